@@ -1,0 +1,197 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Guard.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+Scene::~Scene() { roots_.clear(); }
+
+GameObject* Scene::Root(int index) const {
+    if (index < 0 || index >= RootCount()) return nullptr;
+    return roots_[static_cast<size_t>(index)].get();
+}
+
+GameObject* Scene::Find(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (auto& root : roots_) {
+        if (root->name() != first) continue;
+        if (slash == std::string::npos) return root.get();
+        if (auto* found = root->Find(std::string_view(path).substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.buildIndex == buildIndex; });
+    entries_.push_back({buildIndex, std::move(name), std::move(builder)});
+}
+
+bool SceneManager::IsRegistered(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
+
+const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
+    for (auto& e : entries_)
+        if (e.buildIndex == buildIndex) return &e;
+    return nullptr;
+}
+
+const SceneManager::Entry* SceneManager::FindEntry(const std::string& name) const {
+    for (auto& e : entries_)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    const Entry* entry = FindEntry(buildIndex);
+    if (!entry) {
+        Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
+        return nullptr;
+    }
+    return Build(*entry, mode);
+}
+
+Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    const Entry* entry = FindEntry(name);
+    if (!entry) {
+        Log::Error("Scene '" + name + "' is not registered");
+        return nullptr;
+    }
+    return Build(*entry, mode);
+}
+
+Scene* SceneManager::Build(const Entry& entry, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        auto scenes = LoadedScenes();
+        for (Scene* s : scenes) Unload(s);
+    }
+    loaded_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
+    Scene* scene = loaded_.back().get();
+    Scene* previous = building_;
+    building_ = scene;
+    {
+        Engine::ConstructionScope scope;
+        Guarded("scene builder " + entry.name, [&] { entry.builder(*scene); });
+        scene->loaded_ = true;
+    }
+    building_ = previous;
+    if (!active_ || mode == LoadSceneMode::Single) active_ = scene;
+    return scene;
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    const Entry* entry = FindEntry(buildIndex);
+    if (!entry) {
+        Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    pending_.push_back({true, entry, nullptr, mode, op});
+    return op;
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    const Entry* entry = FindEntry(name);
+    if (!entry) {
+        Log::Error("Scene '" + name + "' is not registered");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    pending_.push_back({true, entry, nullptr, mode, op});
+    return op;
+}
+
+AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
+    return UnloadSceneAsync(GetSceneByBuildIndex(buildIndex));
+}
+
+AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {
+    if (!scene || !scene->loaded_ || scene == &persistent_) return nullptr;
+    auto op = std::make_shared<AsyncOperation>();
+    pending_.push_back({false, nullptr, scene, LoadSceneMode::Additive, op});
+    return op;
+}
+
+void SceneManager::ProcessPending() {
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (auto& p : pending) {
+        if (p.load) {
+            Build(*p.entry, p.mode);
+        } else {
+            auto loaded = LoadedScenes();
+            if (std::find(loaded.begin(), loaded.end(), p.scene) != loaded.end()) Unload(p.scene);
+        }
+        p.op->progress = 1;
+        p.op->isDone = true;
+    }
+}
+
+void SceneManager::Unload(Scene* scene) {
+    scene->loaded_ = false;
+    Engine& engine = Engine::Get();
+    while (!scene->roots_.empty()) engine.DestroyNow(scene->roots_.front().get());
+    std::erase_if(loaded_, [scene](auto& s) { return s.get() == scene; });
+    if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
+}
+
+void SceneManager::UnloadAll() {
+    pending_.clear();
+    while (!loaded_.empty()) Unload(loaded_.back().get());
+    Engine& engine = Engine::Get();
+    while (!persistent_.roots_.empty()) engine.DestroyNow(persistent_.roots_.front().get());
+}
+
+void SceneManager::MoveRoot(GameObject* root, Scene& to) {
+    Scene* from = root->GetScene();
+    if (from == &to) return;
+    auto& list = from->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [root](auto& p) { return p.get() == root; });
+    if (it == list.end()) return;
+    to.roots_.push_back(std::move(*it));
+    list.erase(it);
+    root->scene_ = &to;
+}
+
+Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
+    for (auto& s : loaded_)
+        if (s->buildIndex_ == buildIndex) return s.get();
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) const {
+    for (auto& s : loaded_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+Scene* SceneManager::ActiveScene() const { return active_; }
+void SceneManager::SetActiveScene(Scene* scene) { active_ = scene; }
+
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+    std::vector<Scene*> scenes;
+    for (auto& s : loaded_) scenes.push_back(s.get());
+    return scenes;
+}
+
+std::vector<Scene*> SceneManager::AllScenes() {
+    auto scenes = LoadedScenes();
+    scenes.push_back(&persistent_);
+    return scenes;
+}
+
+Scene* SceneManager::CreationScene() {
+    if (building_) return building_;
+    if (!active_) {
+        // Objects made before any scene was loaded (tests, tools) get a scene of their own.
+        loaded_.push_back(std::make_unique<Scene>("Untitled", -1));
+        active_ = loaded_.back().get();
+        active_->loaded_ = true;
+    }
+    return active_;
+}
+
+}  // namespace engine

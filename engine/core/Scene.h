@@ -1,0 +1,110 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    bool isLoaded() const { return loaded_; }
+    int RootCount() const { return static_cast<int>(roots_.size()); }
+    GameObject* Root(int index) const;
+    // A root object by name, or a path "root/child/...".
+    GameObject* Find(const std::string& path) const;
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    friend class Engine;
+    std::string name_;
+    int buildIndex_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+// The result of an asynchronous scene load or unload; done on a later frame.
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0;
+};
+using AsyncOperationPtr = std::shared_ptr<AsyncOperation>;
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+    SceneManager() { persistent_.loaded_ = true; }
+
+    // Scenes are builder functions registered by build index and name.
+    void Register(int buildIndex, std::string name, Builder builder);
+    bool IsRegistered(int buildIndex) const;
+
+    // Builds the scene now. Single mode unloads every other loaded scene first.
+    Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Builds the scene at the end of this frame; the operation is done from then on.
+    // Null (with a log line) for a scene that is not registered.
+    AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
+    AsyncOperationPtr LoadSceneAsync(const std::string& name,
+                                     LoadSceneMode mode = LoadSceneMode::Additive);
+    // Unloads at the end of this frame; null when the scene is not loaded.
+    AsyncOperationPtr UnloadSceneAsync(int buildIndex);
+    AsyncOperationPtr UnloadSceneAsync(Scene* scene);
+
+    Scene* GetSceneByBuildIndex(int buildIndex) const;
+    Scene* GetSceneByName(const std::string& name) const;
+    Scene* ActiveScene() const;
+    void SetActiveScene(Scene* scene);
+    std::vector<Scene*> LoadedScenes() const;  // load order; the survivors' scene is not one
+    // The scene that holds objects kept across scene changes.
+    Scene& Persistent() { return persistent_; }
+    // Every scene with objects, the survivors' scene last.
+    std::vector<Scene*> AllScenes();
+    // Where a new root object goes: the scene being built, else the active scene.
+    Scene* CreationScene();
+
+    // Moves a root object into another scene (used to keep objects across scene changes).
+    void MoveRoot(GameObject* root, Scene& to);
+
+    void ProcessPending();  // run by the frame loop at the end of the frame
+    void UnloadAll();
+
+private:
+    struct Entry {
+        int buildIndex;
+        std::string name;
+        Builder builder;
+    };
+    struct Pending {
+        bool load;
+        const Entry* entry;
+        Scene* scene;
+        LoadSceneMode mode;
+        AsyncOperationPtr op;
+    };
+    const Entry* FindEntry(int buildIndex) const;
+    const Entry* FindEntry(const std::string& name) const;
+    Scene* Build(const Entry& entry, LoadSceneMode mode);
+    void Unload(Scene* scene);
+
+    std::vector<Entry> entries_;
+    std::vector<std::unique_ptr<Scene>> loaded_;
+    std::vector<Pending> pending_;
+    Scene persistent_{"DontDestroyOnLoad", -1};
+    Scene* active_ = nullptr;
+    Scene* building_ = nullptr;
+};
+
+}  // namespace engine
