@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -39,4 +40,93 @@ TEST(Lifecycle, CallbacksInDocumentedOrder) {
     h.Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"A.Update", "A.LateUpdate", "A.OnDisable",
                                                "A.OnDestroy"}));
+}
+
+TEST(Lifecycle, InactiveObjectWakesAtFirstActivation) {
+    test::Harness h;
+    std::vector<std::string> calls;
+    auto* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("C", parent);
+    child->AddComponent<Recorder>(&calls);
+    h.Step();
+    EXPECT_TRUE(calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
+    child->GetComponent<Recorder>()->SetEnabled(false);
+    h.Step();
+    EXPECT_EQ(calls.back(), "C.OnDisable") << "a disabled component gets no Start or Update";
+}
+
+TEST(Lifecycle, ConstructionScopeDefersAwakeUntilAllComponentsExist) {
+    test::Harness h;
+    struct Needs : Component {
+        bool sawPeer = false;
+        void Awake() override { sawPeer = gameObject()->GetComponent<Recorder>() != nullptr; }
+    };
+    std::vector<std::string> calls;
+    Needs* needs;
+    {
+        Engine::ConstructionScope scope;
+        auto* o = GameObject::Create("O");
+        needs = o->AddComponent<Needs>();
+        o->AddComponent<Recorder>(&calls);
+        EXPECT_TRUE(calls.empty());
+    }
+    EXPECT_TRUE(needs->sawPeer);
+    EXPECT_EQ(calls, (std::vector<std::string>{"O.Awake", "O.OnEnable"}));
+}
+
+TEST(Lifecycle, RefReadsNullOnceDestroyedAtEndOfFrame) {
+    test::Harness h;
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C", parent);
+    auto* comp = child->AddComponent<Behaviour>();
+    Ref<GameObject> parentRef(parent), childRef(child);
+    Ref<Behaviour> compRef(comp);
+    Destroy(parent);
+    EXPECT_TRUE(childRef) << "still there until the frame ends";
+    h.Step();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(compRef.Get(), nullptr);
+}
+
+TEST(Lifecycle, ExceptionInUpdateIsReportedAndFrameGoesOn) {
+    test::Harness h;
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    std::vector<std::string> calls;
+    GameObject::Create("T")->AddComponent<Thrower>();
+    GameObject::Create("R")->AddComponent<Recorder>(&calls);
+    LogCapture log;
+    h.Step();
+    auto entries = log.Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].type, LogType::Exception);
+    EXPECT_EQ(entries[0].message, "boom");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "R.Update"), calls.end());
+}
+
+TEST(Lifecycle, SiblingOrderAndReparenting) {
+    test::Harness h;
+    auto* root = GameObject::Create("root");
+    auto* a = GameObject::Create("a", root);
+    auto* b = GameObject::Create("b", root);
+    auto* c = GameObject::Create("c", root);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->Child(0), c);
+    EXPECT_EQ(b->SiblingIndex(), 2);
+    auto* other = GameObject::Create("other");
+    other->SetActive(false);
+    std::vector<std::string> calls;
+    a->AddComponent<Recorder>(&calls);
+    a->SetParent(other);
+    EXPECT_EQ(calls.back(), "a.OnDisable");
+    EXPECT_EQ(other->Find("a"), a);
+    EXPECT_EQ(h.engine().Scenes().ActiveScene()->Find("root/b"), b);
+    root->SetParent(b);  // refused: b is below root
+    EXPECT_EQ(root->Parent(), nullptr);
 }
