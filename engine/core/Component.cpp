@@ -33,14 +33,16 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
+std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
+
+std::string ShortTypeName(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
-    // The bare class name, as logs and timing tables show it.
-    auto colon = name.rfind("::");
+    auto angle = name.find('<');
+    auto colon = name.rfind("::", angle);
     if (colon != std::string::npos) name = name.substr(colon + 2);
     return name;
 }

@@ -9,6 +9,7 @@
 //   OnApplicationPause(bool), OnApplicationFocus(bool)
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/routine/DelayedCalls.h"
@@ -17,6 +18,9 @@
 namespace engine {
 
 class GameObject;
+
+// The bare class name of a type ("ModuleInitializationManager"), for logs and object names.
+std::string ShortTypeName(const std::type_info& type);
 
 class Component : public Object {
 public:

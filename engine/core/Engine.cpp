@@ -83,6 +83,7 @@ void Engine::RunFrame() {
     time_.unscaledTime += time_.unscaledDeltaTime;
     time_.realtimeSinceStartup = frameClock_->RealSinceStart();
     routines_.BeginFrame(time_.frameCount, time_.deltaTime, time_.unscaledDeltaTime);
+    delayed_.SetNow(time_.time, time_.unscaledTime);
 
     RunHooks(FrameStage::Input);
 
@@ -101,7 +102,7 @@ void Engine::RunFrame() {
 
     routines_.Tick();
 
-    delayed_.Advance(time_.deltaTime, time_.unscaledDeltaTime);
+    delayed_.Advance();
     RunHooks(FrameStage::Animation);
 
     for (auto& ref : components) {

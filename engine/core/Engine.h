@@ -69,6 +69,10 @@ public:
     WallClock& Wall() { return *wallClock_; }
     void SetWallClock(std::shared_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
 
+    // A routine that belongs to no object, like an asynchronous task: it goes on across
+    // scene changes until it ends or is stopped.
+    RoutineHandle StartTask(Routine routine) { return routines_.Start(std::move(routine), nullptr, {}); }
+
     void RunFrame();
     // Runs frames until Quit, or until `maxFrames` have run. With `targetFrameRate` > 0 and
     // a real clock, it sleeps to hold that rate.

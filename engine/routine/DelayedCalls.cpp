@@ -9,7 +9,8 @@ namespace engine {
 DelayedCalls::Id DelayedCalls::Add(double delay, std::function<void()> fn, bool unscaled,
                                    std::function<bool()> alive) {
     Id id = nextId_++;
-    calls_.push_back({id, delay, -1, unscaled, std::move(fn), std::move(alive)});
+    calls_.push_back({id, (unscaled ? unscaledNow_ : now_) + delay, -1, unscaled, std::move(fn),
+                      std::move(alive)});
     return id;
 }
 
@@ -17,8 +18,8 @@ DelayedCalls::Id DelayedCalls::AddRepeating(double delay, double interval,
                                             std::function<void()> fn, bool unscaled,
                                             std::function<bool()> alive) {
     Id id = nextId_++;
-    calls_.push_back({id, delay, std::max(interval, 1e-4), unscaled, std::move(fn),
-                      std::move(alive)});
+    calls_.push_back({id, (unscaled ? unscaledNow_ : now_) + delay, std::max(interval, 1e-4),
+                      unscaled, std::move(fn), std::move(alive)});
     return id;
 }
 
@@ -36,20 +37,26 @@ bool DelayedCalls::Pending(Id id) const {
                        [id](const Call& c) { return c.id == id && !c.cancelled; });
 }
 
-void DelayedCalls::Advance(double deltaTime, double unscaledDeltaTime) {
-    // Calls added while advancing start counting on the next frame.
+void DelayedCalls::SetNow(double time, double unscaledTime) {
+    now_ = time;
+    unscaledNow_ = unscaledTime;
+}
+
+void DelayedCalls::Advance() {
+    // Calls added while advancing wait for a later frame.
     size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {
         Call& c = calls_[i];
         if (c.cancelled) continue;
-        c.remaining -= c.unscaled ? unscaledDeltaTime : deltaTime;
-        if (c.remaining > 1e-6) continue;
+        // A small tolerance, so that a fixed dt that does not divide the delay exactly still
+        // fires on the frame a person would expect.
+        if ((c.unscaled ? unscaledNow_ : now_) < c.due - 1e-6) continue;
         if (c.alive && !c.alive()) {
             c.cancelled = true;
             continue;
         }
         if (c.interval < 0) c.cancelled = true;
-        else c.remaining += c.interval;
+        else c.due += c.interval;
         auto fn = c.fn;  // the call may add calls and move the vector
         Guarded("delayed call", fn);
     }

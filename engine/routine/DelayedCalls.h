@@ -20,12 +20,15 @@ public:
     bool Pending(Id id) const;
     size_t Count() const { return calls_.size(); }
 
-    void Advance(double deltaTime, double unscaledDeltaTime);
+    // The frame loop tells the time at the start of each frame, so that a call added during
+    // the frame counts from that frame's time.
+    void SetNow(double time, double unscaledTime);
+    void Advance();
 
 private:
     struct Call {
         Id id;
-        double remaining;
+        double due;       // on the call's own clock
         double interval;  // < 0: once
         bool unscaled;
         std::function<void()> fn;
@@ -34,6 +37,8 @@ private:
     };
     std::vector<Call> calls_;
     Id nextId_ = 1;
+    double now_ = 0;
+    double unscaledNow_ = 0;
 };
 
 }  // namespace engine

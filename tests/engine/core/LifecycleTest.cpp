@@ -21,8 +21,8 @@ struct Recorder : Behaviour {
 }  // namespace
 
 TEST(Lifecycle, CallbacksInDocumentedOrder) {
+    std::vector<std::string> calls;  // outlives the harness, which destroys the recorders
     test::Harness h;
-    std::vector<std::string> calls;
     auto* a = GameObject::Create("A");
     a->AddComponent<Recorder>(&calls);
     EXPECT_EQ(calls, (std::vector<std::string>{"A.Awake", "A.OnEnable"}));
@@ -43,8 +43,8 @@ TEST(Lifecycle, CallbacksInDocumentedOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesAtFirstActivation) {
+    std::vector<std::string> calls;  // outlives the harness, which destroys the recorders
     test::Harness h;
-    std::vector<std::string> calls;
     auto* parent = GameObject::Create("P");
     parent->SetActive(false);
     auto* child = GameObject::Create("C", parent);
@@ -59,12 +59,12 @@ TEST(Lifecycle, InactiveObjectWakesAtFirstActivation) {
 }
 
 TEST(Lifecycle, ConstructionScopeDefersAwakeUntilAllComponentsExist) {
+    std::vector<std::string> calls;  // outlives the harness, which destroys the recorders
     test::Harness h;
     struct Needs : Component {
         bool sawPeer = false;
         void Awake() override { sawPeer = gameObject()->GetComponent<Recorder>() != nullptr; }
     };
-    std::vector<std::string> calls;
     Needs* needs;
     {
         Engine::ConstructionScope scope;
@@ -94,11 +94,11 @@ TEST(Lifecycle, RefReadsNullOnceDestroyedAtEndOfFrame) {
 }
 
 TEST(Lifecycle, ExceptionInUpdateIsReportedAndFrameGoesOn) {
+    std::vector<std::string> calls;
     test::Harness h;
     struct Thrower : Component {
         void Update() override { throw std::runtime_error("boom"); }
     };
-    std::vector<std::string> calls;
     GameObject::Create("T")->AddComponent<Thrower>();
     GameObject::Create("R")->AddComponent<Recorder>(&calls);
     LogCapture log;
@@ -111,6 +111,7 @@ TEST(Lifecycle, ExceptionInUpdateIsReportedAndFrameGoesOn) {
 }
 
 TEST(Lifecycle, SiblingOrderAndReparenting) {
+    std::vector<std::string> calls;  // outlives the harness, which destroys the recorders
     test::Harness h;
     auto* root = GameObject::Create("root");
     auto* a = GameObject::Create("a", root);
@@ -121,7 +122,6 @@ TEST(Lifecycle, SiblingOrderAndReparenting) {
     EXPECT_EQ(b->SiblingIndex(), 2);
     auto* other = GameObject::Create("other");
     other->SetActive(false);
-    std::vector<std::string> calls;
     a->AddComponent<Recorder>(&calls);
     a->SetParent(other);
     EXPECT_EQ(calls.back(), "a.OnDisable");

@@ -1,0 +1,3 @@
+#include "framework/TKAssetBundleManager.h"
+
+void TKAssetBundleManager::UnloadAllBundles() {}

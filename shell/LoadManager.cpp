@@ -1,0 +1,6 @@
+#include "shell/LoadManager.h"
+
+void LoadManager::Init() {
+    if (flaginit) return;
+    flaginit = true;
+}
