@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 struct Options {
     std::optional<fs::path> dataDir;
@@ -44,9 +46,12 @@ Options Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         try {
-            if (arg == "--data-dir") o.dataDir = value(i);
-            else if (arg == "--config") o.config = value(i);
-            else if (arg == "--headless") o.headless = true;
+            if (arg == "--data-dir")
+                o.dataDir = value(i);
+            else if (arg == "--config")
+                o.config = value(i);
+            else if (arg == "--headless")
+                o.headless = true;
             else if (arg == "--frames") {
                 size_t used = 0;
                 std::string v = value(i);

@@ -12,7 +12,7 @@ using AnalyticsValue = std::variant<long long, double, std::string>;
 using AnalyticsParams = std::map<std::string, AnalyticsValue>;
 
 class AnalyticsClient : public engine::Behaviour {
-public:
+  public:
     virtual void TrackSceneBegin(const std::string& /*SceneName*/) {}
     virtual void TrackSceneEnd(const std::string& /*SceneName*/) {}
     virtual void TrackLevelStart(const std::string& /*LevelName*/, int /*LevelIndex*/) {}

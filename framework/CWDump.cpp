@@ -20,7 +20,9 @@ std::string NowText() {
                        tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-void WriteDump() { engine::WriteFileAtomic(CWDump::FilePath, CWDump::FileContext); }
+void WriteDump() {
+    engine::WriteFileAtomic(CWDump::FilePath, CWDump::FileContext);
+}
 }  // namespace
 
 void CWDump::InitDump() {

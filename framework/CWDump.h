@@ -4,7 +4,7 @@
 #include <string>
 
 class CWDump {
-public:
+  public:
     static inline bool Flag_Enable = false;
     static inline bool Flag_Log = true;
     static inline bool Flag_WriteFile = false;

@@ -21,29 +21,42 @@ void GameLogger::LogError(LogModule module, std::string_view message) {
 
 bool GameLogger::IsModuleEnabled(LogModule module) {
     switch (module) {
-        case LogModule::AutoSave: return EnableAutoSave;
-        case LogModule::Data: return EnableData;
-        case LogModule::Ads: return EnableAds;
-        default: return true;
+        case LogModule::AutoSave:
+            return EnableAutoSave;
+        case LogModule::Data:
+            return EnableData;
+        case LogModule::Ads:
+            return EnableAds;
+        default:
+            return true;
     }
 }
 
 std::string GameLogger::GetModuleColor(LogModule module) {
     switch (module) {
-        case LogModule::AutoSave: return "#00FF00";
-        case LogModule::Data: return "#00FFFF";
-        case LogModule::UI: return "#FF69B4";
-        default: return "#FFFFFF";
+        case LogModule::AutoSave:
+            return "#00FF00";
+        case LogModule::Data:
+            return "#00FFFF";
+        case LogModule::UI:
+            return "#FF69B4";
+        default:
+            return "#FFFFFF";
     }
 }
 
 std::string GameLogger::ModuleName(LogModule module) {
     switch (module) {
-        case LogModule::General: return "General";
-        case LogModule::AutoSave: return "AutoSave";
-        case LogModule::Data: return "Data";
-        case LogModule::UI: return "UI";
-        case LogModule::Ads: return "Ads";
+        case LogModule::General:
+            return "General";
+        case LogModule::AutoSave:
+            return "AutoSave";
+        case LogModule::Data:
+            return "Data";
+        case LogModule::UI:
+            return "UI";
+        case LogModule::Ads:
+            return "Ads";
     }
     return std::to_string(static_cast<int>(module));
 }

@@ -6,7 +6,7 @@
 enum class LogModule { General = 0, AutoSave = 1, Data = 2, UI = 4, Ads = 5 };
 
 class GameLogger {
-public:
+  public:
     static inline bool GlobalEnabled = true;
     static inline bool EnableAutoSave = true;
     static inline bool EnableData = true;

@@ -6,7 +6,7 @@ class FirebasePushNotification : public engine::Behaviour {};
 class CWGameTool : public engine::Behaviour {};
 
 class CWRemoteConfigure : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<CWRemoteConfigure> ShareInstance;
     void Awake() override { ShareInstance = this; }
 };

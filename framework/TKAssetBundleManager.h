@@ -2,6 +2,6 @@
 
 // The registry of loaded asset bundles.
 class TKAssetBundleManager {
-public:
+  public:
     static void UnloadAllBundles();
 };

@@ -3,10 +3,10 @@
 
 // Re-logs every exception that escaped a callback as an error line with its stack trace.
 class TKGlobalExceptionHandler : public engine::Behaviour {
-public:
+  public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     int listener_ = 0;
 };

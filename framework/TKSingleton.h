@@ -8,7 +8,7 @@
 
 template <class T>
 class TKSingleton : public engine::Behaviour {
-public:
+  public:
     // None once the instance was destroyed (the process is shutting the object down).
     static T* Instance() {
         if (_OnDestory) return nullptr;
@@ -37,10 +37,10 @@ public:
     static inline engine::Ref<T> instance;
     static inline bool _OnDestory = false;
 
-protected:
+  protected:
     static std::string TypeLabel() { return engine::ShortTypeName(typeid(T)); }
 
-private:
+  private:
     void InstantiationRule() {
         T* self = static_cast<T*>(this);
         if (!instance.Get()) {

@@ -2,7 +2,7 @@
 
 // Loads, once and synchronously, everything the first screens need from built-in resources.
 class LoadManager {
-public:
+  public:
     static inline bool flaginit = false;
     static void Init();
 };

@@ -24,7 +24,9 @@ ExecutionQueue& Queue() {
     return queue;
 }
 
-std::string Seconds(double value) { return fmt::format("{}", static_cast<float>(value)); }
+std::string Seconds(double value) {
+    return fmt::format("{}", static_cast<float>(value));
+}
 
 }  // namespace
 
@@ -44,7 +46,9 @@ void ModuleInitializationManager::Start() {
     Invoke([this] { InitializationModules(); }, 2.0);
 }
 
-void ModuleInitializationManager::Update() { DrainQueue(); }
+void ModuleInitializationManager::Update() {
+    DrainQueue();
+}
 
 void ModuleInitializationManager::DrainQueue() {
     auto& queue = Queue();
@@ -61,8 +65,11 @@ void ModuleInitializationManager::DrainQueue() {
             action();
         } catch (const std::exception& e) {
             Log(std::string("<color=red>主线程执行回调异常: ") + e.what() + "</color>");
+            // The sequencer's own line is behind its log switch; the report never is.
+            engine::ReportCurrentException("main-thread action");
         } catch (...) {
             Log("<color=red>主线程执行回调异常: unknown exception</color>");
+            engine::ReportCurrentException("main-thread action");
         }
     }
 }
@@ -131,8 +138,10 @@ engine::Routine ModuleInitializationManager::InitializeModulesRoutine() {
         float seconds = static_cast<float>(engine::Time::realtimeSinceStartup() - moduleStart);
         auto it = std::find_if(moduleLoadTimes.begin(), moduleLoadTimes.end(),
                                [&](auto& entry) { return entry.first == typeName; });
-        if (it != moduleLoadTimes.end()) it->second = seconds;
-        else moduleLoadTimes.emplace_back(typeName, seconds);
+        if (it != moduleLoadTimes.end())
+            it->second = seconds;
+        else
+            moduleLoadTimes.emplace_back(typeName, seconds);
         ++moduleNumber;
     }
     double elapsed = engine::Time::realtimeSinceStartup() - overallStart;

@@ -18,7 +18,7 @@
 namespace ModuleInitializationManagerSpace {
 
 class ModuleInitializationManager : public engine::Behaviour {
-public:
+  public:
     bool flagLog = false;
     float minimumLoadTime = 5;
     float initializationTimeout = 3;
@@ -48,7 +48,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     struct Report {
         bool done = false;
         bool success = false;

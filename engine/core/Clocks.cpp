@@ -38,7 +38,9 @@ std::tm WallClock::Utc(std::int64_t unixSeconds) {
     return tm;
 }
 
-long WallClock::UtcOffsetAt(std::int64_t unixSeconds) { return Local(unixSeconds).tm_gmtoff; }
+long WallClock::UtcOffsetAt(std::int64_t unixSeconds) {
+    return Local(unixSeconds).tm_gmtoff;
+}
 
 std::int64_t WallClock::FromLocal(int year, int month, int day, int hour, int minute, int second) {
     std::tm tm{};

@@ -8,7 +8,7 @@
 namespace engine {
 
 class FrameClock {
-public:
+  public:
     virtual ~FrameClock() = default;
     // Seconds of real time that the frame about to run covers.
     virtual double NextFrameDelta() = 0;
@@ -17,31 +17,31 @@ public:
 };
 
 class RealFrameClock final : public FrameClock {
-public:
+  public:
     RealFrameClock();
     double NextFrameDelta() override;
     double RealSinceStart() const override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_, last_;
 };
 
 // Steps a fixed dt per frame: real time is the sum of the steps, so runs are repeatable.
 class ManualClock final : public FrameClock {
-public:
+  public:
     explicit ManualClock(double fixedDelta = 1.0 / 60.0) : delta_(fixedDelta) {}
     double NextFrameDelta() override;
     double RealSinceStart() const override { return elapsed_; }
     void SetDelta(double delta) { delta_ = delta; }
     double Delta() const { return delta_; }
 
-private:
+  private:
     double delta_;
     double elapsed_ = 0;
 };
 
 class WallClock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
     virtual ~WallClock() = default;
     virtual TimePoint Now() const = 0;
@@ -60,13 +60,13 @@ public:
 };
 
 class SystemWallClock final : public WallClock {
-public:
+  public:
     TimePoint Now() const override { return std::chrono::system_clock::now(); }
 };
 
 // A wall clock that stands still until moved: for tests.
 class FixedWallClock final : public WallClock {
-public:
+  public:
     explicit FixedWallClock(std::int64_t unixSeconds = 0) { SetUnix(unixSeconds); }
     TimePoint Now() const override { return now_; }
     void SetUnix(std::int64_t unixSeconds) { now_ = TimePoint(std::chrono::seconds(unixSeconds)); }
@@ -75,7 +75,7 @@ public:
             std::chrono::duration<double>(seconds));
     }
 
-private:
+  private:
     TimePoint now_;
 };
 

@@ -33,7 +33,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ShortTypeName(typeid(*this));
+}
 
 std::string ShortTypeName(const std::type_info& type) {
     const char* mangled = type.name();
@@ -64,9 +66,13 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     });
 }
 
-void Behaviour::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Behaviour::StopRoutine(RoutineHandle& handle) {
+    handle.Stop();
+}
 
-void Behaviour::StopAllRoutines() { Engine::Get().Routines().StopOwnedBy(this); }
+void Behaviour::StopAllRoutines() {
+    Engine::Get().Routines().StopOwnedBy(this);
+}
 
 DelayedCalls::Id Behaviour::Invoke(std::function<void()> fn, double seconds, bool unscaled) {
     Ref<Behaviour> self(this);
@@ -81,6 +87,8 @@ DelayedCalls::Id Behaviour::InvokeRepeating(std::function<void()> fn, double del
                                                 [self] { return self.Get() != nullptr; });
 }
 
-void Behaviour::CancelInvoke(DelayedCalls::Id id) { Engine::Get().Delayed().Cancel(id); }
+void Behaviour::CancelInvoke(DelayedCalls::Id id) {
+    Engine::Get().Delayed().Cancel(id);
+}
 
 }  // namespace engine

@@ -23,7 +23,7 @@ class GameObject;
 std::string ShortTypeName(const std::type_info& type);
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -46,7 +46,7 @@ public:
     // A readable type name for logs and timing tables.
     virtual std::string TypeName() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
@@ -59,7 +59,7 @@ private:
 // A component that runs routines and delayed calls. They stop when the object is deactivated
 // or destroyed (not when only this component is disabled).
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     // Runs the first step now. On an inactive object it fails with a log line.

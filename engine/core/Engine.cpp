@@ -11,7 +11,9 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine* Engine::Current() { return gCurrent; }
+Engine* Engine::Current() {
+    return gCurrent;
+}
 
 Engine& Engine::Get() {
     if (!gCurrent) {
@@ -149,7 +151,9 @@ void Engine::SetApplicationFocus(bool focused) {
             Guarded("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
 }
 
-Engine::ConstructionScope::ConstructionScope() { Engine::Get().constructionDepth_++; }
+Engine::ConstructionScope::ConstructionScope() {
+    Engine::Get().constructionDepth_++;
+}
 
 Engine::ConstructionScope::~ConstructionScope() {
     Engine& engine = Engine::Get();
@@ -163,8 +167,7 @@ void Engine::FlushConstruction() {
         for (auto& ref : objects) {
             GameObject* o = ref.Get();
             if (!o || !o->activeInHierarchy()) continue;
-            for (size_t i = 0; i < o->Components().size(); ++i)
-                WakeComponent(*o->Components()[i]);
+            for (size_t i = 0; i < o->Components().size(); ++i) WakeComponent(*o->Components()[i]);
         }
     }
 }
@@ -260,15 +263,30 @@ void Engine::DestroyNow(GameObject* object) {
 }
 
 namespace Time {
-float deltaTime() { return Engine::Get().Time().deltaTime; }
-float unscaledDeltaTime() { return Engine::Get().Time().unscaledDeltaTime; }
-double time() { return Engine::Get().Time().time; }
-double unscaledTime() { return Engine::Get().Time().unscaledTime; }
-double realtimeSinceStartup() { return Engine::Get().Clock().RealSinceStart(); }
-long frameCount() { return Engine::Get().Time().frameCount; }
-float timeScale() { return Engine::Get().Time().timeScale; }
-void SetTimeScale(float scale) { Engine::Get().Time().timeScale = scale; }
+float deltaTime() {
+    return Engine::Get().Time().deltaTime;
+}
+float unscaledDeltaTime() {
+    return Engine::Get().Time().unscaledDeltaTime;
+}
+double time() {
+    return Engine::Get().Time().time;
+}
+double unscaledTime() {
+    return Engine::Get().Time().unscaledTime;
+}
+double realtimeSinceStartup() {
+    return Engine::Get().Clock().RealSinceStart();
+}
+long frameCount() {
+    return Engine::Get().Time().frameCount;
+}
+float timeScale() {
+    return Engine::Get().Time().timeScale;
+}
+void SetTimeScale(float scale) {
+    Engine::Get().Time().timeScale = scale;
+}
 }  // namespace Time
 
 }  // namespace engine
-

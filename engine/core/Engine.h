@@ -38,7 +38,7 @@ struct EngineOptions {
 };
 
 struct TimeState {
-    double time = 0;          // game time, scaled
+    double time = 0;  // game time, scaled
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
     float deltaTime = 0;
@@ -49,7 +49,7 @@ struct TimeState {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -71,7 +71,9 @@ public:
 
     // A routine that belongs to no object, like an asynchronous task: it goes on across
     // scene changes until it ends or is stopped.
-    RoutineHandle StartTask(Routine routine) { return routines_.Start(std::move(routine), nullptr, {}); }
+    RoutineHandle StartTask(Routine routine) {
+        return routines_.Start(std::move(routine), nullptr, {});
+    }
 
     void RunFrame();
     // Runs frames until Quit, or until `maxFrames` have run. With `targetFrameRate` > 0 and
@@ -90,7 +92,7 @@ public:
     // Objects and components created while a scope is open get their Awake and OnEnable
     // when the outermost scope closes, so a builder can add every component first.
     class ConstructionScope {
-    public:
+      public:
         ConstructionScope();
         ~ConstructionScope();
         ConstructionScope(const ConstructionScope&) = delete;
@@ -111,7 +113,7 @@ public:
     void WakeComponent(Component& component);
     bool Constructing() const { return constructionDepth_ > 0; }
 
-private:
+  private:
     struct Hook {
         int id;
         FrameStage stage;

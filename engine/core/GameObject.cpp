@@ -111,8 +111,8 @@ void GameObject::SetParent(GameObject* parent, int siblingIndex) {
         scene_ = scene;
         list = &scene->roots_;
     }
-    size_t at = siblingIndex < 0 ? list->size()
-                                 : std::min(static_cast<size_t>(siblingIndex), list->size());
+    size_t at =
+        siblingIndex < 0 ? list->size() : std::min(static_cast<size_t>(siblingIndex), list->size());
     list->insert(list->begin() + static_cast<long>(at), std::move(self));
     bool now = activeInHierarchy();
     if (was != now) OnHierarchyActivation(now);
@@ -140,7 +140,9 @@ void GameObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + to, std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1);
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* node = this;

@@ -15,7 +15,7 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new active object under `parent`, or a root of the scene being built (else of the
     // active scene) when there is no parent.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -64,7 +64,7 @@ public:
 
     bool IsDestroying() const { return destroying_; }
 
-private:
+  private:
     friend class Engine;
     friend class SceneManager;
     friend class Scene;

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 }  // namespace engine

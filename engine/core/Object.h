@@ -12,7 +12,7 @@ struct Lifetime {
 };
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<Lifetime>()) {}
     virtual ~Object();
     Object(const Object&) = delete;
@@ -21,16 +21,16 @@ public:
     bool Alive() const { return life_->alive; }
     const std::shared_ptr<Lifetime>& GetLifetime() const { return life_; }
 
-protected:
+  protected:
     void MarkDestroyed() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<Lifetime> life_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object), life_(object ? object->GetLifetime() : nullptr) {}
@@ -48,7 +48,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<const Lifetime> life_;
 };

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 GameObject* Scene::Root(int index) const {
     if (index < 0 || index >= RootCount()) return nullptr;
@@ -31,7 +33,9 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     entries_.push_back({buildIndex, std::move(name), std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
+bool SceneManager::IsRegistered(int buildIndex) const {
+    return FindEntry(buildIndex) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
     for (auto& e : entries_)
@@ -168,8 +172,12 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
     return nullptr;
 }
 
-Scene* SceneManager::ActiveScene() const { return active_; }
-void SceneManager::SetActiveScene(Scene* scene) { active_ = scene; }
+Scene* SceneManager::ActiveScene() const {
+    return active_;
+}
+void SceneManager::SetActiveScene(Scene* scene) {
+    active_ = scene;
+}
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> scenes;

@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -23,7 +23,7 @@ public:
     // A root object by name, or a path "root/child/...".
     GameObject* Find(const std::string& path) const;
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     friend class Engine;
@@ -43,7 +43,7 @@ using AsyncOperationPtr = std::shared_ptr<AsyncOperation>;
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     SceneManager() { persistent_.loaded_ = true; }
 
@@ -81,7 +81,7 @@ public:
     void ProcessPending();  // run by the frame loop at the end of the frame
     void UnloadAll();
 
-private:
+  private:
     struct Entry {
         int buildIndex;
         std::string name;

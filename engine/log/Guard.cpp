@@ -23,7 +23,8 @@ std::string CurrentStackTrace(int skip) {
             std::string mangled = line.substr(open + 1, plus - open - 1);
             int status = 0;
             char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
-            if (status == 0 && demangled) line = line.substr(0, open + 1) + demangled + line.substr(plus);
+            if (status == 0 && demangled)
+                line = line.substr(0, open + 1) + demangled + line.substr(plus);
             std::free(demangled);
         }
         text += "  at " + line + "\n";

@@ -20,19 +20,29 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Info: return "";
-        case LogType::Warning: return "[warning] ";
-        case LogType::Error: return "[error] ";
-        case LogType::Exception: return "[exception] ";
+        case LogType::Info:
+            return "";
+        case LogType::Warning:
+            return "[warning] ";
+        case LogType::Error:
+            return "[error] ";
+        case LogType::Exception:
+            return "[exception] ";
     }
     return "";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write({LogType::Info, std::string(message), {}}); }
-void Log::Warning(std::string_view message) { Write({LogType::Warning, std::string(message), {}}); }
-void Log::Error(std::string_view message) { Write({LogType::Error, std::string(message), {}}); }
+void Log::Info(std::string_view message) {
+    Write({LogType::Info, std::string(message), {}});
+}
+void Log::Warning(std::string_view message) {
+    Write({LogType::Warning, std::string(message), {}});
+}
+void Log::Error(std::string_view message) {
+    Write({LogType::Error, std::string(message), {}});
+}
 void Log::Exception(std::string_view message, std::string_view stackTrace) {
     Write({LogType::Exception, std::string(message), std::string(stackTrace)});
 }
@@ -78,7 +88,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveListener(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(id_);
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(mutex_);
@@ -92,7 +104,9 @@ std::vector<std::string> LogCapture::Lines() const {
     return lines;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);

@@ -20,7 +20,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     using Listener = std::function<void(const LogEntry&)>;
 
     static void Info(std::string_view message);
@@ -41,7 +41,7 @@ public:
 
 // Collects every entry written while it lives; for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -53,7 +53,7 @@ public:
     int Count(std::string_view fragment) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
     int id_ = 0;

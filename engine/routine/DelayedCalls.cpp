@@ -14,9 +14,8 @@ DelayedCalls::Id DelayedCalls::Add(double delay, std::function<void()> fn, bool 
     return id;
 }
 
-DelayedCalls::Id DelayedCalls::AddRepeating(double delay, double interval,
-                                            std::function<void()> fn, bool unscaled,
-                                            std::function<bool()> alive) {
+DelayedCalls::Id DelayedCalls::AddRepeating(double delay, double interval, std::function<void()> fn,
+                                            bool unscaled, std::function<bool()> alive) {
     Id id = nextId_++;
     calls_.push_back({id, (unscaled ? unscaledNow_ : now_) + delay, std::max(interval, 1e-4),
                       unscaled, std::move(fn), std::move(alive)});
@@ -55,8 +54,10 @@ void DelayedCalls::Advance() {
             c.cancelled = true;
             continue;
         }
-        if (c.interval < 0) c.cancelled = true;
-        else c.due += c.interval;
+        if (c.interval < 0)
+            c.cancelled = true;
+        else
+            c.due += c.interval;
         auto fn = c.fn;  // the call may add calls and move the vector
         Guarded("delayed call", fn);
     }

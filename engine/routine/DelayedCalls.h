@@ -6,7 +6,7 @@ namespace engine {
 
 // Calls scheduled a number of seconds ahead, advanced by the frame loop after routines.
 class DelayedCalls {
-public:
+  public:
     using Id = long;
 
     // `alive` is asked before the call; a call whose owner is gone is dropped silently.
@@ -25,7 +25,7 @@ public:
     void SetNow(double time, double unscaledTime);
     void Advance();
 
-private:
+  private:
     struct Call {
         Id id;
         double due;       // on the call's own clock

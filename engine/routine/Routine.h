@@ -31,7 +31,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<RoutineState> state;
         Routine get_return_object() {
@@ -64,7 +64,7 @@ public:
     // Hands the coroutine frame to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -84,7 +84,7 @@ struct RoutineState {
 
 // A handle to a started routine; empty when the start failed.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool Valid() const { return static_cast<bool>(state_); }
@@ -92,7 +92,7 @@ public:
     void Stop();
     const std::shared_ptr<RoutineState>& State() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
@@ -109,7 +109,9 @@ struct WaitAwaiter {
 };
 
 // Resume on the next frame.
-inline WaitAwaiter NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame}}; }
+inline WaitAwaiter NextFrame() {
+    return {RoutineWait{RoutineWait::Kind::NextFrame}};
+}
 // Resume after `n` frames (n <= 1 is the next frame).
 WaitAwaiter WaitFrames(int n);
 // Resume once `seconds` of game time (scaled) have passed.
@@ -117,7 +119,9 @@ WaitAwaiter WaitSeconds(double seconds);
 // Resume once `seconds` of unscaled real time have passed.
 WaitAwaiter WaitRealSeconds(double seconds);
 // Resume at the end of this frame, after late updates.
-inline WaitAwaiter EndOfFrame() { return {RoutineWait{RoutineWait::Kind::EndOfFrame}}; }
+inline WaitAwaiter EndOfFrame() {
+    return {RoutineWait{RoutineWait::Kind::EndOfFrame}};
+}
 // Resume on the first frame on which `predicate` is true (checked from the next frame on).
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
 WaitAwaiter WaitWhile(std::function<bool()> predicate);
@@ -136,6 +140,8 @@ struct HandleAwaiter {
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
 };
-inline HandleAwaiter operator co_await(const RoutineHandle& handle) { return {handle.State()}; }
+inline HandleAwaiter operator co_await(const RoutineHandle& handle) {
+    return {handle.State()};
+}
 
 }  // namespace engine

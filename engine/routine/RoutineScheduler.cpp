@@ -10,9 +10,13 @@ constexpr double kTimeEpsilon = 1e-6;
 thread_local RoutineScheduler* tCurrent = nullptr;
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
-RoutineScheduler* RoutineScheduler::Current() { return tCurrent; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return tCurrent;
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner,
                                       std::function<bool()> canRun) {
@@ -38,17 +42,22 @@ bool RoutineScheduler::Ready(RoutineState& s, bool endOfFrame) {
     using K = RoutineWait::Kind;
     if (endOfFrame) return s.wait.kind == K::EndOfFrame;
     switch (s.wait.kind) {
-        case K::EndOfFrame: return false;
-        case K::NextFrame: return true;
-        case K::Frames: return --s.wait.frames <= 0;
+        case K::EndOfFrame:
+            return false;
+        case K::NextFrame:
+            return true;
+        case K::Frames:
+            return --s.wait.frames <= 0;
         case K::GameSeconds:
             s.wait.seconds -= deltaTime_;
             return s.wait.seconds <= kTimeEpsilon;
         case K::RealSeconds:
             s.wait.seconds -= unscaledDeltaTime_;
             return s.wait.seconds <= kTimeEpsilon;
-        case K::Predicate: return !s.wait.predicate || s.wait.predicate();
-        case K::Child: return !s.wait.child || s.wait.child->done;
+        case K::Predicate:
+            return !s.wait.predicate || s.wait.predicate();
+        case K::Child:
+            return !s.wait.child || s.wait.child->done;
     }
     return true;
 }

@@ -10,7 +10,7 @@ namespace engine {
 // Runs every routine of the engine. The frame loop calls BeginFrame, Tick (after updates)
 // and TickEndOfFrame (after late updates).
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -33,7 +33,7 @@ public:
     // The scheduler whose routine is being stepped on this thread, for nested starts.
     static RoutineScheduler* Current();
 
-private:
+  private:
     friend struct Routine::promise_type;
     void Step(const std::shared_ptr<RoutineState>& state);
     bool Ready(RoutineState& state, bool endOfFrame);

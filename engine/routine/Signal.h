@@ -9,7 +9,7 @@ namespace engine {
 
 template <class T = bool>
 class Signal {
-public:
+  public:
     Signal() : state_(std::make_shared<std::optional<T>>()) {}
 
     // Later calls keep the first value: the signal fires once.
@@ -21,7 +21,8 @@ public:
     bool IsSet() const { return state_->has_value(); }
     const T& Value() const { return **state_; }
 
-    // `co_await signal.Wait();` goes on at once when set, else on the first frame that finds it set.
+    // `co_await signal.Wait();` goes on at once when set, else on the first frame that finds it
+    // set.
     WaitAwaiter Wait() const {
         auto s = state_;
         WaitAwaiter w = WaitUntil([s] { return s->has_value(); });
@@ -29,7 +30,7 @@ public:
         return w;
     }
 
-private:
+  private:
     std::shared_ptr<std::optional<T>> state_;
 };
 

@@ -24,7 +24,9 @@ Config Config::Load(const std::filesystem::path& file) {
     return config;
 }
 
-bool Config::Has(const std::string& key) const { return json_.contains(key); }
+bool Config::Has(const std::string& key) const {
+    return json_.contains(key);
+}
 
 std::string Config::String(const std::string& key, const std::string& fallback) const {
     auto it = json_.find(key);
@@ -41,7 +43,11 @@ bool Config::Bool(const std::string& key, bool fallback) const {
     return it != json_.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
-const Config& Config::Current() { return CurrentConfig(); }
-void Config::SetCurrent(Config config) { CurrentConfig() = std::move(config); }
+const Config& Config::Current() {
+    return CurrentConfig();
+}
+void Config::SetCurrent(Config config) {
+    CurrentConfig() = std::move(config);
+}
 
 }  // namespace engine

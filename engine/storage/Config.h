@@ -9,7 +9,7 @@
 namespace engine {
 
 class Config {
-public:
+  public:
     // A missing file is an empty config; an unreadable one is logged and ignored.
     static Config Load(const std::filesystem::path& file);
 
@@ -22,7 +22,7 @@ public:
     static const Config& Current();
     static void SetCurrent(Config config);
 
-private:
+  private:
     nlohmann::json json_ = nlohmann::json::object();
 };
 

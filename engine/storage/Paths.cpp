@@ -18,7 +18,8 @@ Paths& CurrentPaths() {
 }  // namespace
 
 fs::path Paths::DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "tessera";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "tessera";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local/share/tessera";
     return fs::current_path() / "tessera-data";
@@ -30,8 +31,12 @@ Paths Paths::Defaults() {
     return {DefaultDataFolder(), root / "StreamingAssets", root / "Resources"};
 }
 
-const Paths& Paths::Current() { return CurrentPaths(); }
-void Paths::SetCurrent(Paths paths) { CurrentPaths() = std::move(paths); }
+const Paths& Paths::Current() {
+    return CurrentPaths();
+}
+void Paths::SetCurrent(Paths paths) {
+    CurrentPaths() = std::move(paths);
+}
 
 std::optional<fs::path> Resources::Find(const std::string& path) {
     if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;

@@ -23,7 +23,7 @@ struct Paths {
 
 // Built-in resources are looked up by path without extension ("Configure/dif").
 class Resources {
-public:
+  public:
     static std::optional<std::filesystem::path> Find(const std::string& path);
     static std::optional<std::string> LoadText(const std::string& path);
     static bool Exists(const std::string& path) { return Find(path).has_value(); }

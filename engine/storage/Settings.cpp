@@ -20,8 +20,12 @@ bool Exec(sqlite3* db, const char* sql) {
 }
 }  // namespace
 
-Settings* Settings::Current() { return gCurrent; }
-void Settings::SetCurrent(Settings* settings) { gCurrent = settings; }
+Settings* Settings::Current() {
+    return gCurrent;
+}
+void Settings::SetCurrent(Settings* settings) {
+    gCurrent = settings;
+}
 
 Settings::Settings(const std::filesystem::path& file) {
     if (!Open(file)) {
@@ -65,8 +69,12 @@ void Settings::LoadAll() {
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         std::string key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         switch (sqlite3_column_int(stmt, 1)) {
-            case kInt: values_[key] = sqlite3_column_int(stmt, 2); break;
-            case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(stmt, 3)); break;
+            case kInt:
+                values_[key] = sqlite3_column_int(stmt, 2);
+                break;
+            case kFloat:
+                values_[key] = static_cast<float>(sqlite3_column_double(stmt, 3));
+                break;
             default: {
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 4));
                 int len = sqlite3_column_bytes(stmt, 4);
@@ -83,9 +91,15 @@ void Settings::Set(const std::string& key, Value value) {
     pending_[key] = std::move(value);
 }
 
-void Settings::SetInt(const std::string& key, int value) { Set(key, value); }
-void Settings::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Settings::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Settings::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Settings::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void Settings::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 int Settings::GetInt(const std::string& key, int defaultValue) const {
     std::lock_guard lock(mutex_);

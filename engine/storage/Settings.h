@@ -14,7 +14,7 @@ struct sqlite3;
 namespace engine {
 
 class Settings {
-public:
+  public:
     explicit Settings(const std::filesystem::path& databaseFile);
     ~Settings();
     Settings(const Settings&) = delete;
@@ -40,7 +40,7 @@ public:
     static Settings* Current();
     static void SetCurrent(Settings* settings);
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     void Set(const std::string& key, Value value);
     bool Open(const std::filesystem::path& file);

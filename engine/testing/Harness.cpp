@@ -12,9 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 fs::path MakeTempDir() {
     static std::atomic<int> counter{0};
-    fs::path base = fs::temp_directory_path() /
-                    ("tessera-test-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++));
+    fs::path base = fs::temp_directory_path() / ("tessera-test-" + std::to_string(::getpid()) +
+                                                 "-" + std::to_string(counter++));
     fs::remove_all(base);
     fs::create_directories(base);
     return base;

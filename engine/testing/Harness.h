@@ -9,7 +9,7 @@
 namespace engine::test {
 
 class Harness {
-public:
+  public:
     explicit Harness(double fixedDelta = 1.0 / 60.0, std::int64_t wallUnix = 1767225600);
     ~Harness();
 
@@ -34,7 +34,7 @@ public:
     // Ends the engine and starts a new one on the same data folder (a restart of the game).
     void Restart();
 
-private:
+  private:
     void Start();
     std::filesystem::path dataDir_;
     double fixedDelta_;
@@ -46,12 +46,12 @@ private:
 
 // A fresh empty folder under the system temp folder, removed when it goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

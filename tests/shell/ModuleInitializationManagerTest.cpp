@@ -27,7 +27,7 @@ struct OtherModule : FakeModule {};
 struct NotAModule : Behaviour {};
 
 class Sequencer : public ::testing::Test {
-protected:
+  protected:
     test::Harness h{0.1};
     LogCapture log;
 
@@ -90,7 +90,8 @@ TEST_F(Sequencer, ThreeOneSecondModulesThenTwoSecondsOfPadding) {
     auto* m = Make({a, b, c});
     m->InitializationModules();
     h.StepSeconds(3.3);
-    EXPECT_TRUE(log.Contains("<color=red>2 B加载失败</color>")) << "a failure does not stop the run";
+    EXPECT_TRUE(log.Contains("<color=red>2 B加载失败</color>"))
+        << "a failure does not stop the run";
     EXPECT_TRUE(log.Contains("3 C加载成功"));
     EXPECT_FALSE(m->Completed());
     h.StepSeconds(1.5);
@@ -99,7 +100,8 @@ TEST_F(Sequencer, ThreeOneSecondModulesThenTwoSecondsOfPadding) {
     EXPECT_TRUE(m->Completed());
     int wait = LineOf("加载模块过快，需要等待:");
     ASSERT_GE(wait, 0);
-    float waited = std::stof(log.Lines()[wait].substr(std::string("加载模块过快，需要等待:").size()));
+    float waited =
+        std::stof(log.Lines()[wait].substr(std::string("加载模块过快，需要等待:").size()));
     EXPECT_NEAR(waited, 1.8, 0.25);  // 5 s less three modules of about 1.1 s
     // Two modules of one type share one entry, holding the later time.
     ASSERT_EQ(m->moduleLoadTimes.size(), 2u);
@@ -192,7 +194,8 @@ TEST_F(Sequencer, SecondSequencerDestroysItselfAndFirstStays) {
 
 TEST_F(Sequencer, MainThreadQueueRunsQueuedActionsAndSurvivesThrows) {
     std::vector<int> ran;
-    ModuleInitializationManager::EnqueueMainThread([&] { ran.push_back(1); });  // before any sequencer
+    ModuleInitializationManager::EnqueueMainThread(
+        [&] { ran.push_back(1); });  // before any sequencer
     ModuleInitializationManager::StaticEnqueueMainThread([&] { ran.push_back(99); });
     EXPECT_TRUE(log.Contains("ModuleInitializationManager.Instance  is null"));
     Make();
@@ -202,7 +205,8 @@ TEST_F(Sequencer, MainThreadQueueRunsQueuedActionsAndSurvivesThrows) {
         ran.push_back(2);
         ModuleInitializationManager::EnqueueMainThread([&] { ran.push_back(3); });
     });
-    std::thread worker([&] { ModuleInitializationManager::EnqueueMainThread([&] { ran.push_back(4); }); });
+    std::thread worker(
+        [&] { ModuleInitializationManager::EnqueueMainThread([&] { ran.push_back(4); }); });
     worker.join();
     h.Step();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 4, 3}));
@@ -231,7 +235,8 @@ TEST_F(Sequencer, BootLoadsMainSceneOnTopAndUnloadsBootScene) {
 
 TEST_F(Sequencer, BootWithoutSequencerLoadsMainSceneAtOnce) {
     auto& scenes = h.engine().Scenes();
-    scenes.Register(0, "StartScene", [](Scene&) { GameObject::Create("Boot")->AddComponent<UStartScene>(); });
+    scenes.Register(0, "StartScene",
+                    [](Scene&) { GameObject::Create("Boot")->AddComponent<UStartScene>(); });
     scenes.Register(1, "MainScene", [](Scene&) {});
     scenes.LoadScene(0);
     h.Step(2);

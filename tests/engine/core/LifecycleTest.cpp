@@ -38,8 +38,8 @@ TEST(Lifecycle, CallbacksInDocumentedOrder) {
     Destroy(a);
     EXPECT_TRUE(calls.empty()) << "destroy waits for the end of the frame";
     h.Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"A.Update", "A.LateUpdate", "A.OnDisable",
-                                               "A.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
 }
 
 TEST(Lifecycle, InactiveObjectWakesAtFirstActivation) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/storage/Config.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "engine/testing/Harness.h"
 
@@ -72,4 +74,30 @@ TEST(Files, AtomicWriteKeepsOldFileWhenWriteFails) {
     EXPECT_EQ(ReadFile(file).value(), "new");
     EXPECT_FALSE(SetAside(file).empty());
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(Resources, FoundByPathWithoutExtension) {
+    test::TempDir dir;
+    auto saved = Paths::Current();
+    Paths paths = saved;
+    paths.resources = dir.path();
+    Paths::SetCurrent(paths);
+    ASSERT_TRUE(WriteFileAtomic(dir.path() / "Configure" / "dif.csv", "a,b\r"));
+    EXPECT_EQ(Resources::LoadText("Configure/dif").value(), "a,b\r");
+    EXPECT_FALSE(Resources::Exists("Configure/missing"));
+    EXPECT_FALSE(Resources::Exists("../etc/passwd"));
+    Paths::SetCurrent(saved);
+}
+
+TEST(Config, ValuesOverrideDefaultsAndBadFilesAreIgnored) {
+    test::TempDir dir;
+    ASSERT_TRUE(WriteFileAtomic(dir.path() / "c.json", R"({"server":"http://127.0.0.1:9","n":3})"));
+    Config config = Config::Load(dir.path() / "c.json");
+    EXPECT_EQ(config.String("server", "x"), "http://127.0.0.1:9");
+    EXPECT_EQ(config.Number("n", 0), 3);
+    EXPECT_EQ(config.String("n", "fallback"), "fallback") << "a value of another type";
+    ASSERT_TRUE(WriteFileAtomic(dir.path() / "bad.json", "{not json"));
+    LogCapture log;
+    EXPECT_FALSE(Config::Load(dir.path() / "bad.json").Has("server"));
+    EXPECT_TRUE(log.Contains("not a JSON object"));
 }
