@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "data/AutoSaveManager.h"
 #include "engine/core/Engine.h"
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
@@ -32,7 +33,9 @@ void BuildBootScene(engine::Scene&) {
     GameObject::Create("UStartScene")->AddComponent<UStartScene>();
 }
 
-void BuildMainScene(engine::Scene&) {}
+void BuildMainScene(engine::Scene&) {
+    GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
+}
 
 }  // namespace
 

@@ -1,0 +1,26 @@
+#pragma once
+// Batches the saves of the picture being painted: 3 s after its first unsaved change, and at
+// once when the app pauses, when this object goes and when another picture is set.
+#include "data/GraphData.h"
+#include "engine/core/Engine.h"
+
+class AutoSaveManager : public engine::Behaviour {
+public:
+    static inline engine::Ref<AutoSaveManager> Instance;
+    float SAVE_INTERVAL = 3.0f;
+
+    void SetCurrentPainting(const GraphDataPtr& data);
+    void MarkDirty() { _isDirty = true; }
+    void PerformSaveImmediate();
+    bool IsDirty() const { return _isDirty; }
+
+    void Awake() override { Instance = this; }
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override { PerformSaveImmediate(); }
+
+private:
+    GraphDataPtr _currentGraphData;
+    bool _isDirty = false;
+    float _timer = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// One catalogue entry, and the catalogue grouped by category.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/GraphCategory.h"
+#include "engine/serialization/Json.h"
+
+class CGraphData {
+public:
+    bool flag_new = false;
+    std::string GraphID;
+    OperationType operationType = OperationType::add;
+    GetGraphType getGraphType = GetGraphType::common;
+    GraphLocation location = GraphLocation::Internet;
+    std::vector<GraphCategory> ListCategory;
+    int blockCount = 0;
+    int Difficult = 0;
+    int likeCount = 0;
+    std::vector<std::string> ListKeyWords;
+    bool HasShowNew = false;
+    bool Recommend = false;
+    float SvgWidth = 2048;
+    float SvgHeight = 2048;
+    int Score = 5;
+
+    engine::Json ToJson() const;
+    static std::shared_ptr<CGraphData> FromJson(const engine::Json& j);
+};
+using CGraphDataPtr = std::shared_ptr<CGraphData>;
+
+class MainGraphData {
+public:
+    std::vector<CGraphDataPtr> ListAllData;
+    // The grouping built by SortData; lists share the entries of ListAllData.
+    std::map<GraphCategory, std::vector<CGraphDataPtr>> DictGraph;
+
+    CGraphDataPtr Find(const std::string& graphID) const;
+    engine::Json ToJson() const;
+    static std::optional<MainGraphData> FromJson(const std::string& text);
+};

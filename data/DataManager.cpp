@@ -1,0 +1,228 @@
+#include "data/DataManager.h"
+
+#include <algorithm>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "data/ConfigFileManager.h"
+#include "data/LocalFileManager.h"
+#include "data/Migration.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Files.h"
+#include "framework/CWDump.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "framework/CWSaveKey.h"
+#include "framework/MsgEvent.h"
+#include "framework/StringHelper.h"
+#include "framework/UtilityFile.h"
+
+namespace {
+
+engine::Settings& Prefs() { return engine::Engine::Get().Prefs(); }
+
+// A stored record that cannot be read is copied to a file beside the settings before the game
+// goes on with defaults, so that it can be recovered.
+void KeepUnreadable(const std::string& key, const std::string& text) {
+    auto base = engine::Paths::Current().data / (key + ".corrupt");
+    auto target = base;
+    for (int i = 1; std::filesystem::exists(target); ++i) target = base.string() + std::to_string(i);
+    engine::WriteFileAtomic(target, text);
+    engine::Log::Error(fmt::format("stored \"{}\" is unreadable; kept as {}, going on with defaults",
+                                   key, target.string()));
+}
+
+std::string NewGuid() {
+    std::random_device rd;
+    std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd());
+    std::uint64_t hi = gen(), lo = gen();
+    hi = (hi & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4
+    lo = (lo & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // RFC 4122 variant
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", hi >> 32, (hi >> 16) & 0xFFFF,
+                       hi & 0xFFFF, lo >> 48, lo & 0xFFFFFFFFFFFFull);
+}
+
+template <class T>
+std::shared_ptr<T> LoadTable(const std::string& key, const std::string& text) {
+    if (text.empty()) return std::make_shared<T>();
+    if (auto parsed = T::FromJson(text)) return std::make_shared<T>(std::move(*parsed));
+    KeepUnreadable(key, text);
+    return std::make_shared<T>();
+}
+
+}  // namespace
+
+void DataManager::LoadData() {
+    CWDump::AddDumpContext("DataManager Start");
+    LoadProgress();
+    LoadPlayerRecord();
+    LoadCatalogue();
+
+    std::string tb = Prefs().GetString("tb");
+    if (tb.empty()) tb = engine::Resources::LoadText("Configure/topbanner").value_or("");
+    TData = LoadTable<TopBanner>("tb", tb);
+
+    if (!data->ListGraphData.empty()) gameData->GuideIndex = UserGuideIndex::Complete;
+    if (gameData->ListCategory.empty()) gameData->ListCategory = AllGraphCategories();
+
+    recommendGraphData = LoadTable<RecommendGraphData>("RecommendGraph",
+                                                       Prefs().GetString("RecommendGraph"));
+    MDData = LoadTable<MonthDailyData>(
+        "MonthDaily", ConfigFileManager::LoadText("MonthDaily.json", "MonthDaily").value_or(""));
+    SMDData = LoadTable<SMonthDaily>("SMonthDaily", Prefs().GetString("SMonthDaily"));
+
+    version = Prefs().GetInt("version", 100000);
+    TopBannerVersion = Prefs().GetInt("topbanerversion", 0);
+
+    LoadGuideImage();
+    LoadThemeMananger();
+    LoadAchievementManager();
+    LoadPopupManager();
+
+    if (gameData->LoginNewDay()) SaveGameData();
+
+    CWDump::AddDumpContext("DataManager End");
+    engine::Log::Info(fmt::format("[FATAL CHECK] CData JSON size: {0} bytes", CData->ToJson().dump().size()));
+    engine::Log::Info(fmt::format("[FATAL CHECK] data JSON size: {0} bytes", data->ToJson().dump().size()));
+}
+
+void DataManager::LoadProgress() {
+    std::string s = Prefs().GetString("s");
+    data = std::make_shared<SavaData>();
+    if (!s.empty()) {
+        if (Prefs().HasKey("Data_Migrated_V2")) {
+            if (auto parsed = SavaData::FromJson(s)) *data = std::move(*parsed);
+            else KeepUnreadable("s", s);
+        } else {
+            engine::Log::Info("检测到旧版本存档，开始迁移...");
+            if (auto migrated = Migration::PerformMigration(s, "Data_Migrated_V2")) {
+                *data = std::move(*migrated);
+                SaveAll();
+            } else {
+                KeepUnreadable("s", s);
+            }
+        }
+    }
+    for (auto& g : data->ListGraphData)
+        if (g->CompletePercent >= 1) g->CompletePercent = 1;
+}
+
+void DataManager::LoadPlayerRecord() {
+    std::string gd = Prefs().GetString("gd");
+    gameData = std::make_shared<GameData>();
+    if (!gd.empty()) {
+        if (auto parsed = GameData::FromJson(gd)) *gameData = std::move(*parsed);
+        else KeepUnreadable("gd", gd);
+    }
+    gameData->InitData();
+    if (gameData->UUID.empty()) {
+        gameData->UUID = NewGuid();
+        engine::Log::Info("myGUI" + gameData->UUID);
+        SaveGameData();
+    }
+}
+
+void DataManager::LoadCatalogue() {
+    auto stored = ConfigFileManager::LoadCatalogue(ConfigFileManager::CatalogueConfigName(), "c");
+    if (stored) CData = std::make_shared<MainGraphData>(std::move(*stored));
+    else LoadDefaultConfig();
+    if (!GetKeyValue<bool>("ReverseMainGraphData")) {
+        std::reverse(CData->ListAllData.begin(), CData->ListAllData.end());
+        SetKeyValue("ReverseMainGraphData", true);
+        SaveCData();
+        engine::Log::Info("ResortCDDataFromVersion29");
+    }
+}
+
+void DataManager::LoadDefaultConfig() {
+    engine::Log::Info("LoadDefaultConfig Configure/DefaultVersion");
+    auto text = engine::Resources::LoadText("Configure/DefaultVersion");
+    std::optional<MainGraphData> parsed;
+    if (text) parsed = MainGraphData::FromJson(*text);
+    if (!parsed) engine::Log::Error("the built-in catalogue Configure/DefaultVersion is missing or unreadable");
+    CData = std::make_shared<MainGraphData>(parsed ? std::move(*parsed) : MainGraphData{});
+}
+
+void DataManager::LoadGuideImage() {
+    ListGuideGraph.clear();
+    auto rows = Torvesk::UtilityFile::DecodeByTextAsset("Configure/GuideImage");
+    if (!rows) return;
+    for (size_t r = 1; r < rows->size(); ++r) {
+        const auto& row = (*rows)[r];
+        if (!row.empty() && row[0].find("///") != std::string::npos) continue;
+        try {
+            if (row.size() < 5) throw std::runtime_error("row " + std::to_string(r + 1) + " has too few cells");
+            auto entry = std::make_shared<CGraphData>();
+            entry->GraphID = row[1];
+            entry->location = GraphLocation::Local;
+            entry->ListCategory = {ParseGraphCategory(row[2])};
+            entry->SvgWidth = static_cast<float>(Torvesk::StringHelper::ConvertToInt(row[3], 10, 0));
+            entry->SvgHeight = static_cast<float>(Torvesk::StringHelper::ConvertToInt(row[4], 10, 0));
+            ListGuideGraph.push_back(entry);
+        } catch (const std::exception& e) {
+            engine::Log::Info(std::string("<color=red> LoadGuideImage ") + e.what() + " </color>");
+            break;
+        }
+    }
+}
+
+void DataManager::LoadThemeMananger() {
+    auto text = ConfigFileManager::LoadText("theme.json", "theme");
+    if (!text || text->empty()) text = engine::Resources::LoadText("Configure/DefaultTheme");
+    ThemeManager = LoadTable<ThemeDataMananger>("theme", text.value_or(""));
+}
+
+void DataManager::LoadAchievementManager() {
+    AchievementManager = LoadTable<AchievementRecordManager>("achievement",
+                                                             Prefs().GetString("achievement"));
+}
+
+void DataManager::LoadPopupManager() {
+    std::string text = Prefs().GetString("popup");
+    PopupManager = text.empty() ? nullptr : LoadTable<PopupDataManager>("popup", text);
+}
+
+void DataManager::SaveAll() {
+    if (!data) return;
+    Prefs().SetString("s", data->ToJson().dump());
+    Prefs().Save();
+}
+
+void DataManager::SaveGameData() {
+    if (gameData) Prefs().SetString("gd", gameData->ToJson().dump());
+}
+
+void DataManager::SaveVersion(int v) {
+    version = v;
+    Prefs().SetInt("version", v);
+}
+
+void DataManager::SaveTopBannerVersion(int v) {
+    TopBannerVersion = v;
+    Prefs().SetInt("topbanerversion", v);
+}
+
+void DataManager::SaveTopBanner(std::shared_ptr<TopBanner> banner) {
+    TData = std::move(banner);
+    if (TData) Prefs().SetString("tb", TData->ToJson().dump());
+}
+
+void DataManager::SaveRecommendGraphData() {
+    if (recommendGraphData) Prefs().SetString("RecommendGraph", recommendGraphData->ToJson().dump());
+}
+
+void DataManager::SaveAchievementManager() {
+    if (AchievementManager) Prefs().SetString("achievement", AchievementManager->ToJson().dump(4));
+    if (UploadUserData) UploadUserData("SaveAchievementManager");
+}
+
+void DataManager::SavePopupManager() {
+    if (PopupManager) Prefs().SetString("popup", PopupManager->ToJson().dump(4));
+}
+
+void DataManager::SaveCData() {
+    if (CData) ConfigFileManager::SaveCatalogue(ConfigFileManager::CatalogueConfigName(), *CData);
+}
+
+std::string DataManager::GetGuid() { return gameData ? gameData->UUID : std::string(); }

@@ -1,0 +1,189 @@
+#include "data/GameData.h"
+
+#include "data/DataManager.h"
+#include "framework/CWSaveKey.h"
+#include "framework/TKHelper.h"
+
+using engine::Json;
+using engine::JsonList;
+using engine::JsonRead;
+using engine::JsonReadList;
+
+void GameData::InitData() {
+    if (GetKeyValue<bool>(CWSaveKey::Key_RestoreFromVersion13)) return;
+    SetKeyValue(CWSaveKey::Key_Vibrate, Vibrate);
+    SetKeyValue(CWSaveKey::Key_Music, Music);
+    SetKeyValue(CWSaveKey::Key_AutoColor, AutoColor);
+    SetKeyValue(CWSaveKey::Key_LayerColor, LayerColor);
+    SetKeyValue(CWSaveKey::Key_AgreePrivacy, AgreePrivacy);
+    SetKeyValue(CWSaveKey::Key_FirstAdsGetGraph, false);
+    SetKeyValue(CWSaveKey::Key_HintCount, HintCount);
+    SetKeyValue(CWSaveKey::Key_FillCurrentColor, FillCurrentColor);
+    SetKeyValue(CWSaveKey::Key_DropperCount, 3);
+    SetKeyValue(CWSaveKey::Key_BrushCount, 3);
+    SetKeyValue(CWSaveKey::Key_MskID, MskID);
+    SetKeyValue(CWSaveKey::Key_Token, Token);
+    SetKeyValue(CWSaveKey::Key_LastLoginTime, LastLoginTime);
+    SetKeyValue(CWSaveKey::Key_GuideIndex, static_cast<int>(GuideIndex));
+    SetKeyValue(CWSaveKey::Key_InGameRewardID, InGameRewardID);
+    SetKeyValue(CWSaveKey::Key_InGameRewardRecordTime, InGameRewardRecordTime);
+    SetKeyValue(CWSaveKey::Key_RestoreFromVersion13, true);
+}
+
+bool GameData::LoginNewDay() {
+    TKDateTime now = TKDateTime::Now();
+    TKDateTime last = TKHelper::ConvertLongToDateTime(LastLoginTime);
+    if (TKHelper::IsSameDay(now, last)) return false;
+    LastLoginTime = TKHelper::GetDateTime();
+    return true;
+}
+
+bool GameData::HasGetCompensata(int id) const {
+    for (auto& c : ListCompensateData)
+        if (c.ID == id) return true;
+    return false;
+}
+
+void GameData::AddCompensata(const CompensateData& data) {
+    if (!HasGetCompensata(data.ID)) ListCompensateData.push_back(data);
+}
+
+AnalyticsGraphCategoryManager* GameData::Counter(AnalyticsGraphType graphType) {
+    switch (graphType) {
+        case AnalyticsGraphType::Click:
+        case AnalyticsGraphType::Share: return &Analytics_Click_Manaager;
+        case AnalyticsGraphType::Complete: return &Analytics_Complete_Manaager;
+        case AnalyticsGraphType::Download: return &Analytics_Download_Manaager;
+        default: return nullptr;
+    }
+}
+
+int GameData::AddAnalytices(AnalyticsGraphType graphType, const std::string& GraphID) {
+    AnalyticsGraphCategoryManager* counter = Counter(graphType);
+    if (!counter) return 0;
+    std::string collection = DataManager::GetAnalyticsSuffix(GraphID);
+    if (collection.empty()) return 0;
+    return counter->Add(collection);
+}
+
+int GameData::GetAnalutisSumCount(AnalyticsGraphType graphType) const {
+    auto* counter = const_cast<GameData*>(this)->Counter(graphType);
+    return counter ? counter->Sum() : 0;
+}
+
+namespace {
+template <class T>
+Json StoreJson(const KeyData<T>& store) {
+    return Json{{"Keys", JsonList(store.Keys)}, {"Values", JsonList(store.Values)}};
+}
+
+// The parallel lists are the stored form; the object form is read when they are missing.
+template <class T>
+KeyData<T> ReadStore(const Json& j, const char* object, const char* keys, const char* values) {
+    std::vector<std::string> k;
+    std::vector<T> v;
+    if (!JsonReadList(j, keys, k) || !JsonReadList(j, values, v)) {
+        k.clear();
+        v.clear();
+        if (j.contains(object)) {
+            JsonReadList(j[object], "Keys", k);
+            JsonReadList(j[object], "Values", v);
+        }
+    }
+    return KeyData<T>(std::move(k), std::move(v));
+}
+}  // namespace
+
+Json GameData::ToJson() const {
+    Json j = Json::object();
+    j["UUID"] = UUID;
+    j["HintCount"] = HintCount;
+    j["FillCurrentColor"] = FillCurrentColor;
+    j["AutoChangeColorTime"] = AutoChangeColorTime;
+    j["AutoChangeFirst"] = AutoChangeFirst;
+    j["AgreePrivacy"] = AgreePrivacy;
+    j["Vibrate"] = Vibrate;
+    j["Music"] = Music;
+    j["AutoColor"] = AutoColor;
+    j["MskID"] = MskID;
+    j["LayerColor"] = LayerColor;
+    j["Token"] = Token;
+    j["LastLoginTime"] = LastLoginTime;
+    j["BoolData"] = StoreJson(BoolData);
+    j["Bool_Keys"] = JsonList(BoolData.Keys);
+    j["Bool_Values"] = JsonList(BoolData.Values);
+    j["IntData"] = StoreJson(IntData);
+    j["Int_Keys"] = JsonList(IntData.Keys);
+    j["Int_Values"] = JsonList(IntData.Values);
+    j["StringData"] = StoreJson(StringData);
+    j["String_Keys"] = JsonList(StringData.Keys);
+    j["String_Values"] = JsonList(StringData.Values);
+    j["ListCategory"] = JsonList(ListCategory);
+    j["ListGuideRecord"] = JsonList(ListGuideRecord);
+    j["GuideIndex"] = static_cast<int>(GuideIndex);
+    j["Analytics_Click_Manaager"] = ::ToJson(Analytics_Click_Manaager);
+    j["Analytics_Complete_Manaager"] = ::ToJson(Analytics_Complete_Manaager);
+    j["Analytics_Download_Manaager"] = ::ToJson(Analytics_Download_Manaager);
+    j["Analytics_Share_Manaager"] = ::ToJson(Analytics_Share_Manaager);
+    j["ListGraphCompleteGetRewards"] = JsonList(ListGraphCompleteGetRewards);
+    j["ListThemeBuyRecord"] = JsonList(ListThemeBuyRecord);
+    j["ListThemeShowNew"] = JsonList(ListThemeShowNew);
+    j["ListThemeRedTips"] = JsonList(ListThemeRedTips);
+    j["ListMonthDailyGetReward"] = JsonList(ListMonthDailyGetReward);
+    j["ListRemoveLogoWaterMark"] = JsonList(ListRemoveLogoWaterMark);
+    Json compensations = Json::array();
+    for (auto& c : ListCompensateData) compensations.push_back(::ToJson(c));
+    j["ListCompensateData"] = compensations;
+    j["InGameRewardID"] = InGameRewardID;
+    j["InGameRewardRecordTime"] = InGameRewardRecordTime;
+    return j;
+}
+
+std::optional<GameData> GameData::FromJson(const std::string& text) {
+    auto parsed = engine::ParseJson(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const Json& j = *parsed;
+    GameData g;
+    JsonRead(j, "UUID", g.UUID);
+    JsonRead(j, "HintCount", g.HintCount);
+    JsonRead(j, "FillCurrentColor", g.FillCurrentColor);
+    JsonRead(j, "AutoChangeColorTime", g.AutoChangeColorTime);
+    JsonRead(j, "AutoChangeFirst", g.AutoChangeFirst);
+    JsonRead(j, "AgreePrivacy", g.AgreePrivacy);
+    JsonRead(j, "Vibrate", g.Vibrate);
+    JsonRead(j, "Music", g.Music);
+    JsonRead(j, "AutoColor", g.AutoColor);
+    JsonRead(j, "MskID", g.MskID);
+    JsonRead(j, "LayerColor", g.LayerColor);
+    JsonRead(j, "Token", g.Token);
+    JsonRead(j, "LastLoginTime", g.LastLoginTime);
+    g.BoolData = ReadStore<bool>(j, "BoolData", "Bool_Keys", "Bool_Values");
+    g.IntData = ReadStore<int>(j, "IntData", "Int_Keys", "Int_Values");
+    g.StringData = ReadStore<std::string>(j, "StringData", "String_Keys", "String_Values");
+    JsonReadList(j, "ListCategory", g.ListCategory);
+    JsonReadList(j, "ListGuideRecord", g.ListGuideRecord);
+    JsonRead(j, "GuideIndex", g.GuideIndex);
+    if (j.contains("Analytics_Click_Manaager"))
+        ::FromJson(j["Analytics_Click_Manaager"], g.Analytics_Click_Manaager);
+    if (j.contains("Analytics_Complete_Manaager"))
+        ::FromJson(j["Analytics_Complete_Manaager"], g.Analytics_Complete_Manaager);
+    if (j.contains("Analytics_Download_Manaager"))
+        ::FromJson(j["Analytics_Download_Manaager"], g.Analytics_Download_Manaager);
+    if (j.contains("Analytics_Share_Manaager"))
+        ::FromJson(j["Analytics_Share_Manaager"], g.Analytics_Share_Manaager);
+    JsonReadList(j, "ListGraphCompleteGetRewards", g.ListGraphCompleteGetRewards);
+    JsonReadList(j, "ListThemeBuyRecord", g.ListThemeBuyRecord);
+    JsonReadList(j, "ListThemeShowNew", g.ListThemeShowNew);
+    JsonReadList(j, "ListThemeRedTips", g.ListThemeRedTips);
+    JsonReadList(j, "ListMonthDailyGetReward", g.ListMonthDailyGetReward);
+    JsonReadList(j, "ListRemoveLogoWaterMark", g.ListRemoveLogoWaterMark);
+    if (j.contains("ListCompensateData") && j["ListCompensateData"].is_array())
+        for (auto& c : j["ListCompensateData"]) {
+            CompensateData d;
+            ::FromJson(c, d);
+            g.ListCompensateData.push_back(d);
+        }
+    JsonRead(j, "InGameRewardID", g.InGameRewardID);
+    JsonRead(j, "InGameRewardRecordTime", g.InGameRewardRecordTime);
+    return g;
+}

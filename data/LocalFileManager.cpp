@@ -1,0 +1,100 @@
+#include "data/LocalFileManager.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/IdValidator.h"
+#include "engine/storage/Paths.h"
+
+namespace fs = std::filesystem;
+
+fs::path LocalFileManager::GetPath(const std::string& graphID) {
+    if (!engine::IdValidator::Check(graphID, "fill file")) return {};
+    return engine::Paths::Current().data / ("paint_" + graphID + ".bin");
+}
+
+std::string LocalFileManager::Encode(const std::vector<int>& blocks) {
+    std::string bytes(4 * (blocks.size() + 1), '\0');
+    auto put = [&](size_t at, std::uint32_t v) {
+        for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
+    };
+    put(0, static_cast<std::uint32_t>(blocks.size()));
+    for (size_t i = 0; i < blocks.size(); ++i) put(4 * (i + 1), static_cast<std::uint32_t>(blocks[i]));
+    return bytes;
+}
+
+std::vector<int> LocalFileManager::Decode(const std::string& bytes, std::string* error) {
+    auto get = [&](size_t at) {
+        std::uint32_t v = 0;
+        for (int b = 0; b < 4; ++b)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + b])) << (8 * b);
+        return static_cast<std::int32_t>(v);
+    };
+    std::vector<int> blocks;
+    if (bytes.size() < 4) {
+        if (error) *error = "file shorter than its count";
+        return blocks;
+    }
+    std::int32_t count = get(0);
+    if (count < 1) return blocks;
+    // The count is bounded by what the file holds, so a damaged count cannot ask for more.
+    size_t available = (bytes.size() - 4) / 4;
+    size_t n = std::min<size_t>(static_cast<size_t>(count), available);
+    blocks.reserve(n);
+    for (size_t i = 0; i < n; ++i) blocks.push_back(get(4 * (i + 1)));
+    if (n < static_cast<size_t>(count) && error)
+        *error = fmt::format("file holds {} of {} region ids", n, count);
+    return blocks;
+}
+
+bool LocalFileManager::SavePaintingProgress(const std::string& graphID,
+                                            const std::vector<int>& blocks) {
+    if (blocks.empty()) return true;
+    fs::path path = GetPath(graphID);
+    if (path.empty()) return false;
+    if (!engine::WriteFileAtomic(path, Encode(blocks))) {
+        engine::Log::Error("Save Error: cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+std::vector<int> LocalFileManager::LoadPaintingProgress(const std::string& graphID) {
+    fs::path path = GetPath(graphID);
+    std::error_code ec;
+    if (path.empty() || !fs::exists(path, ec)) return {};
+    auto bytes = engine::ReadFile(path);
+    if (!bytes) {
+        engine::Log::Error("Load Error: cannot read " + path.string());
+        return {};
+    }
+    std::string error;
+    auto blocks = Decode(*bytes, &error);
+    if (!error.empty()) engine::Log::Error("Load Error: " + path.string() + ": " + error);
+    return blocks;
+}
+
+void LocalFileManager::DeletePaintingProgress(const std::string& graphID) {
+    fs::path path = GetPath(graphID);
+    std::error_code ec;
+    if (path.empty() || !fs::exists(path, ec)) return;
+    if (fs::remove(path, ec)) engine::Log::Info("已删除进度文件: " + path.string());
+    else engine::Log::Error("删除失败 " + graphID + ": " + ec.message());
+}
+
+void LocalFileManager::DeleteAllPaintings() {
+    std::error_code ec;
+    int count = 0;
+    for (auto& entry : fs::directory_iterator(engine::Paths::Current().data, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("paint_", 0) == 0 && entry.path().extension() == ".bin") {
+            if (fs::remove(entry.path(), ec)) ++count;
+        }
+    }
+    if (ec) engine::Log::Error("批量删除失败: " + ec.message());
+    engine::Log::Info(fmt::format("已删除所有 paint_*.bin 文件，共 {0} 个", count));
+}

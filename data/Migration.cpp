@@ -1,0 +1,41 @@
+#include "data/Migration.h"
+
+#include <fmt/format.h>
+
+#include "data/LocalFileManager.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+using engine::Json;
+using engine::JsonRead;
+using engine::JsonReadList;
+
+std::optional<SavaData> Migration::PerformMigration(const std::string& json,
+                                                    const std::string& migration_key) {
+    auto parsed = engine::ParseJson(json);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Error("迁移失败: the old progress list is not readable JSON");
+        return std::nullopt;
+    }
+    SavaData result;
+    auto it = parsed->find("ListGraphData");
+    if (it != parsed->end() && it->is_array()) {
+        for (const Json& legacy : *it) {
+            auto record = GraphData::FromJson(legacy);
+            if (!record) continue;
+            // Play time and the like mark are the player's too: they move over with the rest.
+            std::vector<int> blocks;
+            JsonReadList(legacy, "ListBlock", blocks);
+            if (!blocks.empty() && !LocalFileManager::SavePaintingProgress(record->GraphID, blocks)) {
+                engine::Log::Error("迁移失败: cannot write the fill file of " + record->GraphID);
+                return std::nullopt;
+            }
+            result.ListGraphData.push_back(record);
+        }
+    }
+    auto& prefs = engine::Engine::Get().Prefs();
+    prefs.SetInt(migration_key, 1);
+    prefs.SetString("bak_savedata", json);
+    engine::Log::Info(fmt::format("迁移完成！共迁移 {0} 张图片数据。", result.ListGraphData.size()));
+    return result;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Converts the old progress list, which held each picture's region ids in its JSON, into
+// progress records plus one fill file per picture.
+#include <optional>
+#include <string>
+
+#include "data/GraphData.h"
+
+class Migration {
+public:
+    // The new list, or nullopt (nothing stored, the key not set) when the old JSON cannot be
+    // read or a fill file cannot be written.
+    static std::optional<SavaData> PerformMigration(const std::string& json,
+                                                    const std::string& migration_key);
+};

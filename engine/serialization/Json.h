@@ -1,0 +1,77 @@
+#pragma once
+// Helpers for records stored as JSON by field name. Fields are written in declaration order
+// (ordered_json); reading is tolerant the way plain-record serializers are: a missing field, or
+// one of another type, keeps the record's default.
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// Parses text into JSON; nullopt (no exception) when it is not JSON.
+std::optional<Json> ParseJson(const std::string& text);
+
+// A float as the shortest decimal that reads back as the same float ("0.1", not
+// "0.10000000149011612").
+double JsonFloat(float value);
+
+template <class T>
+bool JsonRead(const Json& object, const char* key, T& out) {
+    if (!object.is_object()) return false;
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return false;
+    const Json& v = *it;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!v.is_boolean()) return false;
+        out = v.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        if (!v.is_number_integer()) return false;
+        out = static_cast<T>(v.get<long long>());
+    } else if constexpr (std::is_integral_v<T>) {
+        if (!v.is_number()) return false;
+        out = static_cast<T>(v.get<long long>());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!v.is_number()) return false;
+        out = static_cast<T>(v.get<double>());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!v.is_string()) return false;
+        out = v.get<std::string>();
+    } else {
+        static_assert(sizeof(T) == 0, "use JsonReadList or a record reader");
+    }
+    return true;
+}
+
+// A list of plain values; elements of another type are skipped.
+template <class T>
+bool JsonReadList(const Json& object, const char* key, std::vector<T>& out) {
+    if (!object.is_object()) return false;
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_array()) return false;
+    out.clear();
+    for (const Json& element : *it) {
+        Json wrapper = Json::object();
+        wrapper["v"] = element;
+        T value{};
+        if (JsonRead(wrapper, "v", value)) out.push_back(value);
+    }
+    return true;
+}
+
+template <class T>
+Json JsonList(const std::vector<T>& values) {
+    Json array = Json::array();
+    for (const T& v : values) {
+        if constexpr (std::is_enum_v<T>) array.push_back(static_cast<long long>(v));
+        else if constexpr (std::is_same_v<T, float>) array.push_back(JsonFloat(v));
+        else array.push_back(v);
+    }
+    return array;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "data/DataManager.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Files.h"
+#include "framework/CWSaveKey.h"
+#include "tests/data/DataTestSupport.h"
+
+using namespace engine;
+
+TEST(LoadData, FirstStartMakesANewPlayer) {
+    DataHarness h;
+    const std::string uuid = DataManager::GetGuid();
+    EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << uuid;
+    EXPECT_NE(h.prefs().GetString("gd").find(uuid), std::string::npos) << "the id is saved at once";
+    EXPECT_EQ(DataManager::GetKeyValue<int>(CWSaveKey::Key_Token), 150);
+    for (auto* key : {&CWSaveKey::Key_HintCount, &CWSaveKey::Key_FillCurrentColor,
+                      &CWSaveKey::Key_DropperCount, &CWSaveKey::Key_BrushCount})
+        EXPECT_EQ(DataManager::GetKeyValue<int>(*key), 3) << *key;
+    for (auto* key : {&CWSaveKey::Key_Vibrate, &CWSaveKey::Key_Music, &CWSaveKey::Key_AutoColor,
+                      &CWSaveKey::Key_LayerColor})
+        EXPECT_TRUE(DataManager::GetGameData(*key)) << *key;
+    EXPECT_FALSE(DataManager::GetAgreePrivacy());
+    EXPECT_EQ(DataManager::GetGraphCategories(), AllGraphCategories());
+    EXPECT_EQ(DataManager::GetGraphCategories().front(), GraphCategory::None);
+    EXPECT_EQ(DataManager::GetGraphCategories().back(), GraphCategory::Processing);
+    EXPECT_EQ(DataManager::GetGraphDataLength(), 0);
+    EXPECT_TRUE(DataManager::GetKeyValue<bool>("ReverseMainGraphData"));
+}
+
+TEST(LoadData, SecondStartChangesNothing) {
+    DataHarness h;
+    h.Step();
+    std::string uuid = DataManager::GetGuid();
+    std::string gd = h.prefs().GetString("gd");
+    h.RestartGame();
+    EXPECT_EQ(DataManager::GetGuid(), uuid);
+    EXPECT_EQ(h.prefs().GetString("gd"), gd);
+}
+
+// The stored records exactly as they are written: field names and order are part of the format.
+const char* kStoredS =
+    R"({"ListGraphData":[{"GraphID":"g2","AdsGet":true,"CompletePercent":1.0,"PlayTime":42,"LikeFlag":true,"completionTimestamp":1767225600},{"GraphID":"g1","AdsGet":false,"CompletePercent":0.25,"PlayTime":0,"LikeFlag":false,"completionTimestamp":0}]})";
+const char* kStoredGd =
+    R"({"UUID":"5f0c9d43-1b2e-4c3a-9d8e-7f6a5b4c3d2e","HintCount":3,"FillCurrentColor":3,"AutoChangeColorTime":0,"AutoChangeFirst":true,"AgreePrivacy":true,"Vibrate":true,"Music":true,"AutoColor":true,"MskID":0,"LayerColor":true,"Token":150,"LastLoginTime":1767225600,)"
+    R"("BoolData":{"Keys":["RestoreFromVersion13","Music","ReverseMainGraphData"],"Values":[true,false,true]},"Bool_Keys":["RestoreFromVersion13","Music","ReverseMainGraphData"],"Bool_Values":[true,false,true],)"
+    R"("IntData":{"Keys":["Token","HintCount"],"Values":[90,7]},"Int_Keys":["Token","HintCount"],"Int_Values":[90,7],)"
+    R"("StringData":{"Keys":["DailyOrdianryDate"],"Values":["12/31/2025 09:00:00"]},"String_Keys":["DailyOrdianryDate"],"String_Values":["12/31/2025 09:00:00"],)"
+    R"("ListCategory":[0,5,1],"ListGuideRecord":[],"GuideIndex":100,)"
+    R"("Analytics_Click_Manaager":{"ListData":[{"category":"animals","count":2}]},"Analytics_Complete_Manaager":{"ListData":[]},"Analytics_Download_Manaager":{"ListData":[]},"Analytics_Share_Manaager":{"ListData":[]},)"
+    R"("ListGraphCompleteGetRewards":["g2"],"ListThemeBuyRecord":["t1"],"ListThemeShowNew":[],"ListThemeRedTips":[],"ListMonthDailyGetReward":["202512"],"ListRemoveLogoWaterMark":[],)"
+    R"("ListCompensateData":[{"ID":7,"version":"1.2","UUID":"5f0c9d43-1b2e-4c3a-9d8e-7f6a5b4c3d2e","RewardValue":50,"TimeEnd":0,"Enable":true}],"InGameRewardID":2,"InGameRewardRecordTime":1767225600})";
+
+TEST(LoadData, StoredRecordsRoundTripExactly) {
+    // 2026-01-01 00:00 UTC, the same day as LastLoginTime: no new-day change to the record.
+    DataHarness h;
+    h.prefs().SetString("s", kStoredS);
+    h.prefs().SetString("gd", kStoredGd);
+    h.prefs().SetInt("Data_Migrated_V2", 1);
+    h.prefs().Save();
+    h.RestartGame();
+    EXPECT_EQ(DataManager::GetGuid(), "5f0c9d43-1b2e-4c3a-9d8e-7f6a5b4c3d2e");
+    EXPECT_EQ(DataManager::GetKeyValue<int>(CWSaveKey::Key_Token), 90)
+        << "a restored record keeps its stores even where the old fields differ";
+    EXPECT_FALSE(DataManager::GetGameData(CWSaveKey::Key_Music));
+    EXPECT_TRUE(DataManager::GetMusic());
+    ASSERT_EQ(DataManager::GetGraphDataLength(), 2);
+    EXPECT_EQ(DataManager::GetCompleteGraphCount(), 1);
+    DataManager::SaveAll();
+    DataManager::SaveGameData();
+    EXPECT_EQ(h.prefs().GetString("s"), kStoredS);
+    EXPECT_EQ(h.prefs().GetString("gd"), kStoredGd);
+}
+
+TEST(LoadData, CompletionAboveOneLoadsAsOne) {
+    DataHarness h;
+    h.prefs().SetString("s", R"({"ListGraphData":[{"GraphID":"a","CompletePercent":1.0001}]})");
+    h.prefs().SetInt("Data_Migrated_V2", 1);
+    h.RestartGame();
+    EXPECT_EQ(DataManager::LoadGraphData("a", false)->CompletePercent, 1.0f);
+}
+
+TEST(LoadData, UnreadableRecordsAreKeptAsideBeforeDefaults) {
+    DataHarness h;
+    h.prefs().SetString("gd", "{\"UUID\": broken");
+    h.prefs().SetString("s", "[not an object");
+    h.prefs().SetInt("Data_Migrated_V2", 1);
+    LogCapture log;
+    h.RestartGame();
+    EXPECT_EQ(ReadFile(h.dataDir() / "gd.corrupt").value(), "{\"UUID\": broken");
+    EXPECT_EQ(ReadFile(h.dataDir() / "s.corrupt").value(), "[not an object");
+    EXPECT_TRUE(log.Contains("stored \"gd\" is unreadable"));
+    EXPECT_EQ(DataManager::GetKeyValue<int>(CWSaveKey::Key_Token), 150);
+    EXPECT_EQ(DataManager::GetGraphDataLength(), 0);
+}
+
+TEST(GameData, KeyStoresAndNewDay) {
+    DataHarness h;
+    GameData g;
+    EXPECT_FALSE(g.GetKeyValue<bool>("missing"));
+    EXPECT_EQ(g.GetKeyValue<int>("missing"), 0);
+    EXPECT_EQ(g.GetKeyValue<std::string>("missing"), "");
+    g.SetKeyValue<int>("a", 1);
+    g.SetKeyValue<int>("b", 2);
+    g.SetKeyValue<int>("a", 3);
+    EXPECT_EQ(g.IntData.Keys, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(g.IntData.Values, (std::vector<int>{3, 2}));
+    g.SetKeyValue<double>("ignored", 1.0);
+    EXPECT_EQ(g.IntData.GetCount(), 2);
+
+    EXPECT_TRUE(g.LoginNewDay());
+    EXPECT_FALSE(g.LoginNewDay()) << "once per calendar day";
+    h.wall().Advance(24 * 3600);
+    EXPECT_TRUE(g.LoginNewDay());
+
+    CompensateData c;
+    c.ID = 4;
+    g.AddCompensata(c);
+    c.RewardValue = 99;
+    g.AddCompensata(c);
+    ASSERT_EQ(g.ListCompensateData.size(), 1u);
+    EXPECT_EQ(g.ListCompensateData[0].RewardValue, 0);
+    EXPECT_TRUE(g.HasGetCompensata(4));
+}
+
+TEST(GameData, StoreListsOfUnequalLengthAreCutToTheShorter) {
+    auto g = GameData::FromJson(
+        R"({"Int_Keys":["a","b","c"],"Int_Values":[1,2],"Bool_Keys":["x"],"Bool_Values":[true,false]})");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->IntData.GetCount(), 2);
+    EXPECT_EQ(g->GetKeyValue<int>("b"), 2);
+    EXPECT_EQ(g->GetKeyValue<int>("c"), 0);
+    g->SetKeyValue<int>("c", 5);
+    EXPECT_EQ(g->GetKeyValue<int>("c"), 5);
+    EXPECT_EQ(g->BoolData.Values.size(), 1u);
+}

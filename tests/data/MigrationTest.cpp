@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "data/DataManager.h"
+#include "data/LocalFileManager.h"
+#include "engine/log/Log.h"
+#include "tests/data/DataTestSupport.h"
+
+using namespace engine;
+
+namespace {
+const char* kLegacy =
+    R"({"ListGraphData":[{"GraphID":"old1","AdsGet":true,"CompletePercent":0.5,"PlayTime":30,"LikeFlag":true,"completionTimestamp":0,"ListBlock":[3,1,2]},)"
+    R"({"GraphID":"old2","AdsGet":false,"CompletePercent":0.0,"PlayTime":0,"LikeFlag":false,"completionTimestamp":0,"ListBlock":[]}]})";
+}
+
+TEST(Migration, OldProgressListMovesIntoFillFilesOnce) {
+    DataHarness h;
+    h.prefs().DeleteKey("Data_Migrated_V2");
+    h.prefs().SetString("s", kLegacy);
+    LogCapture log;
+    h.RestartGame();
+    EXPECT_TRUE(log.Contains("检测到旧版本存档，开始迁移..."));
+    EXPECT_TRUE(log.Contains("迁移完成！共迁移 2 张图片数据。"));
+    EXPECT_EQ(h.prefs().GetInt("Data_Migrated_V2"), 1);
+    EXPECT_EQ(h.prefs().GetString("bak_savedata"), kLegacy);
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("old1"), (std::vector<int>{3, 1, 2}));
+    EXPECT_FALSE(std::filesystem::exists(LocalFileManager::GetPath("old2")));
+    auto old1 = DataManager::LoadGraphData("old1", false);
+    ASSERT_TRUE(old1);
+    EXPECT_TRUE(old1->ListBlock.empty());
+    EXPECT_EQ(old1->PlayTime, 30) << "play time is the player's and is kept";
+    EXPECT_TRUE(old1->LikeFlag);
+    EXPECT_EQ(h.prefs().GetString("s").find("ListBlock"), std::string::npos);
+
+    log.Clear();
+    h.RestartGame();
+    EXPECT_FALSE(log.Contains("开始迁移"));
+    EXPECT_EQ(DataManager::GetGraphDataLength(), 2);
+}
+
+TEST(Migration, UnreadableOldListIsKeptAndNotMarkedMigrated) {
+    DataHarness h;
+    h.prefs().DeleteKey("Data_Migrated_V2");
+    h.prefs().SetString("s", "{\"ListGraphData\":[");
+    h.RestartGame();
+    EXPECT_FALSE(h.prefs().HasKey("Data_Migrated_V2"));
+    EXPECT_FALSE(h.prefs().HasKey("bak_savedata"));
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "s.corrupt"));
+}
