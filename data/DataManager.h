@@ -98,6 +98,10 @@ public:
     static int AddGraphAnalytices(AnalyticsGraphType graphType, const std::string& GraphID);
     static int GetGraphAnalyticsSumCount(AnalyticsGraphType graphType);
 
+    // --- Economy, rewards, achievements, daily gift, compensation.
+
+    // --- Catalogue, daily pictures, themes, banners and pop-ups.
+
 private:
     static void LoadProgress();
     static void LoadPlayerRecord();
