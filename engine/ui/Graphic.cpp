@@ -1,0 +1,91 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentQuery.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RaycastFilter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() {
+    UISystem::Get().Register(this);
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+    UISystem::Get().Unregister(this);
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(std::string name) {
+    if (name == material_) return;
+    material_ = std::move(name);
+    SetMaterialDirty();
+}
+
+void Graphic::SetRendererAlpha(float a) { rendererAlpha_ = Mathf::Clamp01(a); }
+
+void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
+void Graphic::SetMaterialDirty() { materialDirty_ = true; }
+void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+
+void Graphic::SetAllDirty() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+RectTransform* Graphic::rectTransform() const { return RectOf(this); }
+
+Canvas* Graphic::canvas() const { return CanvasOf(gameObject()); }
+
+Rect Graphic::GetPixelAdjustedRect() const {
+    RectTransform* rt = rectTransform();
+    return rt ? rt->rect() : Rect{};
+}
+
+bool Graphic::NeedsRebuild() const {
+    if (verticesDirty_ || !built_) return true;
+    RectTransform* rt = rectTransform();
+    return rt && !(rt->rect() == builtRect_);
+}
+
+void Graphic::Rebuild() {
+    RectTransform* rt = rectTransform();
+    builtRect_ = rt ? rt->rect() : Rect{};
+    built_ = true;
+    verticesDirty_ = false;
+    VertexHelper vh;
+    OnPopulateMesh(vh);
+    for (auto* modifier : ComponentsWith<IMeshModifier>(gameObject())) modifier->ModifyMesh(vh);
+    vh.FillMesh(mesh_);
+    ++rebuildCount_;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    Rect r = GetPixelAdjustedRect();
+    Color32 c = color_;
+    vh.AddVert({r.xMin(), r.yMin(), 0}, c, {0, 0});
+    vh.AddVert({r.xMin(), r.yMax(), 0}, c, {0, 1});
+    vh.AddVert({r.xMax(), r.yMax(), 0}, c, {1, 1});
+    vh.AddVert({r.xMax(), r.yMin(), 0}, c, {1, 0});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
+
+bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const { return true; }
+
+}  // namespace engine

@@ -1,0 +1,280 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+
+GameObject* CreateUIObject(std::string name, GameObject* parent) {
+    GameObject* o = GameObject::Create(std::move(name), parent);
+    o->AddComponent<RectTransform>();
+    return o;
+}
+
+RectTransform* RectOf(const GameObject* object) {
+    return object ? object->GetComponent<RectTransform>() : nullptr;
+}
+
+RectTransform* RectOf(const Component* component) {
+    return component ? RectOf(component->gameObject()) : nullptr;
+}
+
+RectTransform* RectTransform::parent() const {
+    GameObject* o = gameObject();
+    return o ? RectOf(o->Parent()) : nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    RectTransform* p = parent();
+    return p ? p->rect() : Rect{};
+}
+
+void RectTransform::Changed(bool sizeChanged) {
+    if (sizeChanged) LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+void RectTransform::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(this); }
+void RectTransform::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(this); }
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == anchorMin_) return;
+    anchorMin_ = v;
+    Changed(true);
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == anchorMax_) return;
+    anchorMax_ = v;
+    Changed(true);
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
+    pivot_ = v;
+    Changed(true);
+}
+
+void RectTransform::SetPivotKeepPosition(Vector2 v) {
+    // Keep the rectangle's corner fixed in the parent: the pivot moves inside the rectangle
+    // and, with stretched anchors, the anchor reference point moves with it.
+    Vector2 size = rect().size();
+    Vector2 inRect = Affine2D::TRS({}, rotationZ_, {localScale_.x, localScale_.y})
+                         .ApplyVector(Vector2::Scale(size, v - pivot_));
+    Vector2 anchorShift =
+        Vector2::Scale(ParentRect().size(), Vector2::Scale(anchorMax_ - anchorMin_, pivot_ - v));
+    anchoredPosition_ += inRect + anchorShift;
+    pivot_ = v;
+    Changed(true);
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (v == anchoredPosition_) return;
+    anchoredPosition_ = v;
+    Changed(false);
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+    z_ = v.z;
+    SetAnchoredPosition({v.x, v.y});
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    Changed(true);
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 offset = v - offsetMin();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+    Changed(true);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 offset = v - offsetMax();
+    sizeDelta_ += offset;
+    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    Changed(true);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect p = ParentRect();
+    Vector2 along = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return p.min() + Vector2::Scale(p.size(), along);
+}
+
+Vector3 RectTransform::localPosition() const {
+    Vector2 p = AnchorReference() + anchoredPosition_;
+    return {p.x, p.y, z_};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    z_ = p.z;
+    SetAnchoredPosition(Vector2{p.x, p.y} - AnchorReference());
+}
+
+void RectTransform::SetLocalScale(Vector3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    Changed(false);
+}
+
+void RectTransform::SetLocalRotation(float degrees) {
+    if (degrees == rotationZ_) return;
+    rotationZ_ = degrees;
+    Changed(false);
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = static_cast<int>(axis);
+    Vector2 parentSize = ParentRect().size();
+    Vector2 sd = sizeDelta_;
+    float span = i == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
+    float ps = i == 0 ? parentSize.x : parentSize.y;
+    (i == 0 ? sd.x : sd.y) = size - ps * span;
+    SetSizeDelta(sd);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+    bool end = edge == Edge::Top || edge == Edge::Right;
+    float anchor = end ? 1.0f : 0.0f;
+    Vector2 amin = anchorMin_, amax = anchorMax_, sd = sizeDelta_, ap = anchoredPosition_;
+    float& mn = vertical ? amin.y : amin.x;
+    float& mx = vertical ? amax.y : amax.x;
+    mn = mx = anchor;
+    (vertical ? sd.y : sd.x) = size;
+    float pv = vertical ? pivot_.y : pivot_.x;
+    (vertical ? ap.y : ap.x) = end ? -inset - size * (1 - pv) : inset + size * pv;
+    anchorMin_ = amin;
+    anchorMax_ = amax;
+    sizeDelta_ = sd;
+    anchoredPosition_ = ap;
+    Changed(true);
+}
+
+Affine2D RectTransform::LocalMatrix() const {
+    Vector3 lp = localPosition();
+    return Affine2D::TRS({lp.x, lp.y}, rotationZ_, {localScale_.x, localScale_.y});
+}
+
+Affine2D RectTransform::LocalToWorld() const {
+    RectTransform* p = parent();
+    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+float RectTransform::worldZ() const {
+    RectTransform* p = parent();
+    return (p ? p->worldZ() : 0.0f) + z_;
+}
+
+Vector3 RectTransform::position() const {
+    Vector2 p = LocalToWorld().Apply({0, 0});
+    return {p.x, p.y, worldZ()};
+}
+
+void RectTransform::SetPosition(Vector3 world) {
+    RectTransform* p = parent();
+    Vector2 local = p ? p->WorldToLocal().Apply({world.x, world.y}) : Vector2{world.x, world.y};
+    float z = world.z - (p ? p->worldZ() : 0.0f);
+    SetLocalPosition({local.x, local.y, z});
+}
+
+Vector3 RectTransform::lossyScale() const {
+    RectTransform* p = parent();
+    Vector3 s = p ? p->lossyScale() : Vector3::one();
+    return Vector3::Scale(s, localScale_);
+}
+
+float RectTransform::worldRotation() const {
+    RectTransform* p = parent();
+    return (p ? p->worldRotation() : 0.0f) + rotationZ_;
+}
+
+Vector3 RectTransform::TransformPoint(Vector3 local) const {
+    Vector2 w = LocalToWorld().Apply({local.x, local.y});
+    return {w.x, w.y, worldZ() + local.z};
+}
+
+Vector3 RectTransform::InverseTransformPoint(Vector3 world) const {
+    Vector2 l = WorldToLocal().Apply({world.x, world.y});
+    return {l.x, l.y, world.z - worldZ()};
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0},
+            Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    auto corners = GetLocalCorners();
+    Affine2D m = LocalToWorld();
+    float z = worldZ();
+    for (auto& c : corners) {
+        Vector2 w = m.Apply({c.x, c.y});
+        c = {w.x, w.y, z};
+    }
+    return corners;
+}
+
+namespace RectTransformUtility {
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                        const Camera* camera, Vector3& worldPoint) {
+    if (!rect) return false;
+    float z = rect->worldZ();
+    if (camera) {
+        Vector3 w = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, z - camera->position.z});
+        worldPoint = {w.x, w.y, z};
+    } else {
+        worldPoint = {screenPoint.x, screenPoint.y, z};
+    }
+    return true;
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                        const Camera* camera, Vector2& localPoint) {
+    Vector3 world;
+    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    Affine2D m = rect->LocalToWorld();
+    if (!m.Invertible()) return false;
+    localPoint = m.Inverse().Apply({world.x, world.y});
+    return true;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                  const Camera* camera) {
+    Vector2 local;
+    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    return rect->rect().Contains(local);
+}
+
+Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world) {
+    if (!camera) return {world.x, world.y};
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+}  // namespace RectTransformUtility
+}  // namespace engine

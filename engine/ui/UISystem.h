@@ -1,0 +1,64 @@
+#pragma once
+// The UI's per-engine bookkeeping: canvases, graphics and cameras that are enabled, and the
+// layout roots waiting for a rebuild. Once a frame (FrameStage::Layout) it fits the root
+// canvases to the screen, rebuilds marked layouts and then rebuilds every dirty graphic's
+// mesh, headless or not.
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Engine;
+class Canvas;
+class Graphic;
+class Camera;
+class RectTransform;
+class LayoutGroup;
+
+class UISystem {
+public:
+    explicit UISystem(Engine& engine);
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+    static UISystem& Get();
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    void Register(Graphic* graphic);
+    void Unregister(Graphic* graphic);
+    void Register(Camera* camera);
+    void Unregister(Camera* camera);
+    void Register(LayoutGroup* group);
+    void Unregister(LayoutGroup* group);
+    const std::vector<Ref<Canvas>>& Canvases() const { return canvases_; }
+    const std::vector<Ref<Camera>>& Cameras() const { return cameras_; }
+    const std::vector<Ref<Graphic>>& Graphics() const { return graphics_; }
+
+    void MarkLayoutRoot(RectTransform* root);
+    // Canvas fit, layout and graphic rebuild now (what the frame pass does).
+    void UpdateCanvases();
+    // Graphic mesh rebuilds done so far, for diagnostics.
+    long GraphicRebuilds() const { return graphicRebuilds_; }
+
+private:
+    void RunLayout();
+    void RunGraphics();
+    template <class T>
+    static void Add(std::vector<Ref<T>>& list, T* item);
+    template <class T>
+    static void Remove(std::vector<Ref<T>>& list, T* item);
+
+    Engine& engine_;
+    int hook_ = 0;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<Graphic>> graphics_;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<LayoutGroup>> groups_;
+    std::vector<Ref<RectTransform>> layoutRoots_;
+    long graphicRebuilds_ = 0;
+    bool updating_ = false;
+};
+
+}  // namespace engine
