@@ -1,0 +1,37 @@
+#pragma once
+// The category pages of the home screen, the top-banner cells and today's daily picture.
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "screens/home/ConverItem.h"
+
+class UGraphCategoryPageView : public engine::Behaviour {
+  public:
+    static inline engine::Ref<UGraphCategoryPageView> ShareInstance;
+    engine::Ref<engine::GameObject> TopRoot;
+    engine::Ref<engine::GameObject> TopBanner;  // shared by the pages
+    std::vector<engine::Ref<engine::GameObject>> ListPerGraph;
+    engine::Ref<engine::GameObject> Current;
+
+    void Awake() override { ShareInstance = this; }
+    void OnDestroy() override {
+        if (ShareInstance == this) ShareInstance.Reset();
+    }
+    void SetTopBannerToRoot();
+    void SetCurrentPageView(int index);
+};
+
+// Top banners are passed by their banner id until the banner record exists.
+class BannerItem : public engine::Behaviour {
+  public:
+    std::string BannerID;
+    void InitBannerItem(const std::string& data) { BannerID = data; }
+};
+
+class UMonthToday : public engine::Behaviour {
+  public:
+    std::string DayText, MonthTerm, GraphID;
+    engine::Ref<ConverItem> Cell;
+    void Init(const std::string& cdata, const std::string& StrText, const std::string& StrMonth);
+};

@@ -1,0 +1,115 @@
+#pragma once
+// The home screen and the dialogs other screens open on it.
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "services/CWAdsBase.h"
+
+class CoverPanel : public engine::Behaviour {
+  public:
+    static inline engine::Ref<CoverPanel> ShareInstance;
+    void Awake() override { ShareInstance = this; }
+    void OnDestroy() override {
+        if (ShareInstance == this) ShareInstance.Reset();
+    }
+};
+
+enum class ConfirmType { CT_Restart = 0, CT_Delete = 1 };
+
+class ConfirmPanel : public engine::Behaviour {
+  public:
+    ConfirmType Confirm = ConfirmType::CT_Restart;
+    void ShowPanel(ConfirmType confirm, CallBackFunction callBackFunction) {
+        Confirm = confirm;
+        onConfirm_ = std::move(callBackFunction);
+        gameObject()->SetActive(true);
+    }
+    void OnClickConfirm() {
+        auto callBack = onConfirm_;
+        gameObject()->SetActive(false);
+        if (callBack) callBack();
+    }
+
+  private:
+    CallBackFunction onConfirm_;
+};
+
+enum class ThemeItemClickFrom { ThemePanel = 0, TopBanner = 1, NoBack = 2 };
+
+// Themes are passed by theme id until the theme record exists.
+class OneThemePanel : public engine::Behaviour {
+  public:
+    std::string ThemeID;
+    ThemeItemClickFrom From = ThemeItemClickFrom::ThemePanel;
+    void ShowTheme(const std::string& themeItem, ThemeItemClickFrom themeItemClick) {
+        ThemeID = themeItem;
+        From = themeItemClick;
+        gameObject()->SetActive(true);
+    }
+};
+
+class ThemeBuyPanel : public engine::Behaviour {
+  public:
+    std::string ThemeID;
+    void ShowTheme(const std::string& themeData) {
+        ThemeID = themeData;
+        gameObject()->SetActive(true);
+    }
+};
+
+enum class ShopTag { Tool = 0, Diamond = 1, Ads = 2 };
+
+class UShopPanel : public engine::Behaviour {
+  public:
+    // Clears the UI root's ShopPanel_NewVersion.
+    static inline std::function<void()> OnClosed;
+    ShopTag Tag = ShopTag::Tool;
+    float ScrollSeconds = 0;
+    float ScrollY = 0;
+
+    void GotoTag(ShopTag tag, float t) {
+        if (!gameObject()->activeSelf()) ScrollY = 0;
+        gameObject()->SetActive(true);
+        Tag = tag;
+        ScrollSeconds = t;
+    }
+    void OnDisable() override {
+        if (OnClosed) OnClosed();
+    }
+};
+
+class UUpdatePanel : public engine::Behaviour {
+  public:
+    // The player record's "ViewVersion" flag of the current notes (from the data layer).
+    static inline std::function<bool()> NotesSeen;
+    static bool NeedShow() { return NotesSeen && !NotesSeen(); }
+};
+
+class NoAdsPanel : public engine::Behaviour {
+  public:
+    void Show() { gameObject()->SetActive(true); }
+    void Close() {
+        gameObject()->SetActive(false);
+        engine::Destroy(gameObject());
+    }
+};
+
+class UHUD;
+struct UHolidayItems {
+    std::string Kind;
+    int Count = 0;
+};
+
+class UManyRewardsAnimation : public engine::Behaviour {
+  public:
+    std::vector<UHolidayItems> Items;
+    void ShowManyRewardsAnimation(const std::vector<UHolidayItems>& ListItems, UHUD* targetHUD) {
+        Items = ListItems;
+        target_ = targetHUD;
+        gameObject()->SetActive(true);
+    }
+
+  private:
+    UHUD* target_ = nullptr;
+};

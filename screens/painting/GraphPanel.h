@@ -1,0 +1,43 @@
+#pragma once
+// The picture card over the home screen: loading, completed and ad-unlock views, and the
+// completion celebration of a finished picture.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "screens/painting/PaintingTypes.h"
+
+class GraphPanel : public engine::Behaviour {
+  public:
+    static inline engine::Ref<GraphPanel> ShareInstance;
+
+    // Where the finished image flies to.
+    engine::Ref<engine::GameObject> CompleteRootPos;
+
+    enum class View { None, Loading, Complete, AdsGet, AnimationComplete };
+    View Current = View::None;
+    std::string GraphID;
+
+    void Awake() override { ShareInstance = this; }
+    void OnDestroy() override {
+        if (ShareInstance == this) ShareInstance.Reset();
+    }
+
+    // Each opens its view for the picture, animating from the cell's picture rectangle, and
+    // calls `callBackFunction` (the UI root closes the home screen there).
+    void ShowLoading(const std::string& cGraphData, engine::Vector2 RawPosition,
+                     engine::Vector2 RawSize, engine::TexturePtr texture,
+                     engine::Vector2 MaskRawSize, CallBackFunction callBackFunction);
+    void ShowComplete(const std::string& cGraphData, engine::Vector2 RawPosition,
+                      engine::Vector2 RawSize, engine::TexturePtr texture,
+                      engine::Vector2 MaskRawSize, CallBackFunction callBackFunction);
+    void ShowAdsGet(const std::string& cGraphData, engine::Vector2 RawPosition,
+                    engine::Vector2 RawSize, engine::TexturePtr texture,
+                    engine::Vector2 MaskRawSize, CallBackFunction callBackFunction);
+    // The celebration; the callback runs when the card is closed.
+    void ShowAnimationComplete(const std::string& cGraphData, CallBackFunction callBackFunction);
+    void Close();
+
+  private:
+    void Open(View view, const std::string& id, CallBackFunction& callBack);
+    CallBackFunction onClosed_;
+};

@@ -1,0 +1,28 @@
+#include "screens/painting/TipPanel.h"
+
+void TipPanel::ShowTip(TipType tip, const Hashtable& table) {
+    Tip = tip;
+    Values = table;
+    RewardTokens = 0;
+    if (tip == TipType::TokenReward)
+        if (auto it = table.find("reward"); it != table.end())
+            if (auto* tokens = std::get_if<int>(&it->second)) RewardTokens = *tokens;
+    gameObject()->SetActive(true);
+}
+
+void TipPanel::OnClickClosed() {
+    gameObject()->SetActive(false);
+    engine::Destroy(gameObject());
+}
+
+void ULoadingGraph::HidePanel() {
+    engine::Ref<ULoadingGraph> self(this);
+    Invoke(
+        [self] {
+            if (!self) return;
+            self->gameObject()->SetActive(false);
+            engine::Destroy(self->gameObject());
+            if (OnHidden) OnHidden();
+        },
+        FadeSeconds);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The tip pop-ups; a token-reward tip carries "reward" (tokens) and "ads" (false).
+#include "engine/core/Engine.h"
+#include "screens/painting/PaintingTypes.h"
+
+enum class TipType { TokenReward = 9 };
+
+class TipPanel : public engine::Behaviour {
+  public:
+    TipType Tip = TipType::TokenReward;
+    Hashtable Values;
+    int RewardTokens = 0;
+
+    void ShowTip(TipType tip, const Hashtable& table);
+    // Hides and destroys the panel.
+    void OnClickClosed();
+};
+
+// The picture loading panel; it fades out and removes itself.
+class ULoadingGraph : public engine::Behaviour {
+  public:
+    // Clears the UI root's reference once the panel is gone.
+    static inline std::function<void()> OnHidden;
+    float FadeSeconds = 0.8f;
+    void HidePanel();
+};

@@ -1,0 +1,170 @@
+#include "services/CWAdsMediation.h"
+
+#include "engine/log/Log.h"
+#include "engine/serialization/Json.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Screen.h"
+#include "framework/TKHelper.h"
+#include "services/TKAnalytics.h"
+
+void CWAdsMediation::Awake() {
+    ShareInstance = this;
+    auto* prefs = engine::Settings::Current();
+    std::string stored = prefs ? prefs->GetString("AdsData") : "";
+    adsRecord = AdsRecordData{};
+    if (!stored.empty()) {
+        if (auto json = engine::ParseJson(stored))
+            engine::JsonRead(*json, "NewUse", adsRecord.NewUse);
+        else
+            engine::Log::Warning("AdsData unreadable, taken as a new record");
+    }
+    if (adsRecord.NewUse) {
+        adsRecord.NewUse = false;
+        SaveRecord();
+        InterstitialInterval = FirstInterstitialInterval;
+    } else {
+        InterstitialInterval = RetainInterstitialInterval;
+    }
+}
+
+void CWAdsMediation::Start() {
+    initInterstitial();
+}
+
+void CWAdsMediation::OnDestroy() {
+    if (ShareInstance == this) ShareInstance.Reset();
+}
+
+void CWAdsMediation::SaveRecord() {
+    engine::Json json = {{"NewUse", adsRecord.NewUse}};
+    if (auto* prefs = engine::Settings::Current()) prefs->SetString("AdsData", json.dump(4));
+}
+
+void CWAdsMediation::initInterstitial() {
+    _intervalInterstitial = CountDownToZero ? 0 : TKHelper::GetDateTime();
+}
+
+void CWAdsMediation::CountDownIntervalInterstitial(int moreTime) {
+    InterstitialInterval = RetainInterstitialInterval;
+    _intervalInterstitial = CountDownToZero ? 0 : TKHelper::GetDateTime() + moreTime;
+}
+
+void CWAdsMediation::ShowBanner() {
+    if (AdsOff || !Flag_ShowBanner || !GuideComplete() || ListBanner.empty()) return;
+    engine::Log::Info("AdsMediation ShowBanner");
+    _indexBanner = 0;
+    for (size_t i = 0; i < ListBanner.size(); ++i)
+        if (auto* net = ListBanner[i].Get(); net && net->IsBannerReady()) {
+            _indexBanner = int(i);
+            break;
+        }
+    if (auto* net = ListBanner[_indexBanner].Get()) net->ShowBanner();
+    isShowwingBanner = true;
+}
+
+void CWAdsMediation::HideBanner() {
+    if (ListBanner.empty()) return;
+    if (_indexBanner >= 0 && _indexBanner < int(ListBanner.size()))
+        if (auto* net = ListBanner[_indexBanner].Get()) net->HideBanner();
+    isShowwingBanner = false;
+}
+
+bool CWAdsMediation::IsShowingBanner() const {
+    return isShowwingBanner && GuideComplete();
+}
+
+float CWAdsMediation::BannerHeightFor(float dpi, float canvasScale) {
+    float k = 90;
+    if (canvasScale <= 0) k = dpi > 720 ? 32.0f : dpi > 400 ? 50.0f : 90.0f;
+    return dpi * k / 160.0f + 20.0f;
+}
+
+float CWAdsMediation::GetBannerHeight() const {
+    if (AdsOff || !Flag_ShowBanner || !GuideComplete()) return 0;
+    float dpi = engine::Engine::Current() ? engine::Screen::Get().dpi : 0;
+    return BannerHeightFor(dpi, GetCanvasScale ? GetCanvasScale() : 0);
+}
+
+bool CWAdsMediation::IsInterstitialReady() {
+    if (AdsOff) {
+        engine::Log::Info("Interstitial not ready: ads are off");
+        return false;
+    }
+    if (!GuideComplete()) {
+        engine::Log::Info("Interstitial not ready: the tutorial is not complete");
+        return false;
+    }
+    int opened = GraphClickCount ? GraphClickCount() : 0;
+    if (opened < 3) {
+        engine::Log::Info("Interstitial not ready: " + std::to_string(opened) + " pictures opened");
+        return false;
+    }
+    int elapsed = TKHelper::GetDateTime() - _intervalInterstitial;
+    if (elapsed < InterstitialInterval) {
+        engine::Log::Info("_intervalInterstitial " + std::to_string(elapsed) + " 时间还不够");
+        return false;
+    }
+    for (size_t tries = 0; tries < ListInterstitial.size(); ++tries) {
+        if (_indexInterstitial >= int(ListInterstitial.size()) || _indexInterstitial < 0)
+            _indexInterstitial = 0;
+        if (auto* net = ListInterstitial[_indexInterstitial].Get();
+            net && net->IsInterstitialReady())
+            return true;
+        ++_indexInterstitial;
+    }
+    engine::Log::Info("没有插页广告准备好");
+    return false;
+}
+
+void CWAdsMediation::ShowInterstitial(const std::string& EventName) {
+    if (ListInterstitial.empty()) return;
+    if (_indexInterstitial >= int(ListInterstitial.size()) || _indexInterstitial < 0)
+        _indexInterstitial = 0;
+    if (auto* analytics = TKAnalytics::instance.Get()) analytics->EventInterstitialStart(EventName);
+    engine::Ref<CWAdsMediation> self(this);
+    if (auto* net = ListInterstitial[_indexInterstitial].Get())
+        net->ShowInterstitial(EventName, [self, EventName] {
+            if (auto* analytics = TKAnalytics::instance.Get())
+                analytics->EventInterstitialEnd(EventName);
+            if (auto* me = self.Get()) me->CountDownIntervalInterstitial(0);
+        });
+    ++_indexInterstitial;
+}
+
+bool CWAdsMediation::IsRewardVideoReady() {
+    if (AdsOff || !GuideComplete()) return false;
+    int n = int(ListRewardVideo.size());
+    for (int tries = 0; tries < n; ++tries) {
+        _indexRewardVideo = ((_indexRewardVideo % n) + n) % n;
+        if (auto* net = ListRewardVideo[_indexRewardVideo].Get(); net && net->IsRewardVideoReady())
+            return true;
+        ++_indexRewardVideo;
+    }
+    return false;
+}
+
+void CWAdsMediation::ShowRewardVideo(IR_CALLBACK_RewardVideo callback, const std::string& SceneName,
+                                     const std::string& XTimingSceneName) {
+    int n = int(ListRewardVideo.size());
+    if (n == 0) {
+        if (callback) callback(false);
+        return;
+    }
+    _indexRewardVideo = ((_indexRewardVideo % n) + n) % n;
+    auto* net = ListRewardVideo[_indexRewardVideo].Get();
+    if (!net || !net->IsRewardVideoReady()) {
+        if (ShowNoAdsPanel) ShowNoAdsPanel();
+        return;
+    }
+    if (auto* analytics = TKAnalytics::instance.Get()) analytics->EventAdRewardStart(SceneName);
+    engine::Ref<CWAdsMediation> self(this);
+    net->ShowRewardVideo(XTimingSceneName, [self, callback](bool isSuccess) {
+        engine::Log::Info(std::string("ShowRewardVideo  callBack ") +
+                          (isSuccess ? "True" : "False"));
+        if (auto* me = self.Get()) me->CountDownIntervalInterstitial(0);
+        if (callback) callback(isSuccess);
+        if (auto* me = self.Get(); me && me->InterstitialIntervalWithReward)
+            me->CountDownIntervalInterstitial(15);
+    });
+    _indexRewardVideo = (_indexRewardVideo + 1) % n;
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/testing/Harness.h"
+#include "screens/home/HomeLists.h"
+#include "screens/home/HomeQueues.h"
+
+TEST(RedDotTipsManager, StoresTheFlagAndSwitchesTheDotsOfThatTarget) {
+    engine::test::Harness h;
+    auto* achievement = engine::GameObject::Create("a")->AddComponent<RedDotTips>();
+    achievement->Targets = {ERedTips::Achievement};
+    auto* theme = engine::GameObject::Create("t")->AddComponent<RedDotTips>();
+    theme->Targets = {ERedTips::ThemeNew};
+    RedDotTipsManager::ReflashRedDot(ERedTips::Achievement, false);
+    EXPECT_FALSE(achievement->gameObject()->activeSelf());
+    EXPECT_TRUE(theme->gameObject()->activeSelf());
+    RedDotTipsManager::ReflashRedDot(ERedTips::Achievement, true);
+    EXPECT_TRUE(achievement->gameObject()->activeSelf());
+    EXPECT_EQ(RedDotTipsManager::ListRecord.size(), 1u);
+    EXPECT_TRUE(RedDotTipsManager::State(ERedTips::Achievement));
+    RedDotTipsManager::ListRecord.clear();
+    RedDotTipsManager::ListRedDotTips.clear();
+}
+
+TEST(ContinuePopupManager, CleanMakesThePopUpsDueAgain) {
+    engine::test::Harness h;
+    auto* queue = engine::GameObject::Create("q")->AddComponent<ContinuePopupManager>();
+    int shown = 0;
+    queue->Queue = {{[] { return false; }, [&] { shown += 10; }},
+                    {[] { return true; }, [&] { ++shown; }}};
+    engine::Settings::Current()->SetInt(ContinuePopupManager::SaveKey, 12345);
+    queue->ShowPopUp(1);
+    h.StepSeconds(0.5);
+    EXPECT_EQ(shown, 0);
+    h.StepSeconds(0.6);
+    EXPECT_EQ(shown, 1);
+    queue->ShowPopUp(1);
+    h.StepSeconds(1.1);
+    EXPECT_EQ(shown, 1) << "nothing left in the queue";
+    queue->Clean();
+    EXPECT_EQ(queue->Index, 0);
+    EXPECT_EQ(engine::Settings::Current()->GetInt(ContinuePopupManager::SaveKey, -1), 0);
+}
+
+TEST(UMonthToday, NoPictureIsLogged) {
+    engine::test::Harness h;
+    engine::LogCapture log;
+    engine::Log::SetEcho(false);
+    auto* today = engine::GameObject::Create("today")->AddComponent<UMonthToday>();
+    today->Init("", "5", "m5l");
+    EXPECT_TRUE(log.Contains("UMonthToday init null"));
+    EXPECT_EQ(today->MonthTerm, "m5l");
+}

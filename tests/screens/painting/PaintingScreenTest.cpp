@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/testing/Harness.h"
+#include "screens/painting/Cap.h"
+#include "screens/painting/ColorButton.h"
+#include "screens/painting/FillMask.h"
+#include "screens/painting/ToolGuide.h"
+
+TEST(ToolGuide, RewardTypesMapToTheirToolsGuide) {
+    engine::test::Harness h;
+    EXPECT_FALSE(ToolGuide::IsCompleteGuideWithTool(AdsGetRewardType::ToolHint)) << "no guide";
+    auto* guide = engine::GameObject::Create("ToolGuide")->AddComponent<ToolGuide>();
+    for (int trigger : {1, 2, 3, 4}) guide->ListGuide.push_back({trigger});
+    EXPECT_FALSE(ToolGuide::IsCompleteGuideWithTool(AdsGetRewardType::ToolHint)) << "nothing saved";
+    guide->SavedComplete = std::set<int>{1, 4};
+    EXPECT_TRUE(ToolGuide::IsCompleteGuideWithTool(AdsGetRewardType::ToolHint));
+    EXPECT_FALSE(ToolGuide::IsCompleteGuideWithTool(AdsGetRewardType::ToolFillColor));
+    EXPECT_TRUE(ToolGuide::IsCompleteGuideWithTool(AdsGetRewardType::ToolDropper));
+    EXPECT_FALSE(ToolGuide::IsCompleteGuideWithTool(AdsGetRewardType::ToolBrush));
+    guide->SavedComplete->insert(0);
+    EXPECT_FALSE(ToolGuide::IsCompleteGuideWithTool(AdsGetRewardType::Diamond))
+        << "trigger 0 has no guide";
+}
+
+TEST(FillMask, RevealGrowsToCoverTheRegionAndQuickFillCallsBackAtOnce) {
+    engine::test::Harness h;
+    EXPECT_FLOAT_EQ(FillMask::TargetScale(256 * 256, 512), 1.15f);
+    auto* mask = engine::GameObject::Create("FillMask")->AddComponent<FillMask>();
+    int calls = 0;
+    mask->StartMask(
+        100 * 100, engine::Color::white(), [&] { ++calls; }, true);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(mask->gameObject()->activeSelf());
+
+    mask->gameObject()->SetActive(true);
+    mask->HasBackground = true;
+    mask->StartMask(
+        512 * 512, engine::Color::white(), [&] { ++calls; }, false);
+    EXPECT_TRUE(mask->CutOutEnabled);
+    h.StepSeconds(0.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_GT(mask->Scale, 0.5f);
+    h.StepSeconds(0.25);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(mask->Scale, 0) << "the circle resets unless masks are kept";
+}
+
+TEST(ColorButton, RingTiming) {
+    EXPECT_FLOAT_EQ(ColorButton::RingValue(1, 4), 0.75f);
+    EXPECT_FLOAT_EQ(ColorButton::RingValue(0, 0), 0);
+    EXPECT_FLOAT_EQ(ColorButton::RingSeconds(-1.0f), 0.25f);
+    EXPECT_FLOAT_EQ(ColorButton::RingSeconds(-0.2f), 0.25f) << "0.05 s is under 0.15 s";
+    EXPECT_FLOAT_EQ(ColorButton::RingSeconds(-0.8f), 0.2f);
+    EXPECT_FLOAT_EQ(ColorButton::RingSeconds(-4.0f), 0.5f);
+}
+
+TEST(Cap, SnapshotIsWrittenAfterItsDelayAndAFailureIsNotReported) {
+    engine::test::Harness h;
+    engine::Log::SetEcho(false);
+    auto* cap = engine::GameObject::Create("Cap")->AddComponent<Cap>();
+    std::vector<std::string> paths;
+    Cap::RenderPng = [](const std::string&) { return std::optional<std::string>("PNG"); };
+    cap->TakePhoto(
+        "G1", "G1c", [&](const std::string& p) { paths.push_back(p); }, nullptr, nullptr, 1.0f);
+    cap->TakePhoto(
+        "G2", "G2c", [&](const std::string& p) { paths.push_back(p); }, nullptr, nullptr, 0);
+    h.StepSeconds(1.1);
+    ASSERT_EQ(paths.size(), 1u) << "a second request while one runs is ignored";
+    EXPECT_EQ(std::filesystem::path(paths[0]).filename(), "G1c.png");
+
+    Cap::RenderPng = [](const std::string&) { return std::optional<std::string>(); };
+    engine::LogCapture log;
+    cap->TakePhoto(
+        "G3", "G3c", [&](const std::string& p) { paths.push_back(p); }, nullptr, nullptr, 0);
+    h.Step(2);
+    EXPECT_EQ(paths.size(), 1u);
+    EXPECT_TRUE(log.Contains("snapshot G3c not written"));
+    Cap::RenderPng = nullptr;
+}
