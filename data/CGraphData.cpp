@@ -57,9 +57,36 @@ std::optional<MainGraphData> MainGraphData::FromJson(const std::string& text) {
     auto parsed = engine::ParseJson(text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     MainGraphData data;
-    auto it = parsed->find("ListAllData");
-    if (it != parsed->end() && it->is_array())
-        for (auto& c : *it)
-            if (auto entry = CGraphData::FromJson(c)) data.ListAllData.push_back(entry);
+    engine::JsonForEach(*parsed, "ListAllData", [&](const Json& c) {
+        if (auto entry = CGraphData::FromJson(c)) data.ListAllData.push_back(entry);
+    });
     return data;
+}
+
+void MainGraphData::SortData() {
+    DictGraph.clear();
+    CleanNew();
+    std::map<GraphCategory, std::vector<CGraphDataPtr>> groups;
+    for (auto& entry : ListAllData)
+        for (GraphCategory category : entry->ListCategory)
+            // The New group is the catalogue itself; an entry naming it is not added twice.
+            if (category != GraphCategory::New) groups[category].push_back(entry);
+    groups[GraphCategory::New] = ListAllData;
+    DictGraph = std::move(groups);
+}
+
+void MainGraphData::CleanNew() {
+    for (auto& entry : ListAllData)
+        if (entry->HasShowNew) entry->flag_new = false;
+}
+
+void MainGraphData::SetShowNew() {
+    for (auto& entry : ListAllData)
+        if (entry->flag_new) entry->HasShowNew = true;
+}
+
+const std::vector<CGraphDataPtr>* MainGraphData::Group(GraphCategory category) const {
+    if (category == GraphCategory::New) return &ListAllData;
+    auto it = DictGraph.find(category);
+    return it == DictGraph.end() ? nullptr : &it->second;
 }

@@ -27,6 +27,12 @@ public:
     float SvgHeight = 2048;
     int Score = 5;
 
+    bool SetHasShowNew() {
+        if (HasShowNew) return false;
+        HasShowNew = true;
+        return true;
+    }
+
     engine::Json ToJson() const;
     static std::shared_ptr<CGraphData> FromJson(const engine::Json& j);
 };
@@ -39,6 +45,13 @@ public:
     std::map<GraphCategory, std::vector<CGraphDataPtr>> DictGraph;
 
     CGraphDataPtr Find(const std::string& graphID) const;
+    // A category's group; New is always the catalogue list itself. Null when there is none.
+    const std::vector<CGraphDataPtr>* Group(GraphCategory category) const;
+    // Regroups the entries by category (keys in ascending order); the New group holds every
+    // entry in catalogue order.
+    void SortData();
+    void CleanNew();
+    void SetShowNew();
     engine::Json ToJson() const;
     static std::optional<MainGraphData> FromJson(const std::string& text);
 };

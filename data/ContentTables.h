@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "data/MonthDailyData.h"
+#include "data/ThemeData.h"
 #include "engine/serialization/Json.h"
 
 template <class Tag>
@@ -22,10 +24,3 @@ public:
     }
 };
 
-using TopBanner = StoredTable<struct TopBannerTag>;
-using RecommendGraphData = StoredTable<struct RecommendGraphDataTag>;
-using MonthDailyData = StoredTable<struct MonthDailyDataTag>;
-using SMonthDaily = StoredTable<struct SMonthDailyTag>;
-using ThemeDataMananger = StoredTable<struct ThemeDataManangerTag>;
-using AchievementRecordManager = StoredTable<struct AchievementRecordManagerTag>;
-using PopupDataManager = StoredTable<struct PopupDataManagerTag>;

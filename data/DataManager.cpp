@@ -80,7 +80,13 @@ void DataManager::LoadData() {
     LoadAchievementManager();
     LoadPopupManager();
 
-    if (gameData->LoginNewDay()) SaveGameData();
+    ReflashInGameRewardTime();
+    if (gameData->LoginNewDay()) {
+        SaveGameData();
+        AddRecord_Login();
+    }
+
+    RepareMonthComplete();
 
     CWDump::AddDumpContext("DataManager End");
     engine::Log::Info(fmt::format("[FATAL CHECK] CData JSON size: {0} bytes", CData->ToJson().dump().size()));
@@ -176,6 +182,8 @@ void DataManager::LoadThemeMananger() {
 void DataManager::LoadAchievementManager() {
     AchievementManager = LoadTable<AchievementRecordManager>("achievement",
                                                              Prefs().GetString("achievement"));
+    for (auto& configured : AchievmentConfigureManager::ListData)
+        AchievementManager->InitRecordData(configured->ID);
 }
 
 void DataManager::LoadPopupManager() {
@@ -214,6 +222,7 @@ void DataManager::SaveRecommendGraphData() {
 
 void DataManager::SaveAchievementManager() {
     if (AchievementManager) Prefs().SetString("achievement", AchievementManager->ToJson().dump(4));
+    if (RedDotSink) RedDotSink(1, IsUnCollectAchievement());
     if (UploadUserData) UploadUserData("SaveAchievementManager");
 }
 

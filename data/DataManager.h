@@ -10,6 +10,11 @@
 #include "data/ContentTables.h"
 #include "data/GameData.h"
 #include "data/GraphData.h"
+#include "data/AchievementConfigure.h"
+#include "data/AchievementRecordManager.h"
+#include "data/DailyGiftData.h"
+#include "data/ToolType.h"
+#include "framework/TKDateTime.h"
 
 class DataManager {
 public:
@@ -99,8 +104,122 @@ public:
     static int GetGraphAnalyticsSumCount(AnalyticsGraphType graphType);
 
     // --- Economy, rewards, achievements, daily gift, compensation.
+    // Tokens and tool counters, within their limits; each change saves "gd".
+    static int GetToolCount(ToolType tool);
+    static void SetToolCount(ToolType tool, int value);
+    static int ChangeToolCount(ToolType tool, int delta);  // 0..9999
+    static int GetToken();
+    static void SetToken(int value);
+    static int ChangeToken(int delta);  // 0..1,000,000
+    static void RecordToolUse(ToolType tool);
+    // The analytics tool-use event; installed by the analytics service.
+    static inline std::function<void(ToolType)> ToolUseEvent;
+
+    static bool IsGetCompleteGraphReward(const std::string& id);
+    static void SetCompleteGraphReward(const std::string& id);
+    static bool HasRemoveWaterMark(const std::string& id);
+    static void AddRemoveWaterMark(const std::string& id);
+    static void DeleteRemoveWaterMark(const std::string& id);
+
+    // The in-game token ladder.
+    static int GetInGameRewardIndex();
+    static void RecordInGameRewardIndex(int v);
+    static void SetInGameRewardIndex(int v);
+    static void RecordInGameRewardTime();
+    static int RecordInGameRewawrdTime_Get();
+    static bool RecordInGameRewardTimeOffset(int cd);
+    static bool ReflashInGameRewardTime();
+
+    // Achievements; each count saves "achievement".
+    static AchievementRecordDataPtr GetRecordData(const std::string& id);
+    static void AddRecord_CompleteGraph(const std::string& GraphID);
+    static void AddRecord_MonthComplete(const std::string& MonthID);
+    static void AddRecord_ShareGraph(const std::string& GraphID);
+    static void AddRecord_UseToolHint();
+    static void AddRecord_UseToolColor();
+    static void AddRecord_UseToolDropper();
+    static void AddRecord_UseToolBrush();
+    static void AddRecord_Login();
+    static int GetCompleteAchievementCount();
+    static void DumpAchievement() {}
+
+    // Daily gift tracks.
+    static int DailyGiftCount(DailyGiftType giftType);
+    static bool DailyGiftTodayIsComplete(DailyGiftType giftType);
+    static void DailyGiftGet(DailyGiftType giftType);
+    static void DailyGiftCleanTime();
+
+    // Compensations granted by the server.
+    static bool HasCompensata(int id);
+    static void AddCompensata(const CompensateData& data);
+    static bool CanGetCompensata(const CompensateData& data);
+
+    // True when some achievement record has reached the threshold of its next reward step.
+    static bool IsUnCollectAchievement();
 
     // --- Catalogue, daily pictures, themes, banners and pop-ups.
+    static void AddCData(const MainGraphData& graphData);
+    static void CleanOldNewFlag();
+    static int GetRecommendGraphVersion();
+    static void SetRecommendGraphVersion(int v);
+    static int GetRecommendRecordTime();
+    static void ReplaceRecommendGraphData(std::shared_ptr<RecommendGraphData> graphData);
+    static ListGraphDataPtr GetRecommendGraphData(int index);
+    static int GetTodayRecommendGraphCount();
+    static void SetTodayRecommendGraphCount(int v);
+    static ListGraphDataPtr GetTodayRecommendGraphData();
+    static bool AddRecommendGraphToCDTata();
+    static std::vector<GraphDataPtr> GetCompletedGraphsInDateRange(const TKDateTime& dtStartTime,
+                                                                   const TKDateTime& dtEndTime);
+    static std::vector<GraphDataPtr> GetLastCompletedGraphsFallback(
+        int count, const std::vector<std::string>* excludeIDs);
+
+    // The configuration's debug date, when it is switched on.
+    static std::optional<CalendarDate> DebugDate();
+    static bool MonthDaily_RequestServerData(const std::string& Json);
+    static void SaveMonthDaily();
+    static DMonthDailyPtr IsMonthDailyGraph(const std::string& id);
+    static int GetMonthComplete(const DMonthDaily* month);
+    static int AddMonthDailyComplete(const DMonthDaily& dMonth, const std::string& id);
+    static bool CanUnderCurrentMonth(const DMonthDaily& monthDaily);
+    static DMonthDailyPtr GetTodayMonthDaily();
+    static bool IsGetMonthDailyReward(const std::string& id);
+    static void RecordMonthDailyReward(const std::string& id);
+    static bool IsThisMonthDailyCompleteNotGetReward(const DMonthDaily& monthDaily);
+    static bool IsMonthDailyCompleteNotGetReward();
+    static bool IsMonthDailyImageNeedAds(const std::string& id);
+    static void RepareMonthComplete();
+
+    static int GetThemeVersion();
+    static int SetThemeVersion(int version);
+    static void SaveThemeManager();
+    static void ChangeThemeManager(std::shared_ptr<ThemeDataMananger> NewManager);
+    static ThemeDataPtr GetThemeData(const std::string& ThemeID);
+    static ThemeDataPtr GetLatestTheme();
+    static ThemeDataPtr IsGraphInTheme(const std::string& GraphID);
+    static CGraphDataPtr GetCGraphDataFromTheme(const std::string& GraphID);
+    static bool IsUnLockTheme(const std::string& ThemeID);
+    static bool IsUnLockThemeInData(const std::string& themeID);
+    static void UnlockTheme(const std::string& themeID);
+    static int ThemeCompleteGraphCount(const ThemeData& themeData);
+    static void RecordThemeShowNew(const std::string& themeID);
+    static bool HasThemeShowNewBefore(const std::string& themeID);
+    static void RecordThemeRedDot(const std::string& themeID);
+    static bool HasThemeNeedRedDot(const std::string& themeID);
+    static bool DoesThemeHasRedDot();
+    // Pushes the three badge states (1 achievement, 2 month complete, 3 new theme) to the
+    // badge owner of the home screens, which sets this when it exists.
+    static void ReflashRedDot();
+    static inline std::function<void(int target, bool flag)> RedDotSink;
+    static void DumpTheme() {}
+
+    static void ChangePopupManager(std::shared_ptr<PopupDataManager> Manager);
+    static void ClearPopupThemeCount();
+
+    static void SetVersionController(const VersionControll& data);
+    static VersionResult CheckVersionController();
+    // The running app's version text ("1.0"); set by the shell.
+    static inline std::string AppVersion = "1.0";
 
 private:
     static void LoadProgress();

@@ -80,6 +80,8 @@ void DataManager::RemoveOnDeleteChanged(int id) {
 
 std::string DataManager::GetAnalyticsSuffix(const std::string& id) {
     if (id == "Theme") return "Theme";
+    if (auto theme = IsGraphInTheme(id)) return "Theme_" + theme->ID;
+    if (auto month = IsMonthDailyGraph(id)) return "Daily_" + month->Year + month->Month;
     CGraphDataPtr entry = CData ? CData->Find(id) : nullptr;
     if (!entry)
         for (auto& guide : ListGuideGraph)

@@ -177,12 +177,11 @@ std::optional<GameData> GameData::FromJson(const std::string& text) {
     JsonReadList(j, "ListThemeRedTips", g.ListThemeRedTips);
     JsonReadList(j, "ListMonthDailyGetReward", g.ListMonthDailyGetReward);
     JsonReadList(j, "ListRemoveLogoWaterMark", g.ListRemoveLogoWaterMark);
-    if (j.contains("ListCompensateData") && j["ListCompensateData"].is_array())
-        for (auto& c : j["ListCompensateData"]) {
-            CompensateData d;
-            ::FromJson(c, d);
-            g.ListCompensateData.push_back(d);
-        }
+    engine::JsonForEach(j, "ListCompensateData", [&](const Json& c) {
+        CompensateData d;
+        ::FromJson(c, d);
+        g.ListCompensateData.push_back(d);
+    });
     JsonRead(j, "InGameRewardID", g.InGameRewardID);
     JsonRead(j, "InGameRewardRecordTime", g.InGameRewardRecordTime);
     return g;

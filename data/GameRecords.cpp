@@ -24,13 +24,12 @@ Json ToJson(const AnalyticsGraphCategoryManager& m) {
 
 void FromJson(const Json& j, AnalyticsGraphCategoryManager& m) {
     m.ListData.clear();
-    if (!j.is_object() || !j.contains("ListData") || !j["ListData"].is_array()) return;
-    for (auto& e : j["ListData"]) {
+    engine::JsonForEach(j, "ListData", [&](const Json& e) {
         AnalyticsGraphCategoryData d;
         JsonRead(e, "category", d.category);
         JsonRead(e, "count", d.count);
         m.ListData.push_back(d);
-    }
+    });
 }
 
 Json ToJson(const CompensateData& c) {

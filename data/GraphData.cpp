@@ -78,9 +78,8 @@ std::optional<SavaData> SavaData::FromJson(const std::string& text) {
     auto parsed = engine::ParseJson(text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     SavaData data;
-    auto it = parsed->find("ListGraphData");
-    if (it != parsed->end() && it->is_array())
-        for (auto& g : *it)
-            if (auto record = GraphData::FromJson(g)) data.ListGraphData.push_back(record);
+    engine::JsonForEach(*parsed, "ListGraphData", [&](const Json& g) {
+        if (auto record = GraphData::FromJson(g)) data.ListGraphData.push_back(record);
+    });
     return data;
 }

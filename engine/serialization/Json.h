@@ -63,6 +63,15 @@ bool JsonReadList(const Json& object, const char* key, std::vector<T>& out) {
     return true;
 }
 
+// Calls `each` with every element of an array field; a missing or non-array field calls nothing.
+template <class F>
+void JsonForEach(const Json& object, const char* key, F&& each) {
+    if (!object.is_object()) return;
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_array()) return;
+    for (const Json& element : *it) each(element);
+}
+
 template <class T>
 Json JsonList(const std::vector<T>& values) {
     Json array = Json::array();

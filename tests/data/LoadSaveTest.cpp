@@ -45,18 +45,20 @@ TEST(LoadData, SecondStartChangesNothing) {
 const char* kStoredS =
     R"({"ListGraphData":[{"GraphID":"g2","AdsGet":true,"CompletePercent":1.0,"PlayTime":42,"LikeFlag":true,"completionTimestamp":1767225600},{"GraphID":"g1","AdsGet":false,"CompletePercent":0.25,"PlayTime":0,"LikeFlag":false,"completionTimestamp":0}]})";
 const char* kStoredGd =
-    R"({"UUID":"5f0c9d43-1b2e-4c3a-9d8e-7f6a5b4c3d2e","HintCount":3,"FillCurrentColor":3,"AutoChangeColorTime":0,"AutoChangeFirst":true,"AgreePrivacy":true,"Vibrate":true,"Music":true,"AutoColor":true,"MskID":0,"LayerColor":true,"Token":150,"LastLoginTime":1767225600,)"
+    R"({"UUID":"5f0c9d43-1b2e-4c3a-9d8e-7f6a5b4c3d2e","HintCount":3,"FillCurrentColor":3,"AutoChangeColorTime":0,"AutoChangeFirst":true,"AgreePrivacy":true,"Vibrate":true,"Music":true,"AutoColor":true,"MskID":0,"LayerColor":true,"Token":150,"LastLoginTime":1767268800,)"
     R"("BoolData":{"Keys":["RestoreFromVersion13","Music","ReverseMainGraphData"],"Values":[true,false,true]},"Bool_Keys":["RestoreFromVersion13","Music","ReverseMainGraphData"],"Bool_Values":[true,false,true],)"
-    R"("IntData":{"Keys":["Token","HintCount"],"Values":[90,7]},"Int_Keys":["Token","HintCount"],"Int_Values":[90,7],)"
+    R"("IntData":{"Keys":["Token","HintCount","InGameRewardID","InGameRewardRecordTime"],"Values":[90,7,2,1767268800]},"Int_Keys":["Token","HintCount","InGameRewardID","InGameRewardRecordTime"],"Int_Values":[90,7,2,1767268800],)"
     R"("StringData":{"Keys":["DailyOrdianryDate"],"Values":["12/31/2025 09:00:00"]},"String_Keys":["DailyOrdianryDate"],"String_Values":["12/31/2025 09:00:00"],)"
     R"("ListCategory":[0,5,1],"ListGuideRecord":[],"GuideIndex":100,)"
     R"("Analytics_Click_Manaager":{"ListData":[{"category":"animals","count":2}]},"Analytics_Complete_Manaager":{"ListData":[]},"Analytics_Download_Manaager":{"ListData":[]},"Analytics_Share_Manaager":{"ListData":[]},)"
     R"("ListGraphCompleteGetRewards":["g2"],"ListThemeBuyRecord":["t1"],"ListThemeShowNew":[],"ListThemeRedTips":[],"ListMonthDailyGetReward":["202512"],"ListRemoveLogoWaterMark":[],)"
-    R"("ListCompensateData":[{"ID":7,"version":"1.2","UUID":"5f0c9d43-1b2e-4c3a-9d8e-7f6a5b4c3d2e","RewardValue":50,"TimeEnd":0,"Enable":true}],"InGameRewardID":2,"InGameRewardRecordTime":1767225600})";
+    R"("ListCompensateData":[{"ID":7,"version":"1.2","UUID":"5f0c9d43-1b2e-4c3a-9d8e-7f6a5b4c3d2e","RewardValue":50,"TimeEnd":0,"Enable":true}],"InGameRewardID":2,"InGameRewardRecordTime":1767268800})";
 
 TEST(LoadData, StoredRecordsRoundTripExactly) {
-    // 2026-01-01 00:00 UTC, the same day as LastLoginTime: no new-day change to the record.
+    // Noon of the day the record was last seen, so that in any time zone it is the same local
+    // day: no new-day change to the record.
     DataHarness h;
+    h.wall().SetUnix(1767268800);
     h.prefs().SetString("s", kStoredS);
     h.prefs().SetString("gd", kStoredGd);
     h.prefs().SetInt("Data_Migrated_V2", 1);
