@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "data/CGraphData.h"
-#include "data/ContentTables.h"
+#include "data/MonthDailyData.h"
+#include "data/ThemeData.h"
 #include "data/GameData.h"
 #include "data/GraphData.h"
 #include "data/AchievementConfigure.h"
