@@ -11,7 +11,10 @@
 using namespace engine;
 
 TEST(LoadData, FirstStartMakesANewPlayer) {
+    LogCapture log;
     DataHarness h;
+    EXPECT_TRUE(log.Contains("LoadDefaultConfig Configure/DefaultVersion"));
+    EXPECT_FALSE(log.Contains("missing or unreadable")) << "the built-in tables ship with the game";
     const std::string uuid = DataManager::GetGuid();
     EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << uuid;
