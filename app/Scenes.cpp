@@ -2,6 +2,11 @@
 
 #include "data/AutoSaveManager.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
@@ -12,7 +17,34 @@ using engine::GameObject;
 
 namespace {
 
+// The logo screen shown while the modules start: the brand colour and the name.
+void BuildBootCanvas() {
+    auto* root = engine::CreateUIObject("BootCanvas");
+    root->AddComponent<engine::Canvas>();
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = 0.5f;
+
+    auto* background = engine::RectOf(engine::CreateUIObject("Background", root));
+    background->SetAnchors({0, 0}, {1, 1});
+    background->SetSizeDelta({0, 0});
+    background->gameObject()->AddComponent<engine::Image>()->SetColor(
+        engine::Color32{38, 70, 140, 255});
+
+    auto* title = engine::RectOf(engine::CreateUIObject("Title", root));
+    title->SetAnchors({0, 0.5f}, {1, 0.5f});
+    title->SetSizeDelta({0, 200});
+    auto* text = title->gameObject()->AddComponent<engine::Text>();
+    text->SetText("Tessera");
+    text->SetFontSize(140);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor(engine::Color::white());
+}
+
 void BuildBootScene(engine::Scene&) {
+    BuildBootCanvas();
+
     // The exception handler outlives the boot scene: it must see every later exception.
     auto* handler = GameObject::Create("TKGlobalExceptionHandler");
     handler->AddComponent<TKGlobalExceptionHandler>();

@@ -10,7 +10,13 @@
 
 #include "app/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WindowInput.h"
 #include "engine/storage/Config.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace fs = std::filesystem;
 
@@ -27,10 +33,13 @@ struct Options {
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> fixedDt;
+    int width = 1080, height = 1920;
+    std::optional<fs::path> screenshot;
 };
 
 const char* kUsage =
-    "usage: tessera [--data-dir DIR] [--config FILE] [--headless] [--frames N] [--fixed-dt S]\n";
+    "usage: tessera [--data-dir DIR] [--config FILE] [--headless] [--size WxH] [--frames N]\n"
+    "               [--fixed-dt S] [--screenshot FILE]\n";
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "tessera: %s\n%s", why.c_str(), kUsage);
@@ -62,6 +71,19 @@ Options Parse(int argc, char** argv) {
                 std::string v = value(i);
                 o.fixedDt = std::stod(v, &used);
                 if (used != v.size() || *o.fixedDt <= 0) Fail("--fixed-dt takes seconds > 0");
+            } else if (arg == "--size") {
+                std::string v = value(i);
+                size_t x = v.find('x');
+                size_t usedW = 0, usedH = 0;
+                if (x == std::string::npos) Fail("--size takes WxH");
+                std::string w = v.substr(0, x), h = v.substr(x + 1);
+                o.width = std::stoi(w, &usedW);
+                o.height = std::stoi(h, &usedH);
+                if (usedW != w.size() || usedH != h.size() || o.width <= 0 || o.height <= 0 ||
+                    o.width > 16384 || o.height > 16384)
+                    Fail("--size takes WxH in pixels, for example 1080x1920");
+            } else if (arg == "--screenshot") {
+                o.screenshot = value(i);
             } else if (arg == "--help" || arg == "-h") {
                 std::fputs(kUsage, stdout);
                 std::exit(0);
@@ -103,6 +125,8 @@ int main(int argc, char** argv) {
     engine::Config::SetCurrent(engine::Config::Load(configFile));
 
     bool headless = options.headless || !HasDisplay();
+    // Without a display SDL's offscreen driver gives the GL context.
+    if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // Headless runs step a fixed dt per frame: repeatable, and never waiting on a real clock.
     if (headless || options.fixedDt)
         engineOptions.frameClock =
@@ -116,8 +140,23 @@ int main(int argc, char** argv) {
     engine.AddFrameHook(engine::FrameStage::EndOfFrame, [&engine] {
         if (gStop) engine.Quit();
     });
+    // A failure to draw is not a failure to run: the game goes on without a picture.
+    engine.Service<engine::Screen>().SetSize(options.width, options.height);
+    auto& renderer = engine.Service<engine::Renderer>();
+    if (!renderer.Start({headless, options.width, options.height, "Tessera"}))
+        engine::Log::Warning("tessera: running without rendering");
+    else if (auto window = renderer.windowInput())
+        engine::Input::Get().SetSource(window);  // mouse, wheel and keys of the window
+    auto text = engine::TextSystem::Install();
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
     engine.Run(options.frames);
-    return 0;
+    int status = 0;
+    if (options.screenshot && !renderer.SaveScreenshot(*options.screenshot)) {
+        std::fprintf(stderr, "tessera: cannot write the screenshot %s\n",
+                     options.screenshot->c_str());
+        status = 1;
+    }
+    engine::TextSystem::Uninstall();
+    return status;
 }

@@ -19,6 +19,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+protected:
+    // Textures that load or resize their pixels take the new size.
+    void SetSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+
 private:
     std::string name_;
     int width_, height_;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/text/RichText.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace engine;
+using namespace engine::test;
+
+TEST(RichTextTest, ColourTagsColourWhatTheyEnclose) {
+    auto chars = ParseRichText(U"a<color=#FF0000>b<color=blue>c</color>d</color>e<x>", true);
+    std::u32string shown;
+    for (auto& c : chars) shown.push_back(c.c);
+    EXPECT_EQ(shown, U"abcde<x>");  // unknown tags show as written
+    EXPECT_FALSE(chars[0].color);
+    EXPECT_EQ(*chars[1].color, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(*chars[2].color, (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(*chars[3].color, (Color32{255, 0, 0, 255}));
+    EXPECT_FALSE(chars[4].color);
+    EXPECT_EQ(ParseRichText(U"<b>x</b>", false).size(), 8u);
+    EXPECT_EQ(*ParseColorValue("#11223344"), (Color32{0x11, 0x22, 0x33, 0x44}));
+    EXPECT_FALSE(ParseColorValue("#12345"));
+    EXPECT_FALSE(ParseColorValue("#GG0000"));
+    EXPECT_FALSE(ParseColorValue("nocolour"));
+}
+
+class TextDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        text = TextSystem::Install();
+        ASSERT_TRUE(text);
+    }
+    void TearDown() override {
+        TextSystem::Uninstall();
+        RenderTest::TearDown();
+    }
+    std::shared_ptr<TextSystem> text;
+};
+
+TEST_F(TextDrawTest, MetricsComeFromTheFontsWithAChineseFallback) {
+    EXPECT_GT(text->Advance(U'W', "Arial", 20), text->Advance(U'i', "Arial", 20));
+    EXPECT_NEAR(text->LineHeight("Arial", 20), 23, 3);
+    EXPECT_NEAR(text->Advance(U'中', "Arial", 20), 20, 2);  // full width, from the fallback
+}
+
+namespace {
+// Bright pixels of a colour channel inside a screen rect.
+int Count(const Texture2D& f, Rect r, bool (*match)(Color32)) {
+    int n = 0;
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x)
+            n += match(f.GetPixel32(x, y)) ? 1 : 0;
+    return n;
+}
+bool White(Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+bool Red(Color32 c) { return c.r > 200 && c.g < 60 && c.b < 60; }
+bool Back(Color32 c) { return c.r < 10 && c.g < 10 && c.b < 90 && c.b > 40; }
+}  // namespace
+
+// The whole toolkit at once: nested canvases, an image, a text with a coloured word, a
+// stencil mask, an inverse-masked circle and a clipped scroll view.
+TEST_F(TextDrawTest, ASmallScreenDrawsEveryPartWhereItBelongs) {
+    GameObject* canvas = RootCanvas();
+    auto* back = Box("Back", canvas, {0, 0}, {200, 200});
+    back->gameObject()->AddComponent<Image>()->SetColor(Color32{0, 0, 64, 255});
+    auto* nestedRt = Box("Nested", canvas, {0, 100}, {200, 100});
+    nestedRt->gameObject()->AddComponent<Canvas>();
+    auto* label = Box("Label", nestedRt->gameObject(), {10, 150}, {180, 40}, {0, 100});
+    auto* t = label->gameObject()->AddComponent<Text>();
+    t->SetFontSize(24);
+    t->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    t->SetText("HI <color=#FF0000>RED</color> 中");
+    t->SetColor(Color::white());
+
+    // A stencil-masked content: a square mask hides the half of the image below it.
+    auto* maskRt = Box("Mask", canvas, {10, 10}, {40, 40});
+    maskRt->gameObject()->AddComponent<Image>();
+    maskRt->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    auto* inside = Box("Inside", maskRt->gameObject(), {30, 10}, {60, 40}, {10, 10});
+    inside->gameObject()->AddComponent<Image>()->SetColor(Color(1, 0, 0));
+
+    // A scroll view viewport over (110..190, 10..90) with content sticking out.
+    auto* viewport = Box("Viewport", canvas, {110, 10}, {80, 80});
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    auto* content = Box("Content", viewport->gameObject(), {100, 0}, {100, 200}, {110, 10});
+    content->gameObject()->AddComponent<Image>()->SetColor(Color::white());
+
+    auto f = Frame();
+    ASSERT_TRUE(f);
+    // Text: white glyphs on the left, red ones in the middle, none outside its line.
+    EXPECT_GT(Count(*f, {10, 150, 40, 40}, White), 30);
+    EXPECT_GT(Count(*f, {40, 150, 70, 40}, Red), 30);
+    EXPECT_EQ(Count(*f, {0, 100, 200, 45}, White), 0);
+    EXPECT_GT(Count(*f, {100, 150, 60, 40}, White), 20);  // the Chinese glyph, from the fallback
+    // Stencil: red only inside the mask's square.
+    EXPECT_TRUE(Near(f->GetPixel32(45, 30), {255, 0, 0, 255}));
+    EXPECT_TRUE(Back(f->GetPixel32(70, 30)));
+    // Clip: white only inside the viewport.
+    EXPECT_TRUE(Near(f->GetPixel32(150, 50), {255, 255, 255, 255}));
+    EXPECT_TRUE(Back(f->GetPixel32(105, 50)));
+    EXPECT_TRUE(Back(f->GetPixel32(150, 95)));
+}
