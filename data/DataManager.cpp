@@ -130,9 +130,17 @@ void DataManager::LoadPlayerRecord() {
 }
 
 void DataManager::LoadCatalogue() {
-    auto stored = ConfigFileManager::LoadCatalogue(ConfigFileManager::CatalogueConfigName(), "c");
-    if (stored) CData = std::make_shared<MainGraphData>(std::move(*stored));
-    else LoadDefaultConfig();
+    ConfigFileManager::LoadReport report;
+    auto stored =
+        ConfigFileManager::LoadCatalogue(ConfigFileManager::CatalogueConfigName(), "c", &report);
+    if (stored) {
+        CData = std::make_shared<MainGraphData>(std::move(*stored));
+    } else {
+        LoadDefaultConfig();
+        // The built-in catalogue is the default version's: with the stored version kept, the
+        // server's newer entries would never be fetched again.
+        if (report.binaryUnreadable) SaveVersion(100000);
+    }
     if (!GetKeyValue<bool>("ReverseMainGraphData")) {
         std::reverse(CData->ListAllData.begin(), CData->ListAllData.end());
         SetKeyValue("ReverseMainGraphData", true);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/ConfigFileManager.h"
 #include "data/DataManager.h"
+#include "engine/storage/Files.h"
 #include "engine/log/Log.h"
 #include "tests/data/DataTestSupport.h"
 
@@ -113,4 +115,23 @@ TEST(Catalogue, CompletedInRangeIncludesBothEndSeconds) {
     std::vector<std::string> ids;
     for (auto& g : DataManager::GetCompletedGraphsInDateRange(start, end)) ids.push_back(g->GraphID);
     EXPECT_EQ(ids, (std::vector<std::string>{"last", "first"}));
+}
+
+TEST(Catalogue, UnreadableStoredCatalogueFallsBackAndRefetches) {
+    DataHarness h;
+    auto entry = Entry("kept");
+    DataManager::CData->ListAllData = {entry};
+    DataManager::SaveCData();
+    DataManager::SaveVersion(100042);
+    h.RestartGame();
+    ASSERT_EQ(DataManager::CData->ListAllData.size(), 1u) << "the stored catalogue is read back";
+    EXPECT_EQ(DataManager::version, 100042);
+
+    auto file = ConfigFileManager::BinaryPath(ConfigFileManager::CatalogueConfigName());
+    ASSERT_TRUE(WriteFileAtomic(file, std::string("\x00\x01\x00\x00\x00garbage", 12)));
+    LogCapture log;
+    h.RestartGame();
+    EXPECT_TRUE(DataManager::CData->ListAllData.empty()) << "the built-in default";
+    EXPECT_EQ(DataManager::version, 100000) << "so the server's deltas are fetched again";
+    EXPECT_EQ(h.prefs().GetInt("version"), 100000);
 }
