@@ -25,7 +25,8 @@ struct TriangleField : engine::MaskableGraphic {
             for (int x = 0; x < cols; ++x) {
                 auto c = engine::Color32{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                          128, 255};
-                float x0 = r.xMin() + static_cast<float>(x) * w, y0 = r.yMin() + static_cast<float>(y) * h;
+                float x0 = r.xMin() + static_cast<float>(x) * w,
+                      y0 = r.yMin() + static_cast<float>(y) * h;
                 auto s = static_cast<std::uint32_t>(vh.currentVertCount());
                 vh.AddVert({x0, y0, 0}, c, {});
                 vh.AddVert({x0, y0 + h, 0}, c, {});
@@ -56,8 +57,8 @@ void BM_FullScreenTriangles(benchmark::State& state) {
         harness.Step();
         glFinish();  // count the rasterising, not only the queueing
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullScreenTriangles)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 
 class AutoSaveManager : public engine::Behaviour {
-public:
+  public:
     static inline engine::Ref<AutoSaveManager> Instance;
     float SAVE_INTERVAL = 3.0f;
 
@@ -19,7 +19,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override { PerformSaveImmediate(); }
 
-private:
+  private:
     GraphDataPtr _currentGraphData;
     bool _isDirty = false;
     float _timer = 0;

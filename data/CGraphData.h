@@ -10,7 +10,7 @@
 #include "engine/serialization/Json.h"
 
 class CGraphData {
-public:
+  public:
     bool flag_new = false;
     std::string GraphID;
     OperationType operationType = OperationType::add;
@@ -39,7 +39,7 @@ public:
 using CGraphDataPtr = std::shared_ptr<CGraphData>;
 
 class MainGraphData {
-public:
+  public:
     std::vector<CGraphDataPtr> ListAllData;
     // The grouping built by SortData; lists share the entries of ListAllData.
     std::map<GraphCategory, std::vector<CGraphDataPtr>> DictGraph;

@@ -20,17 +20,20 @@
 
 namespace {
 
-engine::Settings& Prefs() { return engine::Engine::Get().Prefs(); }
+engine::Settings& Prefs() {
+    return engine::Engine::Get().Prefs();
+}
 
 // A stored record that cannot be read is copied to a file beside the settings before the game
 // goes on with defaults, so that it can be recovered.
 void KeepUnreadable(const std::string& key, const std::string& text) {
     auto base = engine::Paths::Current().data / (key + ".corrupt");
     auto target = base;
-    for (int i = 1; std::filesystem::exists(target); ++i) target = base.string() + std::to_string(i);
+    for (int i = 1; std::filesystem::exists(target); ++i)
+        target = base.string() + std::to_string(i);
     engine::WriteFileAtomic(target, text);
-    engine::Log::Error(fmt::format("stored \"{}\" is unreadable; kept as {}, going on with defaults",
-                                   key, target.string()));
+    engine::Log::Error(fmt::format(
+        "stored \"{}\" is unreadable; kept as {}, going on with defaults", key, target.string()));
 }
 
 std::string NewGuid() {
@@ -66,8 +69,8 @@ void DataManager::LoadData() {
     if (!data->ListGraphData.empty()) gameData->GuideIndex = UserGuideIndex::Complete;
     if (gameData->ListCategory.empty()) gameData->ListCategory = AllGraphCategories();
 
-    recommendGraphData = LoadTable<RecommendGraphData>("RecommendGraph",
-                                                       Prefs().GetString("RecommendGraph"));
+    recommendGraphData =
+        LoadTable<RecommendGraphData>("RecommendGraph", Prefs().GetString("RecommendGraph"));
     MDData = LoadTable<MonthDailyData>(
         "MonthDaily", ConfigFileManager::LoadText("MonthDaily.json", "MonthDaily").value_or(""));
     SMDData = LoadTable<SMonthDaily>("SMonthDaily", Prefs().GetString("SMonthDaily"));
@@ -89,8 +92,10 @@ void DataManager::LoadData() {
     RepareMonthComplete();
 
     CWDump::AddDumpContext("DataManager End");
-    engine::Log::Info(fmt::format("[FATAL CHECK] CData JSON size: {0} bytes", CData->ToJson().dump().size()));
-    engine::Log::Info(fmt::format("[FATAL CHECK] data JSON size: {0} bytes", data->ToJson().dump().size()));
+    engine::Log::Info(
+        fmt::format("[FATAL CHECK] CData JSON size: {0} bytes", CData->ToJson().dump().size()));
+    engine::Log::Info(
+        fmt::format("[FATAL CHECK] data JSON size: {0} bytes", data->ToJson().dump().size()));
 }
 
 void DataManager::LoadProgress() {
@@ -98,8 +103,10 @@ void DataManager::LoadProgress() {
     data = std::make_shared<SavaData>();
     if (!s.empty()) {
         if (Prefs().HasKey("Data_Migrated_V2")) {
-            if (auto parsed = SavaData::FromJson(s)) *data = std::move(*parsed);
-            else KeepUnreadable("s", s);
+            if (auto parsed = SavaData::FromJson(s))
+                *data = std::move(*parsed);
+            else
+                KeepUnreadable("s", s);
         } else {
             engine::Log::Info("检测到旧版本存档，开始迁移...");
             if (auto migrated = Migration::PerformMigration(s, "Data_Migrated_V2")) {
@@ -118,8 +125,10 @@ void DataManager::LoadPlayerRecord() {
     std::string gd = Prefs().GetString("gd");
     gameData = std::make_shared<GameData>();
     if (!gd.empty()) {
-        if (auto parsed = GameData::FromJson(gd)) *gameData = std::move(*parsed);
-        else KeepUnreadable("gd", gd);
+        if (auto parsed = GameData::FromJson(gd))
+            *gameData = std::move(*parsed);
+        else
+            KeepUnreadable("gd", gd);
     }
     gameData->InitData();
     if (gameData->UUID.empty()) {
@@ -154,7 +163,9 @@ void DataManager::LoadDefaultConfig() {
     auto text = engine::Resources::LoadText("Configure/DefaultVersion");
     std::optional<MainGraphData> parsed;
     if (text) parsed = MainGraphData::FromJson(*text);
-    if (!parsed) engine::Log::Error("the built-in catalogue Configure/DefaultVersion is missing or unreadable");
+    if (!parsed)
+        engine::Log::Error(
+            "the built-in catalogue Configure/DefaultVersion is missing or unreadable");
     CData = std::make_shared<MainGraphData>(parsed ? std::move(*parsed) : MainGraphData{});
 }
 
@@ -166,13 +177,16 @@ void DataManager::LoadGuideImage() {
         const auto& row = (*rows)[r];
         if (!row.empty() && row[0].find("///") != std::string::npos) continue;
         try {
-            if (row.size() < 5) throw std::runtime_error("row " + std::to_string(r + 1) + " has too few cells");
+            if (row.size() < 5)
+                throw std::runtime_error("row " + std::to_string(r + 1) + " has too few cells");
             auto entry = std::make_shared<CGraphData>();
             entry->GraphID = row[1];
             entry->location = GraphLocation::Local;
             entry->ListCategory = {ParseGraphCategory(row[2])};
-            entry->SvgWidth = static_cast<float>(Torvesk::StringHelper::ConvertToInt(row[3], 10, 0));
-            entry->SvgHeight = static_cast<float>(Torvesk::StringHelper::ConvertToInt(row[4], 10, 0));
+            entry->SvgWidth =
+                static_cast<float>(Torvesk::StringHelper::ConvertToInt(row[3], 10, 0));
+            entry->SvgHeight =
+                static_cast<float>(Torvesk::StringHelper::ConvertToInt(row[4], 10, 0));
             ListGuideGraph.push_back(entry);
         } catch (const std::exception& e) {
             engine::Log::Info(std::string("<color=red> LoadGuideImage ") + e.what() + " </color>");
@@ -188,8 +202,8 @@ void DataManager::LoadThemeMananger() {
 }
 
 void DataManager::LoadAchievementManager() {
-    AchievementManager = LoadTable<AchievementRecordManager>("achievement",
-                                                             Prefs().GetString("achievement"));
+    AchievementManager =
+        LoadTable<AchievementRecordManager>("achievement", Prefs().GetString("achievement"));
     for (auto& configured : AchievmentConfigureManager::ListData)
         AchievementManager->InitRecordData(configured->ID);
 }
@@ -225,7 +239,8 @@ void DataManager::SaveTopBanner(std::shared_ptr<TopBanner> banner) {
 }
 
 void DataManager::SaveRecommendGraphData() {
-    if (recommendGraphData) Prefs().SetString("RecommendGraph", recommendGraphData->ToJson().dump());
+    if (recommendGraphData)
+        Prefs().SetString("RecommendGraph", recommendGraphData->ToJson().dump());
 }
 
 void DataManager::SaveAchievementManager() {
@@ -242,4 +257,6 @@ void DataManager::SaveCData() {
     if (CData) ConfigFileManager::SaveCatalogue(ConfigFileManager::CatalogueConfigName(), *CData);
 }
 
-std::string DataManager::GetGuid() { return gameData ? gameData->UUID : std::string(); }
+std::string DataManager::GetGuid() {
+    return gameData ? gameData->UUID : std::string();
+}

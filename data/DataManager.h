@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "data/CGraphData.h"
-#include "data/MonthDailyData.h"
-#include "data/ThemeData.h"
-#include "data/GameData.h"
-#include "data/GraphData.h"
 #include "data/AchievementConfigure.h"
 #include "data/AchievementRecordManager.h"
+#include "data/CGraphData.h"
 #include "data/DailyGiftData.h"
+#include "data/GameData.h"
+#include "data/GraphData.h"
+#include "data/MonthDailyData.h"
+#include "data/ThemeData.h"
 #include "data/ToolType.h"
 #include "framework/TKDateTime.h"
 
 class DataManager {
-public:
+  public:
     static inline std::shared_ptr<SavaData> data;
     static inline std::shared_ptr<GameData> gameData;
     static inline std::shared_ptr<MainGraphData> CData;
@@ -222,7 +222,7 @@ public:
     // The running app's version text ("1.0"); set by the shell.
     static inline std::string AppVersion = "1.0";
 
-private:
+  private:
     static void LoadProgress();
     static void LoadPlayerRecord();
     static void LoadCatalogue();
@@ -230,6 +230,7 @@ private:
     static void LoadThemeMananger();
     static void LoadAchievementManager();
     static void LoadPopupManager();
-    static inline std::vector<std::pair<int, std::function<void(const std::string&)>>> onDeleteChanged_;
+    static inline std::vector<std::pair<int, std::function<void(const std::string&)>>>
+        onDeleteChanged_;
     static inline int nextListener_ = 1;
 };

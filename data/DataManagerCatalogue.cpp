@@ -28,7 +28,9 @@ void DataManager::CleanOldNewFlag() {
     SaveCData();
 }
 
-int DataManager::GetRecommendGraphVersion() { return GetKeyValue<int>("RecommendGraphVersion"); }
+int DataManager::GetRecommendGraphVersion() {
+    return GetKeyValue<int>("RecommendGraphVersion");
+}
 
 void DataManager::SetRecommendGraphVersion(int v) {
     SetKeyValue("RecommendGraphVersion", v);
@@ -36,7 +38,9 @@ void DataManager::SetRecommendGraphVersion(int v) {
     SaveAll();
 }
 
-int DataManager::GetRecommendRecordTime() { return GetKeyValue<int>("Key_Recommend_RecordTime"); }
+int DataManager::GetRecommendRecordTime() {
+    return GetKeyValue<int>("Key_Recommend_RecordTime");
+}
 
 void DataManager::ReplaceRecommendGraphData(std::shared_ptr<RecommendGraphData> graphData) {
     recommendGraphData = std::move(graphData);
@@ -50,7 +54,9 @@ ListGraphDataPtr DataManager::GetRecommendGraphData(int index) {
     return recommendGraphData->ListGraph[static_cast<size_t>(index)];
 }
 
-int DataManager::GetTodayRecommendGraphCount() { return GetKeyValue<int>("RecommendGraphCount"); }
+int DataManager::GetTodayRecommendGraphCount() {
+    return GetKeyValue<int>("RecommendGraphCount");
+}
 
 void DataManager::SetTodayRecommendGraphCount(int v) {
     SetKeyValue("RecommendGraphCount", v);
@@ -94,7 +100,8 @@ std::vector<GraphDataPtr> DataManager::GetCompletedGraphsInDateRange(const TKDat
     std::vector<GraphDataPtr> result;
     if (!data) return result;
     for (auto& g : data->ListGraphData)
-        if (g && g->CompletePercent >= 1 && g->completionTimestamp >= s && g->completionTimestamp <= e)
+        if (g && g->CompletePercent >= 1 && g->completionTimestamp >= s &&
+            g->completionTimestamp <= e)
             result.push_back(g);
     return result;
 }

@@ -86,7 +86,8 @@ std::string DataManager::GetAnalyticsSuffix(const std::string& id) {
     if (!entry)
         for (auto& guide : ListGuideGraph)
             if (guide->GraphID == id) entry = guide;
-    if (entry && !entry->ListCategory.empty()) return GraphCategoryName(entry->ListCategory.front());
+    if (entry && !entry->ListCategory.empty())
+        return GraphCategoryName(entry->ListCategory.front());
     engine::Log::Info("<color=red> 不属于任何集合 " + id + " </color> ");
     return {};
 }

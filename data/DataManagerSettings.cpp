@@ -21,13 +21,25 @@ void DataManager::SetGameData(const std::string& key, bool flag) {
     if (IsSwitch(key)) SaveGameData();
 }
 
-bool DataManager::CanVibrate() { return GetKeyValue<bool>(CWSaveKey::Key_Vibrate); }
-bool DataManager::GetMusic() { return !GetKeyValue<bool>(CWSaveKey::Key_Music); }
-bool DataManager::GetAgreePrivacy() { return GetKeyValue<bool>(CWSaveKey::Key_AgreePrivacy); }
-void DataManager::AgreePrivacy() { SetKeyValue(CWSaveKey::Key_AgreePrivacy, true); }
+bool DataManager::CanVibrate() {
+    return GetKeyValue<bool>(CWSaveKey::Key_Vibrate);
+}
+bool DataManager::GetMusic() {
+    return !GetKeyValue<bool>(CWSaveKey::Key_Music);
+}
+bool DataManager::GetAgreePrivacy() {
+    return GetKeyValue<bool>(CWSaveKey::Key_AgreePrivacy);
+}
+void DataManager::AgreePrivacy() {
+    SetKeyValue(CWSaveKey::Key_AgreePrivacy, true);
+}
 
-void DataManager::SetGuide(int index) { SetKeyValue(CWSaveKey::Key_GuideIndex, index); }
-int DataManager::GetGuideIndex() { return GetKeyValue<int>(CWSaveKey::Key_GuideIndex); }
+void DataManager::SetGuide(int index) {
+    SetKeyValue(CWSaveKey::Key_GuideIndex, index);
+}
+int DataManager::GetGuideIndex() {
+    return GetKeyValue<int>(CWSaveKey::Key_GuideIndex);
+}
 
 bool DataManager::IsCompleteGameGuide() {
     return GetGuideIndex() > static_cast<int>(UserGuideIndex::Guide_TapToPaintColor);
@@ -41,7 +53,9 @@ bool DataManager::IsInGuideImage() {
     return GetGraphAnalyticsSumCount(AnalyticsGraphType::Click) == 0;
 }
 
-int DataManager::GetMskID() { return GetKeyValue<int>(CWSaveKey::Key_MskID); }
+int DataManager::GetMskID() {
+    return GetKeyValue<int>(CWSaveKey::Key_MskID);
+}
 
 int DataManager::SetMskID(int id) {
     if (gameData) gameData->SetKeyValue(CWSaveKey::Key_MskID, id);

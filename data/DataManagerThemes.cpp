@@ -15,7 +15,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 }
 }  // namespace
 
-int DataManager::GetThemeVersion() { return ThemeManager ? ThemeManager->Version : 0; }
+int DataManager::GetThemeVersion() {
+    return ThemeManager ? ThemeManager->Version : 0;
+}
 
 int DataManager::SetThemeVersion(int version) {
     if (ThemeManager) ThemeManager->Version = version;
@@ -141,7 +143,8 @@ void DataManager::ChangePopupManager(std::shared_ptr<PopupDataManager> Manager) 
 
 void DataManager::ClearPopupThemeCount() {
     if (PopupManager)
-        engine::Engine::Get().Prefs().SetInt("ppthemecount_" + std::to_string(PopupManager->Version), 0);
+        engine::Engine::Get().Prefs().SetInt(
+            "ppthemecount_" + std::to_string(PopupManager->Version), 0);
 }
 
 void DataManager::SetVersionController(const VersionControll& data) {

@@ -51,10 +51,14 @@ void GameData::AddCompensata(const CompensateData& data) {
 AnalyticsGraphCategoryManager* GameData::Counter(AnalyticsGraphType graphType) {
     switch (graphType) {
         case AnalyticsGraphType::Click:
-        case AnalyticsGraphType::Share: return &Analytics_Click_Manaager;
-        case AnalyticsGraphType::Complete: return &Analytics_Complete_Manaager;
-        case AnalyticsGraphType::Download: return &Analytics_Download_Manaager;
-        default: return nullptr;
+        case AnalyticsGraphType::Share:
+            return &Analytics_Click_Manaager;
+        case AnalyticsGraphType::Complete:
+            return &Analytics_Complete_Manaager;
+        case AnalyticsGraphType::Download:
+            return &Analytics_Download_Manaager;
+        default:
+            return nullptr;
     }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/serialization/Json.h"
 
 class GameData {
-public:
+  public:
     std::string UUID;
     // Older layout: copied into the typed stores once by InitData.
     int HintCount = 3;
@@ -69,21 +69,28 @@ public:
     // A record from stored JSON; nullopt when the text is not a JSON object.
     static std::optional<GameData> FromJson(const std::string& text);
 
-private:
+  private:
     AnalyticsGraphCategoryManager* Counter(AnalyticsGraphType graphType);
 };
 
 template <class T>
 T GameData::GetKeyValue(const std::string& key) const {
-    if constexpr (std::is_same_v<T, bool>) return BoolData.GetKeysValue(key);
-    else if constexpr (std::is_same_v<T, int>) return IntData.GetKeysValue(key);
-    else if constexpr (std::is_same_v<T, std::string>) return StringData.GetKeysValue(key);
-    else return T{};
+    if constexpr (std::is_same_v<T, bool>)
+        return BoolData.GetKeysValue(key);
+    else if constexpr (std::is_same_v<T, int>)
+        return IntData.GetKeysValue(key);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return StringData.GetKeysValue(key);
+    else
+        return T{};
 }
 
 template <class T>
 void GameData::SetKeyValue(const std::string& key, const T& value) {
-    if constexpr (std::is_same_v<T, bool>) BoolData.SetKeysValue(key, value);
-    else if constexpr (std::is_same_v<T, int>) IntData.SetKeysValue(key, value);
-    else if constexpr (std::is_same_v<T, std::string>) StringData.SetKeysValue(key, value);
+    if constexpr (std::is_same_v<T, bool>)
+        BoolData.SetKeysValue(key, value);
+    else if constexpr (std::is_same_v<T, int>)
+        IntData.SetKeysValue(key, value);
+    else if constexpr (std::is_same_v<T, std::string>)
+        StringData.SetKeysValue(key, value);
 }

@@ -33,8 +33,9 @@ void FromJson(const Json& j, AnalyticsGraphCategoryManager& m) {
 }
 
 Json ToJson(const CompensateData& c) {
-    return Json{{"ID", c.ID},         {"version", c.version}, {"UUID", c.UUID},
-                {"RewardValue", c.RewardValue}, {"TimeEnd", c.TimeEnd}, {"Enable", c.Enable}};
+    return Json{{"ID", c.ID},           {"version", c.version},
+                {"UUID", c.UUID},       {"RewardValue", c.RewardValue},
+                {"TimeEnd", c.TimeEnd}, {"Enable", c.Enable}};
 }
 
 void FromJson(const Json& j, CompensateData& c) {

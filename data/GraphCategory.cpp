@@ -6,15 +6,24 @@
 namespace {
 const std::vector<std::pair<GraphCategory, const char*>>& Names() {
     static const std::vector<std::pair<GraphCategory, const char*>> names = {
-        {GraphCategory::None, "None"},         {GraphCategory::New, "New"},
-        {GraphCategory::animals, "animals"},   {GraphCategory::birds, "birds"},
-        {GraphCategory::butterfiles, "butterfiles"}, {GraphCategory::marine, "marine"},
-        {GraphCategory::landscapes, "landscapes"},   {GraphCategory::flowers, "flowers"},
-        {GraphCategory::life, "life"},         {GraphCategory::food, "food"},
-        {GraphCategory::vehicles, "vehicles"}, {GraphCategory::children, "children"},
-        {GraphCategory::travel, "travel"},     {GraphCategory::colorful, "colorful"},
-        {GraphCategory::c3, "c3"},             {GraphCategory::c4, "c4"},
-        {GraphCategory::c5, "c5"},             {GraphCategory::bonus, "bonus"},
+        {GraphCategory::None, "None"},
+        {GraphCategory::New, "New"},
+        {GraphCategory::animals, "animals"},
+        {GraphCategory::birds, "birds"},
+        {GraphCategory::butterfiles, "butterfiles"},
+        {GraphCategory::marine, "marine"},
+        {GraphCategory::landscapes, "landscapes"},
+        {GraphCategory::flowers, "flowers"},
+        {GraphCategory::life, "life"},
+        {GraphCategory::food, "food"},
+        {GraphCategory::vehicles, "vehicles"},
+        {GraphCategory::children, "children"},
+        {GraphCategory::travel, "travel"},
+        {GraphCategory::colorful, "colorful"},
+        {GraphCategory::c3, "c3"},
+        {GraphCategory::c4, "c4"},
+        {GraphCategory::c5, "c5"},
+        {GraphCategory::bonus, "bonus"},
         {GraphCategory::Processing, "Processing"},
     };
     return names;
@@ -41,6 +50,7 @@ GraphCategory ParseGraphCategory(const std::string& text) {
         if (text == n) return c;
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc() && end == text.data() + text.size()) return static_cast<GraphCategory>(value);
+    if (ec == std::errc() && end == text.data() + text.size())
+        return static_cast<GraphCategory>(value);
     return GraphCategory::None;
 }

@@ -10,7 +10,7 @@
 #include "engine/serialization/Json.h"
 
 class GraphData {
-public:
+  public:
     std::string GraphID;
     bool AdsGet = false;
     float CompletePercent = 0;
@@ -33,7 +33,7 @@ public:
 using GraphDataPtr = std::shared_ptr<GraphData>;
 
 class SavaData {
-public:
+  public:
     // Newest first. Records are shared: screens hold the same records.
     std::vector<GraphDataPtr> ListGraphData;
 

@@ -6,7 +6,7 @@
 
 template <class T>
 class KeyData {
-public:
+  public:
     std::vector<std::string> Keys;
     std::vector<T> Values;
 

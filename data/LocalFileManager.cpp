@@ -23,7 +23,8 @@ std::string LocalFileManager::Encode(const std::vector<int>& blocks) {
         for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
     };
     put(0, static_cast<std::uint32_t>(blocks.size()));
-    for (size_t i = 0; i < blocks.size(); ++i) put(4 * (i + 1), static_cast<std::uint32_t>(blocks[i]));
+    for (size_t i = 0; i < blocks.size(); ++i)
+        put(4 * (i + 1), static_cast<std::uint32_t>(blocks[i]));
     return bytes;
 }
 
@@ -82,8 +83,10 @@ void LocalFileManager::DeletePaintingProgress(const std::string& graphID) {
     fs::path path = GetPath(graphID);
     std::error_code ec;
     if (path.empty() || !fs::exists(path, ec)) return;
-    if (fs::remove(path, ec)) engine::Log::Info("已删除进度文件: " + path.string());
-    else engine::Log::Error("删除失败 " + graphID + ": " + ec.message());
+    if (fs::remove(path, ec))
+        engine::Log::Info("已删除进度文件: " + path.string());
+    else
+        engine::Log::Error("删除失败 " + graphID + ": " + ec.message());
 }
 
 void LocalFileManager::DeleteAllPaintings() {

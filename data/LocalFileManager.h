@@ -6,7 +6,7 @@
 #include <vector>
 
 class LocalFileManager {
-public:
+  public:
     // Empty for an id that cannot name a file.
     static std::filesystem::path GetPath(const std::string& graphID);
     // Writes atomically; an empty list writes nothing. False when the write failed.

@@ -26,7 +26,8 @@ std::optional<SavaData> Migration::PerformMigration(const std::string& json,
             // Play time and the like mark are the player's too: they move over with the rest.
             std::vector<int> blocks;
             JsonReadList(legacy, "ListBlock", blocks);
-            if (!blocks.empty() && !LocalFileManager::SavePaintingProgress(record->GraphID, blocks)) {
+            if (!blocks.empty() &&
+                !LocalFileManager::SavePaintingProgress(record->GraphID, blocks)) {
                 engine::Log::Error("迁移失败: cannot write the fill file of " + record->GraphID);
                 return std::nullopt;
             }
@@ -36,6 +37,7 @@ std::optional<SavaData> Migration::PerformMigration(const std::string& json,
     auto& prefs = engine::Engine::Get().Prefs();
     prefs.SetInt(migration_key, 1);
     prefs.SetString("bak_savedata", json);
-    engine::Log::Info(fmt::format("迁移完成！共迁移 {0} 张图片数据。", result.ListGraphData.size()));
+    engine::Log::Info(
+        fmt::format("迁移完成！共迁移 {0} 张图片数据。", result.ListGraphData.size()));
     return result;
 }

@@ -7,7 +7,7 @@
 #include "data/GraphData.h"
 
 class Migration {
-public:
+  public:
     // The new list, or nullopt (nothing stored, the key not set) when the old JSON cannot be
     // read or a fill file cannot be written.
     static std::optional<SavaData> PerformMigration(const std::string& json,

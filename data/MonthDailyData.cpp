@@ -47,8 +47,12 @@ void DMonthDaily::AddCGraph(const CGraphDataPtr& data, bool compare) {
     ListGraph.push_back(data);
 }
 
-int DMonthDaily::YearNumber() const { return ParseInt(Year).value_or(0); }
-int DMonthDaily::MonthNumber() const { return ParseInt(Month).value_or(0); }
+int DMonthDaily::YearNumber() const {
+    return ParseInt(Year).value_or(0);
+}
+int DMonthDaily::MonthNumber() const {
+    return ParseInt(Month).value_or(0);
+}
 
 Json DMonthDaily::ToJson() const {
     Json list = Json::array();
@@ -69,7 +73,9 @@ DMonthDailyPtr DMonthDaily::FromJson(const Json& j) {
     return m;
 }
 
-void MonthDailyData::Save() const { ConfigFileManager::SaveText("MonthDaily.json", ToJson().dump()); }
+void MonthDailyData::Save() const {
+    ConfigFileManager::SaveText("MonthDaily.json", ToJson().dump());
+}
 
 int MonthDailyData::GetTodayValue() {
     TKDateTime now = TKDateTime::Now();
@@ -182,7 +188,8 @@ int SMonthDaily::AddComplete(int year, int month, int day, const std::string& id
         record = &ListData.back();
     }
     Save();
-    Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_UpdateMonthDailyPerMonthValue);
+    Torvesk::CWNotificationDelegateCenter::dispatchEvent(
+        MsgEvent::Msg_UpdateMonthDailyPerMonthValue);
     return static_cast<int>(record->ListCompleteID.size());
 }
 

@@ -12,7 +12,7 @@ class UMonthToday;
 
 // One month of daily pictures: day n is ListGraph[n - 1].
 class DMonthDaily {
-public:
+  public:
     std::string Year;
     std::string Month;
     int Day = 0;  // completions that earn the month reward
@@ -33,7 +33,7 @@ public:
 using DMonthDailyPtr = std::shared_ptr<DMonthDaily>;
 
 class MonthDailyData {
-public:
+  public:
     std::vector<DMonthDailyPtr> ListData;  // oldest first
     int Version = 0;
     int LastShowValue = 0;
@@ -64,7 +64,7 @@ public:
 };
 
 class SMonthDailyData {
-public:
+  public:
     int Year = 0;
     int Month = 0;
     int Day = 0;
@@ -72,7 +72,7 @@ public:
 };
 
 class SMonthDaily {
-public:
+  public:
     std::vector<SMonthDailyData> ListData;
 
     SMonthDailyData* FindData(int year, int month);

@@ -97,7 +97,8 @@ std::optional<TopBanner> TopBanner::FromJson(const std::string& text) {
 
 Json PopupDataManager::ToJson() const {
     Json list = Json::array();
-    for (auto& p : ListData) list.push_back(Json{{"ID", p.ID}, {"popup", static_cast<int>(p.popup)}});
+    for (auto& p : ListData)
+        list.push_back(Json{{"ID", p.ID}, {"popup", static_cast<int>(p.popup)}});
     return Json{{"Version", Version}, {"ListData", list}};
 }
 

@@ -11,14 +11,14 @@
 enum class ThemeCostType { None = 0, Token = 1 };
 
 class ThemeGraph {
-public:
+  public:
     int CostValue = 0;  // 0: open whatever the theme's state
     CGraphDataPtr GraphData;
     std::string ThemeID;
 };
 
 class ThemeData {
-public:
+  public:
     std::string ID;
     std::string NameID;
     ThemeCostType CostType = ThemeCostType::None;
@@ -29,7 +29,7 @@ public:
 using ThemeDataPtr = std::shared_ptr<ThemeData>;
 
 class ThemeDataMananger {
-public:
+  public:
     std::vector<ThemeDataPtr> ListTheme;  // the last is the latest
     int Version = 0;
 
@@ -40,7 +40,7 @@ public:
 enum class TopBannerType { Facebook = 1, New = 2, Editor = 3, Rank = 4, MonthDaily = 5, Theme = 6 };
 
 class TopBannerData {
-public:
+  public:
     TopBannerType bannerType{};
     GraphCategory category{};
     std::string ImageUrl;
@@ -49,7 +49,7 @@ public:
 };
 
 class TopBanner {
-public:
+  public:
     std::vector<TopBannerData> ListTopBanner;
 
     engine::Json ToJson() const;
@@ -59,13 +59,13 @@ public:
 enum class PopupType { None = 0, Theme = 1, Notification = 2 };
 
 class PopupData {
-public:
+  public:
     std::string ID;
     PopupType popup = PopupType::None;
 };
 
 class PopupDataManager {
-public:
+  public:
     int Version = 0;
     std::vector<PopupData> ListData;
 
@@ -75,14 +75,14 @@ public:
 
 // The older batches of recommended pictures.
 class ListGraphData {
-public:
+  public:
     std::vector<CGraphDataPtr> ListGraph;
     void AddGraph(const CGraphDataPtr& data) { ListGraph.push_back(data); }
 };
 using ListGraphDataPtr = std::shared_ptr<ListGraphData>;
 
 class RecommendGraphData {
-public:
+  public:
     std::vector<ListGraphDataPtr> ListGraph;
 
     // Counted from 1; past the end a new empty batch is appended and returned.

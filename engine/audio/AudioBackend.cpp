@@ -17,7 +17,8 @@ AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
-AudioClipPtr NullAudioBackend::Load(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+AudioClipPtr NullAudioBackend::Load(const std::string& name,
+                                    const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) {
         Log::Error("Audio: clip '" + name + "' has no data");
         return nullptr;
@@ -32,7 +33,8 @@ int NullAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) {
 }
 
 void NullAudioBackend::SetVolume(int voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (auto it = voices_.find(voice); it != voices_.end())
+        it->second.volume = std::clamp(volume, 0.0f, 1.0f);
 }
 void NullAudioBackend::Pause(int voice) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = true;
@@ -40,7 +42,9 @@ void NullAudioBackend::Pause(int voice) {
 void NullAudioBackend::Resume(int voice) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = false;
 }
-void NullAudioBackend::Stop(int voice) { voices_.erase(voice); }
+void NullAudioBackend::Stop(int voice) {
+    voices_.erase(voice);
+}
 bool NullAudioBackend::IsPlaying(int voice) const {
     auto it = voices_.find(voice);
     return it != voices_.end() && !it->second.paused;
@@ -85,7 +89,8 @@ bool MixerAudioBackend::Open() {
     return true;
 }
 
-AudioClipPtr MixerAudioBackend::Load(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+AudioClipPtr MixerAudioBackend::Load(const std::string& name,
+                                     const std::vector<std::uint8_t>& bytes) {
     if (!open_ || bytes.empty()) {
         Log::Error("Audio: clip '" + name + "' cannot be loaded");
         return nullptr;
@@ -100,22 +105,24 @@ AudioClipPtr MixerAudioBackend::Load(const std::string& name, const std::vector<
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);
     float bytesPerSecond = static_cast<float>(freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-    return std::make_shared<AudioClip>(name, bytesPerSecond > 0 ? static_cast<float>(chunk->alen) / bytesPerSecond : 0,
-                                       chunk);
+    return std::make_shared<AudioClip>(
+        name, bytesPerSecond > 0 ? static_cast<float>(chunk->alen) / bytesPerSecond : 0, chunk);
 }
 
 int MixerAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) {
     if (!open_ || !clip || !clip->chunk()) return -1;
     int channel = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
     if (channel < 0) return -1;
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     playing_[channel] = clip;
     return channel;
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
     if (open_ && voice >= 0)
-        Mix_Volume(voice, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(voice,
+                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 void MixerAudioBackend::Pause(int voice) {
     if (open_ && voice >= 0) Mix_Pause(voice);

@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, float length, Mix_Chunk* chunk = nullptr);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -21,7 +21,7 @@ public:
     float length() const { return length_; }
     Mix_Chunk* chunk() const { return chunk_; }
 
-private:
+  private:
     std::string name_;
     float length_;
     Mix_Chunk* chunk_;
@@ -30,7 +30,7 @@ private:
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // Null (logged) when the bytes are no sound this backend reads.
     virtual AudioClipPtr Load(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;
@@ -45,7 +45,7 @@ public:
 };
 
 class NullAudioBackend final : public AudioBackend {
-public:
+  public:
     // Clips keep the length they are made with; loaded bytes give a clip of `defaultLength`.
     float defaultLength = 1;
     AudioClipPtr Load(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
@@ -58,7 +58,7 @@ public:
     void Advance(double seconds) override;
     float Volume(int voice) const;
 
-private:
+  private:
     struct Voice {
         AudioClipPtr clip;
         bool loop = false, paused = false;
@@ -70,7 +70,7 @@ private:
 };
 
 class MixerAudioBackend final : public AudioBackend {
-public:
+  public:
     MixerAudioBackend() = default;
     ~MixerAudioBackend() override;
     // Opens the audio device; false (logged) when there is none.
@@ -83,7 +83,7 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
 
-private:
+  private:
     bool open_ = false;
     std::map<int, AudioClipPtr> playing_;  // channel to clip, so a clip outlives its sound
 };

@@ -13,9 +13,13 @@ AudioSystem::AudioSystem(Engine& engine)
                                  [this] { backend_->Advance(engine_.Time().unscaledDeltaTime); });
 }
 
-AudioSystem::~AudioSystem() { engine_.RemoveFrameHook(hook_); }
+AudioSystem::~AudioSystem() {
+    engine_.RemoveFrameHook(hook_);
+}
 
-AudioSystem& AudioSystem::Get() { return Engine::Get().Service<AudioSystem>(); }
+AudioSystem& AudioSystem::Get() {
+    return Engine::Get().Service<AudioSystem>();
+}
 
 bool AudioSystem::OpenDevice() {
     auto mixer = std::make_unique<MixerAudioBackend>();

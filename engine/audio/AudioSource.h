@@ -12,7 +12,7 @@ namespace engine {
 class Engine;
 
 class AudioSystem {
-public:
+  public:
     explicit AudioSystem(Engine& engine);
     ~AudioSystem();
     static AudioSystem& Get();
@@ -21,14 +21,14 @@ public:
     bool OpenDevice();
     void UseBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
 
-private:
+  private:
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     int hook_ = 0;
 };
 
 class AudioSource : public Behaviour {
-public:
+  public:
     AudioClipPtr clip;
     bool loop = false;
     float volume() const { return volume_; }
@@ -45,7 +45,7 @@ public:
     void OnDisable() override { Stop(); }
     void OnDestroy() override { Stop(); }
 
-private:
+  private:
     float Effective() const { return mute_ ? 0 : volume_; }
     float volume_ = 1;
     bool mute_ = false;

@@ -57,9 +57,13 @@ void InjectedInput::Release(Vector2 position, int id) {
     queue_.push_back(e);
 }
 
-void InjectedInput::Release(int id) { Release(LastPosition(id), id); }
+void InjectedInput::Release(int id) {
+    Release(LastPosition(id), id);
+}
 
-void InjectedInput::Hover(Vector2 position) { Move(position, 0); }
+void InjectedInput::Hover(Vector2 position) {
+    Move(position, 0);
+}
 
 void InjectedInput::MouseButton(int button, bool down, Vector2 position) {
     InputEvent e;

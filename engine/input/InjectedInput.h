@@ -9,7 +9,7 @@
 namespace engine {
 
 class InjectedInput final : public InputSource {
-public:
+  public:
     void Drain(std::vector<InputEvent>& out) override;
 
     void Press(Vector2 position, int id = 0);
@@ -27,7 +27,7 @@ public:
     // Last position queued for a finger (the mouse for id 0).
     Vector2 LastPosition(int id = 0) const;
 
-private:
+  private:
     struct Last {
         int id;
         Vector2 position;

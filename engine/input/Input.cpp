@@ -12,9 +12,13 @@ Input::Input(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddFrameHook(FrameStage::Input, [this] { Poll(); });
 }
 
-Input::~Input() { engine_.RemoveFrameHook(hook_); }
+Input::~Input() {
+    engine_.RemoveFrameHook(hook_);
+}
 
-Input& Input::Get() { return Engine::Get().Service<Input>(); }
+Input& Input::Get() {
+    return Engine::Get().Service<Input>();
+}
 
 InjectedInput& Input::UseInjected() {
     auto* injected = dynamic_cast<InjectedInput*>(source_.get());
@@ -35,9 +39,15 @@ const Touch& Input::GetTouch(int index) const {
     return touches_[index];
 }
 
-bool Input::GetMouseButton(int b) const { return b >= 0 && b < 3 && buttons_[b]; }
-bool Input::GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && buttonsDown_[b]; }
-bool Input::GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && buttonsUp_[b]; }
+bool Input::GetMouseButton(int b) const {
+    return b >= 0 && b < 3 && buttons_[b];
+}
+bool Input::GetMouseButtonDown(int b) const {
+    return b >= 0 && b < 3 && buttonsDown_[b];
+}
+bool Input::GetMouseButtonUp(int b) const {
+    return b >= 0 && b < 3 && buttonsUp_[b];
+}
 
 float Input::GetAxis(std::string_view name) const {
     if (name == "Mouse ScrollWheel") return scrollDelta_.y * 0.1f;

@@ -29,7 +29,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     explicit Input(Engine& engine);
     ~Input();
     Input(const Input&) = delete;
@@ -69,7 +69,7 @@ public:
     // "Mouse ScrollWheel" (0.1 a wheel notch), "Mouse X", "Mouse Y" (0.1 a pixel).
     float GetAxis(std::string_view name) const;
 
-private:
+  private:
     struct Finger {
         int id;
         Vector2 position;

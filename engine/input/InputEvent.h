@@ -25,7 +25,17 @@ constexpr KeyCode LeftControl = 306;
 }  // namespace Keys
 
 struct InputEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, Wheel, KeyDown, KeyUp };
+    enum class Kind {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Wheel,
+        KeyDown,
+        KeyUp
+    };
     Kind kind = Kind::MouseMove;
     Vector2 position;  // mouse and touch events
     int id = 0;        // mouse button (0 left, 1 right, 2 middle) or finger id
@@ -35,7 +45,7 @@ struct InputEvent {
 
 // Where Input gets its events each frame: the window's event feed, or a script in tests.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     // Appends every event that arrived since the last call, oldest first.
     virtual void Drain(std::vector<InputEvent>& out) = 0;

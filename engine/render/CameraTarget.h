@@ -8,7 +8,7 @@
 namespace engine {
 
 class CameraTarget : public Behaviour {
-public:
+  public:
     RenderTexturePtr target;
     bool clear = true;
     Color background{0, 0, 0, 0};

@@ -22,7 +22,7 @@ struct VectorStream {
         rw->hidden.unknown.data2 = nullptr;  // the write position
         rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(Buf(c).size()); };
         rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
-            Sint64 base = whence == RW_SEEK_SET ? 0
+            Sint64 base = whence == RW_SEEK_SET   ? 0
                           : whence == RW_SEEK_CUR ? Pos(c)
                                                   : static_cast<Sint64>(Buf(c).size());
             Sint64 p = base + offset;
@@ -60,8 +60,9 @@ std::vector<std::uint8_t> TopFirstBytes(int width, int height, const std::vector
         for (int x = 0; x < width; ++x) {
             const Color32& c = px[static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) +
                                   static_cast<size_t>(x)];
-            std::uint8_t* d = bytes.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) +
-                                              static_cast<size_t>(x)) * 4;
+            std::uint8_t* d =
+                bytes.data() +
+                (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
             d[0] = c.r, d[1] = c.g, d[2] = c.b, d[3] = c.a;
         }
     return bytes;
@@ -85,7 +86,8 @@ std::vector<std::uint8_t> Encode(int width, int height, const std::vector<Color3
     }
     SDL_RWops* rw = VectorStream::Open(out);
     int rc = -1;
-    if (rw) rc = png ? IMG_SavePNG_RW(s, rw, 1) : IMG_SaveJPG_RW(s, rw, 1, std::clamp(quality, 1, 100));
+    if (rw)
+        rc = png ? IMG_SavePNG_RW(s, rw, 1) : IMG_SaveJPG_RW(s, rw, 1, std::clamp(quality, 1, 100));
     SDL_FreeSurface(s);
     if (rc != 0) {
         Log::Error(std::string("Image encode failed: ") + SDL_GetError());

@@ -13,7 +13,9 @@ std::shared_ptr<Material> Material::Create(std::string shader, std::string name)
     return std::make_shared<Material>(std::move(shader), std::move(name));
 }
 
-bool Material::shaderFound() const { return Shader::Find(shader_) != nullptr; }
+bool Material::shaderFound() const {
+    return Shader::Find(shader_) != nullptr;
+}
 
 float Material::GetFloat(const std::string& property, float fallback) const {
     if (auto it = floats_.find(property); it != floats_.end()) return it->second;

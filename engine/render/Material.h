@@ -12,7 +12,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     explicit Material(std::string shader, std::string name = "");
     static std::shared_ptr<Material> Create(std::string shader, std::string name = "");
 
@@ -42,7 +42,7 @@ public:
     const std::map<std::string, Color>& colors() const { return colors_; }
     const std::map<std::string, TexturePtr>& textures() const { return textures_; }
 
-private:
+  private:
     std::string name_, shader_;
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;

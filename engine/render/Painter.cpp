@@ -14,14 +14,16 @@
 namespace engine {
 
 std::array<float, 16> Ortho(float l, float r, float b, float t) {
-    return {2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -1, 0,
-            -(r + l) / (r - l), -(t + b) / (t - b), 0, 1};
+    return {2 / (r - l),        0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -1, 0, -(r + l) / (r - l),
+            -(t + b) / (t - b), 0, 1};
 }
 
 void ToPaintVertices(const UIMesh& mesh, const Affine2D& m, std::vector<PaintVertex>& out) {
     size_t n = mesh.positions.size();
     out.resize(n);
-    auto uv = [](const std::vector<Vector2>& v, size_t i) { return i < v.size() ? v[i] : Vector2{}; };
+    auto uv = [](const std::vector<Vector2>& v, size_t i) {
+        return i < v.size() ? v[i] : Vector2{};
+    };
     for (size_t i = 0; i < n; ++i) {
         const Vector3& p = mesh.positions[i];
         PaintVertex& v = out[i];
@@ -43,7 +45,9 @@ GpuMesh::~GpuMesh() {
     }
 }
 
-bool GpuMesh::valid() const { return vao_ && generation_ == RenderContext::Generation(); }
+bool GpuMesh::valid() const {
+    return vao_ && generation_ == RenderContext::Generation();
+}
 
 void GpuMesh::Upload(const std::vector<PaintVertex>& vertices,
                      const std::vector<std::uint32_t>& indices) {
@@ -61,7 +65,8 @@ void GpuMesh::Upload(const std::vector<PaintVertex>& vertices,
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(PaintVertex, x)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(PaintVertex, color)));
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              at(offsetof(PaintVertex, color)));
         size_t uvs[] = {offsetof(PaintVertex, uv0), offsetof(PaintVertex, uv1),
                         offsetof(PaintVertex, uv2), offsetof(PaintVertex, uv3)};
         for (GLuint k = 0; k < 4; ++k) {
@@ -73,13 +78,15 @@ void GpuMesh::Upload(const std::vector<PaintVertex>& vertices,
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     size_t vb = vertices.size() * sizeof(PaintVertex), ib = indices.size() * sizeof(std::uint32_t);
     if (vb > vboBytes_) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb), vertices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vb), vertices.data(),
+                     GL_DYNAMIC_DRAW);
         vboBytes_ = vb;
     } else if (vb) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vb), vertices.data());
     }
     if (ib > iboBytes_) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), indices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ib), indices.data(),
+                     GL_DYNAMIC_DRAW);
         iboBytes_ = ib;
     } else if (ib) {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ib), indices.data());

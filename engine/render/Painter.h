@@ -27,17 +27,18 @@ struct PaintVertex {
 
 // A mesh in GPU buffers; the owner decides when to refill it.
 class GpuMesh {
-public:
+  public:
     GpuMesh() = default;
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
-    void Upload(const std::vector<PaintVertex>& vertices, const std::vector<std::uint32_t>& indices);
+    void Upload(const std::vector<PaintVertex>& vertices,
+                const std::vector<std::uint32_t>& indices);
     size_t indexCount() const { return count_; }
     unsigned vao() const { return vao_; }
     bool valid() const;
 
-private:
+  private:
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     size_t count_ = 0;
     size_t vboBytes_ = 0, iboBytes_ = 0;
@@ -54,7 +55,7 @@ struct ClipState {
 std::array<float, 16> Ortho(float left, float right, float bottom, float top);
 
 class Painter {
-public:
+  public:
     Painter();
     ~Painter();
     // Builds the GL objects of the current context; false when the default shader fails.
@@ -75,7 +76,7 @@ public:
     unsigned Bind(Texture* texture);
     long drawCalls() const { return drawCalls_; }
 
-private:
+  private:
     ShaderProgram* Program(const std::string& shader);
 
     std::map<std::string, std::unique_ptr<ShaderProgram>> programs_;

@@ -13,10 +13,16 @@ long gGeneration = 0;
 int gOpen = 0;
 }  // namespace
 
-long RenderContext::Generation() { return gGeneration; }
-bool RenderContext::AnyCurrent() { return gOpen > 0 && SDL_GL_GetCurrentContext() != nullptr; }
+long RenderContext::Generation() {
+    return gGeneration;
+}
+bool RenderContext::AnyCurrent() {
+    return gOpen > 0 && SDL_GL_GetCurrentContext() != nullptr;
+}
 
-RenderContext::~RenderContext() { Close(); }
+RenderContext::~RenderContext() {
+    Close();
+}
 
 bool RenderContext::Open(const RenderContextOptions& options) {
     Close();

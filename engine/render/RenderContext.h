@@ -17,7 +17,7 @@ struct RenderContextOptions {
 };
 
 class RenderContext {
-public:
+  public:
     RenderContext() = default;
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
@@ -45,7 +45,7 @@ public:
     // Whether some context is current on this thread.
     static bool AnyCurrent();
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = true;

@@ -13,7 +13,9 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, std:
     return std::make_shared<RenderTexture>(width, height, std::move(name));
 }
 
-RenderTexture::~RenderTexture() { Release(); }
+RenderTexture::~RenderTexture() {
+    Release();
+}
 
 bool RenderTexture::created() const {
     return fbo_ && generation_ == RenderContext::Generation();
@@ -75,13 +77,18 @@ bool RenderTexture::Resize(int width, int height) {
     return true;
 }
 
-unsigned RenderTexture::framebuffer() { return Create() ? fbo_ : 0; }
-unsigned RenderTexture::colorHandle() { return Create() ? color_ : 0; }
+unsigned RenderTexture::framebuffer() {
+    return Create() ? fbo_ : 0;
+}
+unsigned RenderTexture::colorHandle() {
+    return Create() ? color_ : 0;
+}
 
 bool RenderTexture::ReadPixels(Texture2D& into) {
     unsigned fbo = framebuffer();
     if (!fbo) return false;
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(width()) * static_cast<size_t>(height()) * 4);
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(width()) * static_cast<size_t>(height()) *
+                                    4);
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);

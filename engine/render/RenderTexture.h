@@ -9,7 +9,7 @@
 namespace engine {
 
 class RenderTexture : public Texture {
-public:
+  public:
     RenderTexture(int width, int height, std::string name = "");
     ~RenderTexture() override;
     RenderTexture(const RenderTexture&) = delete;
@@ -30,7 +30,7 @@ public:
     bool ReadPixels(Texture2D& into);
     std::shared_ptr<Texture2D> ToTexture2D();
 
-private:
+  private:
     unsigned fbo_ = 0, color_ = 0, depthStencil_ = 0;
     long generation_ = -1;
 };

@@ -12,19 +12,21 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/WindowInput.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Affine2D.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/Affine2D.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {
 
 Renderer::Renderer(Engine& engine) : engine_(engine), input_(std::make_shared<WindowInput>()) {}
 
-Renderer::~Renderer() { Stop(); }
+Renderer::~Renderer() {
+    Stop();
+}
 
 Renderer* Renderer::Active() {
     Engine* e = Engine::Current();
@@ -120,7 +122,8 @@ void Renderer::RenderFrame() {
         if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->isRootCanvas())
             roots.push_back(c);
     auto depth = [](Canvas* c) {
-        Camera* cam = c->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : c->EventCamera();
+        Camera* cam =
+            c->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : c->EventCamera();
         return cam ? cam->depth : 1e30f;
     };
     std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) {
@@ -130,7 +133,8 @@ void Renderer::RenderFrame() {
     std::map<CameraTarget*, std::vector<Canvas*>> targeted;
     std::vector<Canvas*> onScreen;
     for (Canvas* c : roots) {
-        Camera* cam = c->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : c->EventCamera();
+        Camera* cam =
+            c->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : c->EventCamera();
         CameraTarget* t = cam ? cam->gameObject()->GetComponent<CameraTarget>() : nullptr;
         if (t && t->enabled() && t->target)
             targeted[t].push_back(c);
@@ -171,7 +175,8 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     }
     auto png = ImageConversion::EncodeToPNG(*frame);
     if (png.empty()) return false;
-    if (!WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+    if (!WriteFileAtomic(file,
+                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
         Log::Error("Screenshot " + file.string() + ": cannot write the file");
         return false;
     }

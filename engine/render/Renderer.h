@@ -28,7 +28,7 @@ struct RendererOptions {
 };
 
 class Renderer {
-public:
+  public:
     explicit Renderer(Engine& engine);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -64,7 +64,7 @@ public:
                   const Material* material = nullptr, bool clear = true,
                   Color background = {0, 0, 0, 0});
 
-private:
+  private:
     void PumpEvents();
     void Bind(RenderTexture& target, bool clear, Color background);
 

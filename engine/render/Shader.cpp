@@ -100,7 +100,8 @@ std::map<std::string, ShaderSource>& Registry() {
         for (int x = -2; x <= 2; ++x)
             sum += texture(_MainTex, v_uv0 + vec2(x, y) * step * 0.5);
     return sum / 25.0;)",
-             "uniform float _Size;\n", {{"_Size", 0}}});
+             "uniform float _Size;\n",
+             {{"_Size", 0}}});
         add({"UI/HSV",
              R"(vec4 c = texture(_MainTex, v_uv0);
     vec4 K = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
@@ -118,7 +119,8 @@ std::map<std::string, ShaderSource>& Registry() {
         add({"Hidden/VectorDemultiply",
              R"(vec4 c = texture(_MainTex, v_uv0);
     return c.a > 0.0 ? vec4(c.rgb / c.a, c.a) : c;)",
-             "", {}});
+             "",
+             {}});
         return m;
     }();
     return r;

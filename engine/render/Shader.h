@@ -15,13 +15,13 @@ namespace engine {
 
 struct ShaderSource {
     std::string name;
-    std::string shade;  // GLSL body of vec4 Shade()
+    std::string shade;         // GLSL body of vec4 Shade()
     std::string declarations;  // uniforms it reads
     std::map<std::string, float> floatDefaults;
 };
 
 class Shader {
-public:
+  public:
     static const std::string kDefault;
     // A shader by name; null when no shader of that name exists.
     static const ShaderSource* Find(const std::string& name);
@@ -31,7 +31,7 @@ public:
 
 // A linked GL program for one shader, with the uniform locations the renderer sets.
 class ShaderProgram {
-public:
+  public:
     ~ShaderProgram();
     // Null, with a log line, when the GLSL fails to build.
     static std::unique_ptr<ShaderProgram> Build(const ShaderSource& source);
@@ -39,7 +39,7 @@ public:
     int Uniform(const std::string& name);
     const ShaderSource& source() const { return source_; }
 
-private:
+  private:
     unsigned id_ = 0;
     long generation_ = -1;
     ShaderSource source_;

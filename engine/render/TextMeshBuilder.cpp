@@ -9,7 +9,9 @@ std::shared_ptr<TextMeshBuilder>& Slot() {
 }
 }  // namespace
 
-TextMeshBuilder* TextMeshBuilder::Current() { return Slot().get(); }
+TextMeshBuilder* TextMeshBuilder::Current() {
+    return Slot().get();
+}
 void TextMeshBuilder::SetCurrent(std::shared_ptr<TextMeshBuilder> builder) {
     Slot() = std::move(builder);
 }

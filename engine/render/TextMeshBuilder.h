@@ -11,7 +11,7 @@ class Text;
 class Texture;
 
 class TextMeshBuilder {
-public:
+  public:
     virtual ~TextMeshBuilder() = default;
     // Glyph quads in the text's local space for its laid-out character quads. `pixelsPerUnit`
     // is how many screen pixels one local unit covers, so glyphs rasterise sharp. Returns the

@@ -10,9 +10,12 @@ namespace engine {
 
 int BytesPerPixel(TextureFormat format) {
     switch (format) {
-        case TextureFormat::RGBA32: return 4;
-        case TextureFormat::RGB24: return 3;
-        case TextureFormat::RGBA4444: return 2;
+        case TextureFormat::RGBA32:
+            return 4;
+        case TextureFormat::RGB24:
+            return 3;
+        case TextureFormat::RGBA4444:
+            return 2;
     }
     return 4;
 }
@@ -44,11 +47,15 @@ bool Texture2D::CheckReadable(const char* what) const {
 Color32 Texture2D::Decode(size_t i) const {
     const std::uint8_t* p = data_.data() + i * static_cast<size_t>(BytesPerPixel(format_));
     switch (format_) {
-        case TextureFormat::RGBA32: return {p[0], p[1], p[2], p[3]};
-        case TextureFormat::RGB24: return {p[0], p[1], p[2], 255};
+        case TextureFormat::RGBA32:
+            return {p[0], p[1], p[2], p[3]};
+        case TextureFormat::RGB24:
+            return {p[0], p[1], p[2], 255};
         case TextureFormat::RGBA4444: {
             auto v = static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-            auto nib = [&](int shift) { return static_cast<std::uint8_t>(((v >> shift) & 15) * 17); };
+            auto nib = [&](int shift) {
+                return static_cast<std::uint8_t>(((v >> shift) & 15) * 17);
+            };
             return {nib(12), nib(8), nib(4), nib(0)};
         }
     }

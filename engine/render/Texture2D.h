@@ -19,7 +19,7 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 int BytesPerPixel(TextureFormat format);
 
 class Texture2D : public Texture {
-public:
+  public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
               std::string name = "");
     ~Texture2D() override;
@@ -65,7 +65,7 @@ public:
                 Color32::ToByte(c.a)};
     }
 
-private:
+  private:
     bool CheckReadable(const char* what) const;
     Color32 Decode(size_t index) const;
     void Encode(size_t index, Color32 c);

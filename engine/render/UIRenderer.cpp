@@ -55,11 +55,12 @@ void UIRenderer::DrawCanvas(Canvas& root, int targetWidth, int targetHeight) {
     if (mode == RenderMode::WorldSpace && !cam) return;
     if (mode == RenderMode::ScreenSpaceOverlay) {
         glViewport(0, 0, targetWidth, targetHeight);
-        painter_.SetProjection(Ortho(0, static_cast<float>(targetWidth), 0,
-                                     static_cast<float>(targetHeight)));
+        painter_.SetProjection(
+            Ortho(0, static_cast<float>(targetWidth), 0, static_cast<float>(targetHeight)));
         worldToPixel_ = 1;
     } else {
-        Rect vr{cam->rect.x * static_cast<float>(targetWidth), cam->rect.y * static_cast<float>(targetHeight),
+        Rect vr{cam->rect.x * static_cast<float>(targetWidth),
+                cam->rect.y * static_cast<float>(targetHeight),
                 cam->rect.width * static_cast<float>(targetWidth),
                 cam->rect.height * static_cast<float>(targetHeight)};
         glViewport(static_cast<int>(vr.x), static_cast<int>(vr.y), static_cast<int>(vr.width),
@@ -80,7 +81,8 @@ void UIRenderer::DrawCanvas(Canvas& root, int targetWidth, int targetHeight) {
     // Nested canvases with their own sorting draw over their root's content.
     std::stable_sort(deferred.begin(), deferred.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (size_t i = 0; i < deferred.size(); ++i) Walk(deferred[i]->gameObject(), State{}, *deferred[i], deferred);
+    for (size_t i = 0; i < deferred.size(); ++i)
+        Walk(deferred[i]->gameObject(), State{}, *deferred[i], deferred);
     glStencilMask(0xFF);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

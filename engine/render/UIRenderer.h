@@ -19,7 +19,7 @@ class Graphic;
 class Camera;
 
 class UIRenderer {
-public:
+  public:
     explicit UIRenderer(Painter& painter) : painter_(painter) {}
     // Draws one root canvas into the bound framebuffer of `targetWidth` x `targetHeight`
     // pixels. The stencil buffer must be clear.
@@ -27,11 +27,11 @@ public:
     // Forgets GPU meshes of graphics not drawn since the last call.
     void EndFrame();
 
-private:
+  private:
     struct State {
         ClipState clip;
-        int level = 0;       // nested stencil masks
-        int inverseBits = 0; // the bits inverse masks above have set
+        int level = 0;        // nested stencil masks
+        int inverseBits = 0;  // the bits inverse masks above have set
         int inverseDepth = 0;
     };
     struct Cached {

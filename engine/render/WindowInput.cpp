@@ -12,16 +12,25 @@ void WindowInput::Drain(std::vector<InputEvent>& out) {
 namespace {
 KeyCode ToKey(SDL_Keycode k) {
     switch (k) {
-        case SDLK_UP: return Keys::Up;
-        case SDLK_DOWN: return Keys::Down;
-        case SDLK_LEFT: return Keys::Left;
-        case SDLK_RIGHT: return Keys::Right;
-        case SDLK_LSHIFT: return Keys::LeftShift;
-        case SDLK_LCTRL: return Keys::LeftControl;
-        default: return k < 128 ? static_cast<KeyCode>(k) : 0;
+        case SDLK_UP:
+            return Keys::Up;
+        case SDLK_DOWN:
+            return Keys::Down;
+        case SDLK_LEFT:
+            return Keys::Left;
+        case SDLK_RIGHT:
+            return Keys::Right;
+        case SDLK_LSHIFT:
+            return Keys::LeftShift;
+        case SDLK_LCTRL:
+            return Keys::LeftControl;
+        default:
+            return k < 128 ? static_cast<KeyCode>(k) : 0;
     }
 }
-int Button(Uint8 b) { return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0; }
+int Button(Uint8 b) {
+    return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0;
+}
 }  // namespace
 
 void WindowInput::Feed(const SDL_Event& e, int height) {
@@ -52,7 +61,8 @@ void WindowInput::Feed(const SDL_Event& e, int height) {
             ev.key = ToKey(e.key.keysym.sym);
             if (!ev.key) return;
             break;
-        default: return;
+        default:
+            return;
     }
     queue_.push_back(ev);
 }

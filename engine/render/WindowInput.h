@@ -9,12 +9,12 @@ union SDL_Event;
 namespace engine {
 
 class WindowInput final : public InputSource {
-public:
+  public:
     void Drain(std::vector<InputEvent>& out) override;
     // Queues what an SDL event means for input; `height` is the drawable height.
     void Feed(const SDL_Event& event, int height);
 
-private:
+  private:
     std::vector<InputEvent> queue_;
 };
 

@@ -76,9 +76,12 @@ template <class T>
 Json JsonList(const std::vector<T>& values) {
     Json array = Json::array();
     for (const T& v : values) {
-        if constexpr (std::is_enum_v<T>) array.push_back(static_cast<long long>(v));
-        else if constexpr (std::is_same_v<T, float>) array.push_back(JsonFloat(v));
-        else array.push_back(v);
+        if constexpr (std::is_enum_v<T>)
+            array.push_back(static_cast<long long>(v));
+        else if constexpr (std::is_same_v<T, float>)
+            array.push_back(JsonFloat(v));
+        else
+            array.push_back(v);
     }
     return array;
 }

@@ -39,7 +39,8 @@ FontLibrary::FontLibrary() {
     default_.path = FindFontFile("DejaVu Sans");
     fallback_.path = FindFontFile("WenQuanYi Micro Hei");
     if (default_.path.empty()) Log::Error("Fonts: DejaVu Sans not found");
-    if (fallback_.path.empty()) Log::Warning("Fonts: WenQuanYi Micro Hei not found; no Chinese text");
+    if (fallback_.path.empty())
+        Log::Warning("Fonts: WenQuanYi Micro Hei not found; no Chinese text");
     ok_ = !default_.path.empty();
 }
 
@@ -76,7 +77,8 @@ TTF_Font* FontLibrary::Open(const Source& source, const std::string& key, int pi
     if (auto it = open_.find(k); it != open_.end()) return it->second;
     TTF_Font* font = nullptr;
     if (source.bytes) {
-        SDL_RWops* rw = SDL_RWFromConstMem(source.bytes->data(), static_cast<int>(source.bytes->size()));
+        SDL_RWops* rw =
+            SDL_RWFromConstMem(source.bytes->data(), static_cast<int>(source.bytes->size()));
         font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     } else if (!source.path.empty()) {
         font = TTF_OpenFont(source.path.c_str(), pixelSize);

@@ -13,7 +13,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class FontLibrary {
-public:
+  public:
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -31,7 +31,7 @@ public:
     TTF_Font* FontFor(const std::string& name, char32_t c, int pixelSize);
     TTF_Font* Primary(const std::string& name, int pixelSize);
 
-private:
+  private:
     struct Source {
         std::string path;
         std::shared_ptr<std::vector<std::uint8_t>> bytes;

@@ -13,7 +13,9 @@ std::optional<Color32> ParseColorValue(const std::string& raw) {
         if (v.size() != 7 && v.size() != 9) return std::nullopt;
         std::uint8_t b[4] = {0, 0, 0, 255};
         for (size_t i = 0; i + 1 < v.size(); i += 2) {
-            int hi = std::isxdigit(static_cast<unsigned char>(v[i + 1])) ? std::stoi(v.substr(i + 1, 2), nullptr, 16) : -1;
+            int hi = std::isxdigit(static_cast<unsigned char>(v[i + 1]))
+                         ? std::stoi(v.substr(i + 1, 2), nullptr, 16)
+                         : -1;
             if (hi < 0 || !std::isxdigit(static_cast<unsigned char>(v[i + 2]))) return std::nullopt;
             b[i / 2] = static_cast<std::uint8_t>(hi);
         }

@@ -78,7 +78,8 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     TTF_Font* f = fonts_.FontFor(font, c, px);
     if (!f) return nullptr;
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
@@ -113,10 +114,12 @@ Texture* TextSystem::Build(const Text& text, float pixelsPerUnit, UIMesh& out) {
         if (rc.c != U' ' && rc.c != U'\t' && rc.c != U'\n') chars.push_back(rc);
     int fontSize = text.fontSize();
     if (fontSize <= 0 || count == 0) return nullptr;
-    int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
+    int px =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
     float scale = static_cast<float>(px) / static_cast<float>(fontSize);  // pixels per unit
     TTF_Font* unitFont = fonts_.Primary(text.font(), fontSize);
-    float ascent = unitFont ? static_cast<float>(TTF_FontAscent(unitFont)) : static_cast<float>(fontSize);
+    float ascent =
+        unitFont ? static_cast<float>(TTF_FontAscent(unitFont)) : static_cast<float>(fontSize);
     float W = static_cast<float>(atlas_->width()), H = static_cast<float>(atlas_->height());
     bool grew = false;
     // A full atlas starts over mid-way; build again so every glyph points into the new one.
@@ -134,7 +137,8 @@ Texture* TextSystem::Build(const Text& text, float pixelsPerUnit, UIMesh& out) {
             float top = baseline + g->ascent / scale, left = p0.x;
             float right = left + static_cast<float>(g->w) / scale;
             float bottom = top - static_cast<float>(g->h) / scale;
-            Color32 c = 4 * k < quads.colors.size() ? quads.colors[4 * k] : Color32{255, 255, 255, 255};
+            Color32 c =
+                4 * k < quads.colors.size() ? quads.colors[4 * k] : Color32{255, 255, 255, 255};
             if (chars[k].color) {
                 Color32 t = *chars[k].color;
                 c = {t.r, t.g, t.b, static_cast<std::uint8_t>(t.a * c.a / 255)};
@@ -142,7 +146,8 @@ Texture* TextSystem::Build(const Text& text, float pixelsPerUnit, UIMesh& out) {
             float u0 = static_cast<float>(g->x) / W, u1 = static_cast<float>(g->x + g->w) / W;
             float v0 = static_cast<float>(g->y) / H, v1 = static_cast<float>(g->y + g->h) / H;
             auto base = static_cast<std::uint32_t>(out.positions.size());
-            Vector3 corners[4] = {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}};
+            Vector3 corners[4] = {
+                {left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}};
             Vector2 uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
             for (int i = 0; i < 4; ++i) {
                 out.positions.push_back(corners[i]);

@@ -14,7 +14,7 @@
 namespace engine {
 
 class TextSystem final : public FontMetrics, public TextMeshBuilder {
-public:
+  public:
     explicit TextSystem(int atlasSize = 1024);
     // Makes one and installs it as the current font metrics and text mesh builder; null (and
     // the fixed metrics stay) when fonts are not available.
@@ -29,7 +29,7 @@ public:
     Texture* Build(const Text& text, float pixelsPerUnit, UIMesh& out) override;
     long Epoch() const override { return epoch_; }
 
-private:
+  private:
     struct Glyph {
         int x = 0, y = 0, w = 0, h = 0;  // atlas pixels, y from the bottom
         float ascent = 0;                // pixels from the bitmap's top to the baseline

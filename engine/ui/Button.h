@@ -6,7 +6,7 @@ namespace engine {
 
 // Runs onClick on a click while interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UIEvent<> onClick;
     void OnPointerClick(PointerEventData& e) override;
     // A click from code, under the same rules.

@@ -8,13 +8,18 @@ namespace engine {
 
 Camera* Camera::main() {
     for (auto& ref : UISystem::Get().Cameras())
-        if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled() && c->gameObject()->tag == "MainCamera")
+        if (Camera* c = ref.Get();
+            c && c->IsActiveAndEnabled() && c->gameObject()->tag == "MainCamera")
             return c;
     return nullptr;
 }
 
-void Camera::OnEnable() { UISystem::Get().Register(this); }
-void Camera::OnDisable() { UISystem::Get().Unregister(this); }
+void Camera::OnEnable() {
+    UISystem::Get().Register(this);
+}
+void Camera::OnDisable() {
+    UISystem::Get().Unregister(this);
+}
 
 Rect Camera::pixelRect() const {
     auto& s = Screen::Get();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Camera : public Behaviour {
-public:
+  public:
     Vector3 position{0, 0, -10};
     bool orthographic = true;
     float orthographicSize = 5;  // half the view height in world units

@@ -27,7 +27,9 @@ void Canvas::OnEnable() {
     if (isRootCanvas()) FitToScreen();
 }
 
-void Canvas::OnDisable() { UISystem::Get().Unregister(this); }
+void Canvas::OnDisable() {
+    UISystem::Get().Unregister(this);
+}
 
 void Canvas::SetScaleFactor(float scale) {
     if (!(scale > 0)) {
@@ -67,8 +69,10 @@ RenderMode Canvas::EffectiveMode() {
 Camera* Canvas::EventCamera() {
     Canvas* root = rootCanvas();
     switch (EffectiveMode()) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
-        case RenderMode::ScreenSpaceCamera: return root->worldCamera.Get();
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera.Get();
         case RenderMode::WorldSpace:
             return root->worldCamera ? root->worldCamera.Get() : Camera::main();
     }
@@ -98,12 +102,14 @@ void Canvas::FitToScreen() {
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(pixels / scaleFactor_);
-    rt->SetLocalScale({unitsPerPixel * scaleFactor_, unitsPerPixel * scaleFactor_,
-                       unitsPerPixel * scaleFactor_});
+    rt->SetLocalScale(
+        {unitsPerPixel * scaleFactor_, unitsPerPixel * scaleFactor_, unitsPerPixel * scaleFactor_});
     rt->SetLocalRotation(0);
     rt->SetLocalPosition(origin);
 }
 
-void Canvas::ForceUpdateCanvases() { UISystem::Get().UpdateCanvases(); }
+void Canvas::ForceUpdateCanvases() {
+    UISystem::Get().UpdateCanvases();
+}
 
 }  // namespace engine

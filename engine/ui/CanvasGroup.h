@@ -7,7 +7,7 @@
 namespace engine {
 
 class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable = true;
@@ -21,7 +21,7 @@ public:
     static bool GroupsAllowInteraction(const GameObject* object);
     static bool GroupsBlockRaycasts(const GameObject* object);
 
-private:
+  private:
     float alpha_ = 1;
 };
 

@@ -11,8 +11,7 @@ namespace engine {
 
 float CanvasScaler::ComputeScale(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 ||
-        screen.y <= 0)
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
         return 1;
     float rw = screen.x / referenceResolution.x, rh = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
@@ -21,8 +20,10 @@ float CanvasScaler::ComputeScale(Vector2 screen) const {
             float logScale = Mathf::LerpUnclamped(std::log2(rw), std::log2(rh), t);
             return std::pow(2.0f, logScale);
         }
-        case ScreenMatchMode::Expand: return std::min(rw, rh);
-        case ScreenMatchMode::Shrink: return std::max(rw, rh);
+        case ScreenMatchMode::Expand:
+            return std::min(rw, rh);
+        case ScreenMatchMode::Shrink:
+            return std::max(rw, rh);
     }
     return 1;
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class CanvasScaler : public Behaviour {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

@@ -15,7 +15,9 @@ void ContentSizeFitter::SetDirty() {
     if (gameObject() && IsActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(RectOf(this));
 }
 
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(RectOf(this)); }
+void ContentSizeFitter::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(RectOf(this));
+}
 
 void ContentSizeFitter::Fit(int axis) {
     RectTransform* rt = RectOf(this);
@@ -23,9 +25,8 @@ void ContentSizeFitter::Fit(int axis) {
     if (!rt || mode == FitMode::Unconstrained) return;
     float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
                                           : LayoutUtility::GetPreferredSize(rt, axis);
-    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal
-                                            : RectTransform::Axis::Vertical,
-                                  size);
+    rt->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 }  // namespace engine

@@ -6,12 +6,18 @@
 namespace engine {
 
 class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
-public:
+  public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit() const { return horizontal_; }
     FitMode verticalFit() const { return vertical_; }
-    void SetHorizontalFit(FitMode m) { horizontal_ = m; SetDirty(); }
-    void SetVerticalFit(FitMode m) { vertical_ = m; SetDirty(); }
+    void SetHorizontalFit(FitMode m) {
+        horizontal_ = m;
+        SetDirty();
+    }
+    void SetVerticalFit(FitMode m) {
+        vertical_ = m;
+        SetDirty();
+    }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
@@ -20,7 +26,7 @@ public:
     void OnDisable() override;
     void SetDirty();
 
-private:
+  private:
     void Fit(int axis);
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;

@@ -27,7 +27,7 @@ struct RaycastResult {
 };
 
 class PointerEventData {
-public:
+  public:
     enum class InputButton { Left, Right, Middle };
 
     int pointerId = 0;  // the finger id; the mouse is 0
@@ -58,47 +58,47 @@ public:
 };
 
 class IEventSystemHandler {
-public:
+  public:
     virtual ~IEventSystemHandler() = default;
 };
 class IPointerEnterHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerEnter(PointerEventData& e) = 0;
 };
 class IPointerExitHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerExit(PointerEventData& e) = 0;
 };
 class IPointerDownHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 class IPointerUpHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 class IPointerClickHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
 };
 class IBeginDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 class IDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnDrag(PointerEventData& e) = 0;
 };
 class IEndDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 class IScrollHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnScroll(PointerEventData& e) = 0;
 };
 

@@ -14,9 +14,13 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddFrameHook(FrameStage::Input, [this] { Process(); });
 }
 
-EventSystem::~EventSystem() { engine_.RemoveFrameHook(hook_); }
+EventSystem::~EventSystem() {
+    engine_.RemoveFrameHook(hook_);
+}
 
-EventSystem& EventSystem::Get() { return Engine::Get().Service<EventSystem>(); }
+EventSystem& EventSystem::Get() {
+    return Engine::Get().Service<EventSystem>();
+}
 
 void EventSystem::Register(GraphicRaycaster* r) {
     std::erase_if(raycasters_, [r](auto& ref) { return !ref || ref.Get() == r; });
@@ -30,19 +34,21 @@ void EventSystem::Unregister(GraphicRaycaster* r) {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> results;
     for (auto& ref : raycasters_)
-        if (GraphicRaycaster* r = ref.Get(); r && r->IsActiveAndEnabled()) r->Raycast(screenPoint, results);
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.module != b.module) {
-            Camera* ca = a.module->eventCamera();
-            Camera* cb = b.module->eventCamera();
-            if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
-            if (a.module->renderOrderPriority() != b.module->renderOrderPriority())
-                return a.module->renderOrderPriority() > b.module->renderOrderPriority();
-        }
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.module == b.module && a.depth != b.depth) return a.depth > b.depth;
-        return a.distance < b.distance;
-    });
+        if (GraphicRaycaster* r = ref.Get(); r && r->IsActiveAndEnabled())
+            r->Raycast(screenPoint, results);
+    std::stable_sort(
+        results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+            if (a.module != b.module) {
+                Camera* ca = a.module->eventCamera();
+                Camera* cb = b.module->eventCamera();
+                if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
+                if (a.module->renderOrderPriority() != b.module->renderOrderPriority())
+                    return a.module->renderOrderPriority() > b.module->renderOrderPriority();
+            }
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+            if (a.module == b.module && a.depth != b.depth) return a.depth > b.depth;
+            return a.distance < b.distance;
+        });
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
     return results;
 }
@@ -75,7 +81,8 @@ void ExitAndEnter(PointerEventData& e, GameObject* newTarget) {
     e.pointerEnter = newTarget;
     for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
         if (std::find(oldChain.begin(), oldChain.end(), *it) == oldChain.end())
-            ExecuteEvents::Execute<IPointerEnterHandler>(*it, [&](auto& h) { h.OnPointerEnter(e); });
+            ExecuteEvents::Execute<IPointerEnterHandler>(*it,
+                                                         [&](auto& h) { h.OnPointerEnter(e); });
 }
 }  // namespace
 
@@ -151,7 +158,9 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool) {
             e.pointerDrag.Get(), [&](auto& h) { h.OnInitializePotentialDrag(e); });
 }
 
-void EventSystem::ProcessMove(PointerEventData& e, GameObject* over) { ExitAndEnter(e, over); }
+void EventSystem::ProcessMove(PointerEventData& e, GameObject* over) {
+    ExitAndEnter(e, over);
+}
 
 void EventSystem::ProcessDrag(PointerEventData& e) {
     if (!e.IsPointerMoving() || !e.pointerDrag) return;
@@ -178,7 +187,8 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
 void EventSystem::Release(PointerEventData& e, GameObject* over, bool cancelled) {
     // The last stretch of movement reaches the drag before it ends.
     if (!cancelled) ProcessDrag(e);
-    ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.Get(), [&](auto& h) { h.OnPointerUp(e); });
+    ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.Get(),
+                                              [&](auto& h) { h.OnPointerUp(e); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (!cancelled && e.pointerClick && e.pointerClick.Get() == clickHandler && e.eligibleForClick)
         ExecuteEvents::Execute<IPointerClickHandler>(e.pointerClick.Get(),
@@ -188,7 +198,8 @@ void EventSystem::Release(PointerEventData& e, GameObject* over, bool cancelled)
     e.rawPointerPress.Reset();
     e.pointerClick.Reset();
     if (e.pointerDrag && e.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag.Get(), [&](auto& h) { h.OnEndDrag(e); });
+        ExecuteEvents::Execute<IEndDragHandler>(e.pointerDrag.Get(),
+                                                [&](auto& h) { h.OnEndDrag(e); });
     e.dragging = false;
     e.pointerDrag.Reset();
     ExitAndEnter(e, nullptr);

@@ -18,7 +18,7 @@ class Engine;
 class GraphicRaycaster;
 
 class EventSystem {
-public:
+  public:
     explicit EventSystem(Engine& engine);
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
@@ -44,7 +44,7 @@ public:
     // The frame step: read Input's touches and wheel and send the events.
     void Process();
 
-private:
+  private:
     void ProcessPress(PointerEventData& e, bool pressed, bool released);
     void ProcessMove(PointerEventData& e, GameObject* over);
     void ProcessDrag(PointerEventData& e);

@@ -8,7 +8,9 @@ std::shared_ptr<FontMetrics>& Slot() {
 }
 }  // namespace
 
-const FontMetrics& FontMetrics::Current() { return *Slot(); }
+const FontMetrics& FontMetrics::Current() {
+    return *Slot();
+}
 
 void FontMetrics::SetCurrent(std::shared_ptr<FontMetrics> metrics) {
     Slot() = metrics ? std::move(metrics) : std::make_shared<FixedAdvanceMetrics>();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class FontMetrics {
-public:
+  public:
     virtual ~FontMetrics() = default;
     virtual float Advance(char32_t c, const std::string& font, int fontSize) const = 0;
     virtual float LineHeight(const std::string& font, int fontSize) const = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class FixedAdvanceMetrics final : public FontMetrics {
-public:
+  public:
     explicit FixedAdvanceMetrics(float advance = 0.5f, float line = 1.0f)
         : advance_(advance), line_(line) {}
     float Advance(char32_t c, const std::string&, int fontSize) const override {
@@ -29,7 +29,7 @@ public:
         return line_ * static_cast<float>(fontSize);
     }
 
-private:
+  private:
     float advance_, line_;
 };
 

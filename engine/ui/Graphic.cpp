@@ -36,11 +36,19 @@ void Graphic::SetMaterial(std::string name) {
     SetMaterialDirty();
 }
 
-void Graphic::SetRendererAlpha(float a) { rendererAlpha_ = Mathf::Clamp01(a); }
+void Graphic::SetRendererAlpha(float a) {
+    rendererAlpha_ = Mathf::Clamp01(a);
+}
 
-void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
-void Graphic::SetMaterialDirty() { materialDirty_ = true; }
-void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+void Graphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+}
+void Graphic::SetMaterialDirty() {
+    materialDirty_ = true;
+}
+void Graphic::SetLayoutDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
 
 void Graphic::SetAllDirty() {
     SetLayoutDirty();
@@ -48,9 +56,13 @@ void Graphic::SetAllDirty() {
     SetMaterialDirty();
 }
 
-RectTransform* Graphic::rectTransform() const { return RectOf(this); }
+RectTransform* Graphic::rectTransform() const {
+    return RectOf(this);
+}
 
-Canvas* Graphic::canvas() const { return CanvasOf(gameObject()); }
+Canvas* Graphic::canvas() const {
+    return CanvasOf(gameObject());
+}
 
 Rect Graphic::GetPixelAdjustedRect() const {
     RectTransform* rt = rectTransform();
@@ -86,6 +98,8 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.AddTriangle(2, 3, 0);
 }
 
-bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const { return true; }
+bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const {
+    return true;
+}
 
 }  // namespace engine

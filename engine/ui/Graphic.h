@@ -16,7 +16,7 @@ class RectTransform;
 class Texture;
 
 class Graphic : public Behaviour {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(Color c);
     float alpha() const { return color_.a; }
@@ -58,12 +58,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // The default: one quad over the rect in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
     Color color_ = Color::white();
 
-private:
+  private:
     std::string material_;
     float rendererAlpha_ = 1;
     bool verticesDirty_ = true;
@@ -76,7 +76,7 @@ private:
 
 // A graphic that masks clip.
 class MaskableGraphic : public Graphic {
-public:
+  public:
     bool maskable = true;
 };
 

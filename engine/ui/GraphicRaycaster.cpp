@@ -21,10 +21,16 @@ Camera* PointerEventData::pressEventCamera() const {
     return pointerPressRaycast.module ? pointerPressRaycast.module->eventCamera() : nullptr;
 }
 
-void GraphicRaycaster::OnEnable() { EventSystem::Get().Register(this); }
-void GraphicRaycaster::OnDisable() { EventSystem::Get().Unregister(this); }
+void GraphicRaycaster::OnEnable() {
+    EventSystem::Get().Register(this);
+}
+void GraphicRaycaster::OnDisable() {
+    EventSystem::Get().Unregister(this);
+}
 
-Canvas* GraphicRaycaster::canvas() const { return gameObject()->GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return gameObject()->GetComponent<Canvas>();
+}
 
 Camera* GraphicRaycaster::eventCamera() const {
     Canvas* c = canvas();
@@ -97,7 +103,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         if (!rt) continue;
         if (ignoreReversedGraphics && rt->LocalToWorld().Determinant() < 0) continue;
         Vector2 local;
-        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, camera, local))
+        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, camera,
+                                                                      local))
             continue;
         Rect r = rt->rect();
         Vector4 p = g->raycastPadding;
@@ -116,8 +123,9 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         hit.distance = camera ? world.z - camera->position.z : 0;
         hits.push_back(hit);
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        return a.depth > b.depth;
+    });
     results.insert(results.end(), hits.begin(), hits.end());
 }
 

@@ -12,7 +12,7 @@ class Canvas;
 class Graphic;
 
 class GraphicRaycaster : public Behaviour {
-public:
+  public:
     bool ignoreReversedGraphics = true;
 
     Canvas* canvas() const;

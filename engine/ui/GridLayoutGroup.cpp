@@ -41,22 +41,27 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     int count = static_cast<int>(rectChildren().size());
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
-        minRows = static_cast<int>(std::ceil(count / static_cast<float>(constraintCount_) - 0.001f));
+        minRows =
+            static_cast<int>(std::ceil(count / static_cast<float>(constraintCount_) - 0.001f));
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = constraintCount_;
     } else {
         float width = rectTransform()->rect().width;
-        int cellCountX = std::max(1, static_cast<int>(std::floor(
-                                         (width - padding_.horizontal() + spacing.x + 0.001f) /
-                                         (cellSize.x + spacing.x))));
+        int cellCountX = std::max(
+            1, static_cast<int>(std::floor((width - padding_.horizontal() + spacing.x + 0.001f) /
+                                           (cellSize.x + spacing.x))));
         minRows = static_cast<int>(std::ceil(count / static_cast<float>(cellCountX)));
     }
     float minSpace = padding_.vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = rectChildren();

@@ -5,7 +5,7 @@
 namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -24,7 +24,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-private:
+  private:
     void SetCellsAlongAxis(int axis);
     int constraintCount_ = 2;
 };

@@ -134,7 +134,9 @@ void Quad(VertexHelper& vh, Vector2 min, Vector2 max, Color32 c, Vector2 uvMin, 
     vh.AddTriangle(start + 2, start + 3, start);
 }
 
-Rect OuterUV(const SpritePtr& s) { return s ? s->outerUV() : Rect{0, 0, 1, 1}; }
+Rect OuterUV(const SpritePtr& s) {
+    return s ? s->outerUV() : Rect{0, 0, 1, 1};
+}
 
 // Where a ray from `c` (inside or on the unit square) leaves the square.
 Vector2 RayExit(Vector2 c, float degrees) {
@@ -174,7 +176,9 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             else
                 SlicedMesh(vh);
             break;
-        case Type::Filled: FilledMesh(vh); break;
+        case Type::Filled:
+            FilledMesh(vh);
+            break;
     }
 }
 
@@ -297,8 +301,7 @@ void Image::FilledMesh(VertexHelper& vh) {
         if (progress > 1e-4f && progress < amount - 1e-4f) points.push_back({progress, k});
     }
     points.push_back({amount, RayExit(centre, from + dir * amount)});
-    std::sort(points.begin(), points.end(),
-              [](auto& a, auto& b) { return a.first < b.first; });
+    std::sort(points.begin(), points.end(), [](auto& a, auto& b) { return a.first < b.first; });
     auto start = static_cast<std::uint32_t>(vh.currentVertCount());
     vh.AddVert({toPos(centre).x, toPos(centre).y, 0}, c, toUV(centre));
     for (auto& [progress, p] : points) vh.AddVert({toPos(p).x, toPos(p).y, 0}, c, toUV(p));

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Image : public MaskableGraphic, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // fillOrigin values per method.
@@ -54,10 +54,10 @@ public:
     float flexibleWidth() const override { return -1; }
     float flexibleHeight() const override { return -1; }
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     Rect DrawingRect() const;
     void SimpleMesh(VertexHelper& vh);
     void SpriteMesh(VertexHelper& vh);

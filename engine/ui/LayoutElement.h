@@ -6,9 +6,12 @@
 namespace engine {
 
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
-public:
+  public:
     bool ignoreLayout() const override { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; SetDirty(); }
+    void SetIgnoreLayout(bool v) {
+        ignoreLayout_ = v;
+        SetDirty();
+    }
     float minWidth() const override { return minWidth_; }
     float minHeight() const override { return minHeight_; }
     float preferredWidth() const override { return preferredWidth_; }
@@ -16,18 +19,39 @@ public:
     float flexibleWidth() const override { return flexibleWidth_; }
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return layoutPriority_; }
-    void SetMinWidth(float v) { minWidth_ = v; SetDirty(); }
-    void SetMinHeight(float v) { minHeight_ = v; SetDirty(); }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; SetDirty(); }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; SetDirty(); }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; SetDirty(); }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; SetDirty(); }
-    void SetLayoutPriority(int v) { layoutPriority_ = v; SetDirty(); }
+    void SetMinWidth(float v) {
+        minWidth_ = v;
+        SetDirty();
+    }
+    void SetMinHeight(float v) {
+        minHeight_ = v;
+        SetDirty();
+    }
+    void SetPreferredWidth(float v) {
+        preferredWidth_ = v;
+        SetDirty();
+    }
+    void SetPreferredHeight(float v) {
+        preferredHeight_ = v;
+        SetDirty();
+    }
+    void SetFlexibleWidth(float v) {
+        flexibleWidth_ = v;
+        SetDirty();
+    }
+    void SetFlexibleHeight(float v) {
+        flexibleHeight_ = v;
+        SetDirty();
+    }
+    void SetLayoutPriority(int v) {
+        layoutPriority_ = v;
+        SetDirty();
+    }
 
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
 
-private:
+  private:
     void SetDirty();
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1, preferredWidth_ = -1, preferredHeight_ = -1;

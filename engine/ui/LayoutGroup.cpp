@@ -11,7 +11,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return RectOf(this); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return RectOf(this);
+}
 
 void LayoutGroup::Awake() {
     if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -41,7 +43,8 @@ std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
         RectTransform* rt = RectOf(child);
         if (!rt) continue;
         bool ignore = false;
-        for (auto* ig : ComponentsWith<ILayoutIgnorer>(child)) ignore = ignore || ig->ignoreLayout();
+        for (auto* ig : ComponentsWith<ILayoutIgnorer>(child))
+            ignore = ignore || ig->ignoreLayout();
         if (!ignore) list.push_back(rt);
     }
     return list;
@@ -59,7 +62,9 @@ void LayoutGroup::CheckChildrenChanged() {
     }
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { rectChildren_ = CollectChildren(); }
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    rectChildren_ = CollectChildren();
+}
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible,
                                         int axis) {
@@ -90,17 +95,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos) {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size) {
     if (!rect) return;
-    rect->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left
-                                                  : RectTransform::Edge::Top,
-                                        pos, size);
+    rect->SetInsetAndSizeFromParentEdge(
+        axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
 // Rows and columns.
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis,
-                                                    bool controlSize, bool forceExpand,
-                                                    float& min, float& preferred,
-                                                    float& flexible) const {
+                                                    bool controlSize, bool forceExpand, float& min,
+                                                    float& preferred, float& flexible) const {
     if (!controlSize) {
         Vector2 sd = child->sizeDelta();
         min = axis == 0 ? sd.x : sd.y;
@@ -115,7 +118,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    float combinedPadding = static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float combinedPadding =
+        static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -202,7 +206,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         float scale = scaleOf(child);
-        float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+        float childSize =
+            Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxis(child, axis, pos, childSize);
         } else {
@@ -217,16 +222,28 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, false);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
-void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
-void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, false);
+}
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, false);
+}
 
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, true);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
-void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
-void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, true);
+}
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, true);
+}
+void VerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, true);
+}
 
 }  // namespace engine

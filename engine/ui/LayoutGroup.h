@@ -19,11 +19,17 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
-public:
+  public:
     RectOffset padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; SetDirty(); }
+    void SetPadding(RectOffset p) {
+        padding_ = p;
+        SetDirty();
+    }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; SetDirty(); }
+    void SetChildAlignment(TextAnchor a) {
+        childAlignment_ = a;
+        SetDirty();
+    }
 
     void CalculateLayoutInputHorizontal() override;
     float minWidth() const override { return totalMin_[0]; }
@@ -42,7 +48,7 @@ public:
     void CheckChildrenChanged();
     void SetDirty();
 
-protected:
+  protected:
     RectTransform* rectTransform() const;
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
@@ -58,7 +64,7 @@ protected:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 
-private:
+  private:
     std::vector<RectTransform*> rectChildren_;
     float totalMin_[2] = {0, 0}, totalPreferred_[2] = {0, 0}, totalFlexible_[2] = {0, 0};
     std::vector<const void*> signature_;
@@ -67,9 +73,12 @@ private:
 
 // Lays children out in a row or a column.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; SetDirty(); }
+    void SetSpacing(float s) {
+        spacing_ = s;
+        SetDirty();
+    }
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
     bool childControlWidth = true;
@@ -78,18 +87,18 @@ public:
     bool childScaleHeight = false;
     bool reverseArrangement = false;
 
-protected:
+  protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
-private:
+  private:
     void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
                        float& min, float& preferred, float& flexible) const;
     float spacing_ = 0;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
@@ -97,7 +106,7 @@ public:
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;

@@ -10,8 +10,12 @@ namespace engine {
 namespace {
 int gRebuilding = 0;
 
-bool HasGroup(const GameObject* o) { return ComponentWith<ILayoutGroup>(o) != nullptr; }
-bool HasController(const GameObject* o) { return ComponentWith<ILayoutController>(o) != nullptr; }
+bool HasGroup(const GameObject* o) {
+    return ComponentWith<ILayoutGroup>(o) != nullptr;
+}
+bool HasController(const GameObject* o) {
+    return ComponentWith<ILayoutController>(o) != nullptr;
+}
 
 template <class F>
 void Calculate(RectTransform* rect, F&& action) {
@@ -38,7 +42,9 @@ void Control(RectTransform* rect, F&& action) {
 }
 }  // namespace
 
-bool LayoutRebuilder::Rebuilding() { return gRebuilding > 0; }
+bool LayoutRebuilder::Rebuilding() {
+    return gRebuilding > 0;
+}
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || gRebuilding > 0 || !Engine::Current()) return;

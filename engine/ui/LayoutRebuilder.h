@@ -9,7 +9,7 @@ namespace engine {
 class RectTransform;
 
 class LayoutRebuilder {
-public:
+  public:
     static void MarkLayoutForRebuild(RectTransform* rect);
     static void ForceRebuildLayoutImmediate(RectTransform* root);
     // True while controllers are setting rects (their own changes mark nothing).

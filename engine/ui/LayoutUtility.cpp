@@ -30,19 +30,25 @@ float Property(const RectTransform* rect, const std::function<float(const ILayou
 }  // namespace
 
 float GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](auto& e) { return e.minWidth(); }, 0)
-                     : Property(rect, [](auto& e) { return e.minHeight(); }, 0);
+    return axis == 0 ? Property(
+                           rect, [](auto& e) { return e.minWidth(); }, 0)
+                     : Property(
+                           rect, [](auto& e) { return e.minHeight(); }, 0);
 }
 
 float GetPreferredSize(const RectTransform* rect, int axis) {
-    float pref = axis == 0 ? Property(rect, [](auto& e) { return e.preferredWidth(); }, 0)
-                           : Property(rect, [](auto& e) { return e.preferredHeight(); }, 0);
+    float pref = axis == 0 ? Property(
+                                 rect, [](auto& e) { return e.preferredWidth(); }, 0)
+                           : Property(
+                                 rect, [](auto& e) { return e.preferredHeight(); }, 0);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](auto& e) { return e.flexibleWidth(); }, 0)
-                     : Property(rect, [](auto& e) { return e.flexibleHeight(); }, 0);
+    return axis == 0 ? Property(
+                           rect, [](auto& e) { return e.flexibleWidth(); }, 0)
+                     : Property(
+                           rect, [](auto& e) { return e.flexibleHeight(); }, 0);
 }
 
 }  // namespace engine::LayoutUtility

@@ -10,7 +10,9 @@ void Mask::Awake() {
     if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
-Graphic* Mask::graphic() const { return gameObject()->GetComponent<Graphic>(); }
+Graphic* Mask::graphic() const {
+    return gameObject()->GetComponent<Graphic>();
+}
 
 bool Mask::MaskEnabled() const {
     Graphic* g = graphic();
@@ -19,7 +21,8 @@ bool Mask::MaskEnabled() const {
 
 bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!MaskEnabled() || inverse) return true;
-    return RectTransformUtility::RectangleContainsScreenPoint(RectOf(this), screenPoint, eventCamera);
+    return RectTransformUtility::RectangleContainsScreenPoint(RectOf(this), screenPoint,
+                                                              eventCamera);
 }
 
 void RectMask2D::Awake() {

@@ -12,7 +12,7 @@ namespace engine {
 class Graphic;
 
 class Mask : public Behaviour, public ICanvasRaycastFilter {
-public:
+  public:
     bool showMaskGraphic = true;
     bool inverse = false;
     Graphic* graphic() const;
@@ -23,7 +23,7 @@ public:
 };
 
 class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
-public:
+  public:
     Vector4 padding;  // left, bottom, right, top, inward
     Vector2 softness;
     // The clip rect in this object's local space.

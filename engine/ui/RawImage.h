@@ -6,7 +6,7 @@
 namespace engine {
 
 class RawImage : public MaskableGraphic {
-public:
+  public:
     const TexturePtr& texture() const { return texture_; }
     void SetTexture(TexturePtr t);
     Rect uvRect() const { return uvRect_; }
@@ -14,10 +14,10 @@ public:
     Texture* mainTexture() const override { return texture_.get(); }
     void SetNativeSize();
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     TexturePtr texture_;
     Rect uvRect_{0, 0, 1, 1};
 };

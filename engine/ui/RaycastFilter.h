@@ -8,7 +8,7 @@ namespace engine {
 class Camera;
 
 class ICanvasRaycastFilter {
-public:
+  public:
     virtual ~ICanvasRaycastFilter() = default;
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const = 0;
 };
@@ -16,7 +16,7 @@ public:
 // Components next to a graphic that change its mesh after it is populated.
 class VertexHelper;
 class IMeshModifier {
-public:
+  public:
     virtual ~IMeshModifier() = default;
     virtual void ModifyMesh(VertexHelper& vh) = 0;
 };

@@ -34,8 +34,12 @@ void RectTransform::Changed(bool sizeChanged) {
     if (sizeChanged) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
-void RectTransform::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(this); }
-void RectTransform::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(this); }
+void RectTransform::OnEnable() {
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+void RectTransform::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+}
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     if (v == anchorMin_) return;
@@ -245,7 +249,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 scree
     if (!rect) return false;
     float z = rect->worldZ();
     if (camera) {
-        Vector3 w = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, z - camera->position.z});
+        Vector3 w =
+            camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, z - camera->position.z});
         worldPoint = {w.x, w.y, z};
     } else {
         worldPoint = {screenPoint.x, screenPoint.y, z};

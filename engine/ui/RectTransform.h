@@ -14,7 +14,7 @@ namespace engine {
 class Camera;
 
 class RectTransform final : public Component {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -76,7 +76,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Changed(bool sizeChanged);
     Vector2 AnchorReference() const;
     Rect ParentRect() const;

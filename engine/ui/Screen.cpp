@@ -9,7 +9,9 @@ namespace engine {
 
 Screen::Screen(Engine&) {}
 
-Screen& Screen::Get() { return Engine::Get().Service<Screen>(); }
+Screen& Screen::Get() {
+    return Engine::Get().Service<Screen>();
+}
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {

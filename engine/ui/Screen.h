@@ -8,7 +8,7 @@ namespace engine {
 class Engine;
 
 class Screen {
-public:
+  public:
     explicit Screen(Engine& engine);
     static Screen& Get();
 
@@ -22,7 +22,7 @@ public:
     // Bumps on every change so canvases know to refit.
     long Version() const { return version_; }
 
-private:
+  private:
     int width_ = 1080;
     int height_ = 1920;
     Rect safeArea_{0, 0, 1080, 1920};

@@ -30,8 +30,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
@@ -157,12 +161,12 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (e.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content) return;
+    if (e.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !content)
+        return;
     UpdateBounds();
     pointerStartLocalCursor_ = {};
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position,
-                                                             e.pressEventCamera(),
-                                                             pointerStartLocalCursor_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        viewRect(), e.position, e.pressEventCamera(), pointerStartLocalCursor_);
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }

@@ -17,7 +17,7 @@ class ScrollRect : public Behaviour,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;
@@ -64,14 +64,14 @@ public:
     Bounds viewBounds() const { return viewBounds_; }
     Bounds contentBounds() const { return contentBounds_; }
 
-protected:
+  protected:
     virtual void SetContentAnchoredPosition(Vector2 position);
     void UpdateBounds();
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetNormalizedPosition(float value, int axis);
     static float RubberDelta(float overStretching, float viewSize);
 
-private:
+  private:
     Bounds GetBounds() const;
     void UpdatePrevData();
 

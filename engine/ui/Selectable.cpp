@@ -5,10 +5,13 @@
 
 namespace engine {
 
-void Selectable::SetInteractable(bool v) { interactable_ = v; }
+void Selectable::SetInteractable(bool v) {
+    interactable_ = v;
+}
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && IsActiveAndEnabled() && CanvasGroup::GroupsAllowInteraction(gameObject());
+    return interactable_ && IsActiveAndEnabled() &&
+           CanvasGroup::GroupsAllowInteraction(gameObject());
 }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
@@ -22,11 +25,21 @@ Color Selectable::currentTint() const {
     if (transition != Transition::ColorTint) return Color::white();
     Color c = colors.normalColor;
     switch (currentSelectionState()) {
-        case SelectionState::Normal: c = colors.normalColor; break;
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
+        case SelectionState::Normal:
+            c = colors.normalColor;
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
     }
     return c * colors.colorMultiplier;
 }
@@ -39,8 +52,12 @@ void Selectable::OnPointerUp(PointerEventData& e) {
     if (e.button == PointerEventData::InputButton::Left) pressed_ = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    hovered_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    hovered_ = false;
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;

@@ -24,7 +24,7 @@ class Selectable : public Behaviour,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-public:
+  public:
     enum class Transition { None, ColorTint };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -45,11 +45,11 @@ public:
     void OnPointerExit(PointerEventData& e) override;
     void OnDisable() override;
 
-protected:
+  protected:
     bool pressed_ = false;
     bool hovered_ = false;
 
-private:
+  private:
     bool interactable_ = true;
 };
 

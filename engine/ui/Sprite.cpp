@@ -19,8 +19,8 @@ Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect rect, Ve
 std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture> texture,
                                        Rect rect, Vector2 pivot, float pixelsPerUnit,
                                        Vector4 border) {
-    return std::make_shared<Sprite>(std::move(name), std::move(texture), rect, pivot,
-                                    pixelsPerUnit, border);
+    return std::make_shared<Sprite>(std::move(name), std::move(texture), rect, pivot, pixelsPerUnit,
+                                    border);
 }
 
 Vector2 Sprite::boundsCenter() const {
@@ -44,7 +44,8 @@ bool Sprite::OverrideGeometry(const std::vector<Vector2>& pixelVertices,
     std::vector<Vector2> verts, uvs;
     for (auto p : pixelVertices) {
         verts.push_back((p - pivot_) / pixelsPerUnit_);
-        float u = rect_.width > 0 ? p.x / rect_.width : 0, v = rect_.height > 0 ? p.y / rect_.height : 0;
+        float u = rect_.width > 0 ? p.x / rect_.width : 0,
+              v = rect_.height > 0 ? p.y / rect_.height : 0;
         uvs.push_back({uvRect.x + u * uvRect.width, uvRect.y + v * uvRect.height});
     }
     vertices_ = std::move(verts);
@@ -58,7 +59,8 @@ bool Sprite::OverrideGeometry(const std::vector<Vector2>& pixelVertices,
 bool Sprite::SetGeometry(std::vector<Vector2> vertices, std::vector<Vector2> uv,
                          std::vector<std::uint32_t> triangles, std::vector<Color32> colors,
                          std::vector<Vector2> uv2) {
-    bool ok = uv.size() == vertices.size() && (colors.empty() || colors.size() == vertices.size()) &&
+    bool ok = uv.size() == vertices.size() &&
+              (colors.empty() || colors.size() == vertices.size()) &&
               (uv2.empty() || uv2.size() == vertices.size());
     for (auto i : triangles) ok = ok && i < vertices.size();
     if (!ok) {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Texture {
-public:
+  public:
     Texture(std::string name, int width, int height)
         : name_(std::move(name)), width_(width), height_(height) {}
     virtual ~Texture() = default;
@@ -19,20 +19,20 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-protected:
+  protected:
     // Textures that load or resize their pixels take the new size.
     void SetSize(int width, int height) {
         width_ = width;
         height_ = height;
     }
 
-private:
+  private:
     std::string name_;
     int width_, height_;
 };
 
 class Sprite {
-public:
+  public:
     // `rect` in texture pixels; `pivot` in pixels from the rect's lower-left corner; `border`
     // left, bottom, right, top in pixels (for sliced images).
     Sprite(std::string name, std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
@@ -68,7 +68,7 @@ public:
                      std::vector<std::uint32_t> triangles, std::vector<Color32> colors = {},
                      std::vector<Vector2> uv2 = {});
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<Texture> texture_;
     Rect rect_;

@@ -10,9 +10,13 @@ Templates::Templates(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddFrameHook(FrameStage::Input, [this] { ProcessPending(); });
 }
 
-Templates::~Templates() { engine_.RemoveFrameHook(hook_); }
+Templates::~Templates() {
+    engine_.RemoveFrameHook(hook_);
+}
 
-Templates& Templates::Get() { return Engine::Get().Service<Templates>(); }
+Templates& Templates::Get() {
+    return Engine::Get().Service<Templates>();
+}
 
 void Templates::Register(std::string path, Builder builder) {
     if (path.empty() || !builder) {
@@ -33,7 +37,9 @@ const Templates::Builder* Templates::Find(const std::string& path) const {
     return nullptr;
 }
 
-bool Templates::IsRegistered(const std::string& path) const { return Find(path) != nullptr; }
+bool Templates::IsRegistered(const std::string& path) const {
+    return Find(path) != nullptr;
+}
 
 GameObject* Templates::Instantiate(const std::string& path, GameObject* parent) {
     const Builder* builder = Find(path);

@@ -25,7 +25,7 @@ struct InstantiateOperation {
 using InstantiateOperationPtr = std::shared_ptr<InstantiateOperation>;
 
 class Templates {
-public:
+  public:
     using Builder = std::function<GameObject*(GameObject* parent)>;
     explicit Templates(Engine& engine);
     ~Templates();
@@ -43,7 +43,7 @@ public:
                                              double timeLimitSeconds = 10);
     int maxBuildsPerFrame = 4;
 
-private:
+  private:
     struct Pending {
         std::string path;
         Ref<GameObject> parent;

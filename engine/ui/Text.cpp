@@ -36,7 +36,9 @@ std::u32string DecodeUtf8(const std::string& s) {
 }
 
 namespace {
-bool BreaksAnywhere(char32_t c) { return c >= 0x2E80; }  // CJK and beyond
+bool BreaksAnywhere(char32_t c) {
+    return c >= 0x2E80;
+}  // CJK and beyond
 
 // Drops markup tags of the usual rich-text set so they take no room.
 std::u32string StripTags(const std::u32string& s) {
@@ -112,7 +114,9 @@ float Text::LineWidth(const std::u32string& line) const {
     return w;
 }
 
-float Text::LineHeight() const { return FontMetrics::Current().LineHeight(font_, fontSize_); }
+float Text::LineHeight() const {
+    return FontMetrics::Current().LineHeight(font_, fontSize_);
+}
 
 std::vector<std::u32string> Text::Lines(float width) const {
     std::vector<std::u32string> lines;
@@ -121,7 +125,8 @@ std::vector<std::u32string> Text::Lines(float width) const {
     size_t start = 0;
     while (true) {
         size_t nl = all.find(U'\n', start);
-        std::u32string para = all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        std::u32string para =
+            all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
         if (width <= 0) {
             lines.push_back(para);
         } else {

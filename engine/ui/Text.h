@@ -12,7 +12,7 @@
 namespace engine {
 
 class Text : public MaskableGraphic, public ILayoutElement {
-public:
+  public:
     enum class HorizontalWrap { Wrap, Overflow };
     enum class VerticalWrap { Truncate, Overflow };
 
@@ -40,10 +40,10 @@ public:
     float flexibleWidth() const override { return -1; }
     float flexibleHeight() const override { return -1; }
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     std::u32string Visible() const;
     float LineWidth(const std::u32string& line) const;
     float LineHeight() const;

@@ -25,8 +25,12 @@ void Toggle::OnDisable() {
     if (group_) group_->UnregisterToggle(this);
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) return;
@@ -82,7 +86,9 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 Toggle* ToggleGroup::GetFirstActiveToggle() const {
     auto on = ActiveToggles();

@@ -11,7 +11,7 @@ namespace engine {
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
@@ -25,7 +25,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void ShowGraphic();
@@ -34,7 +34,7 @@ private:
 };
 
 class ToggleGroup : public Behaviour {
-public:
+  public:
     bool allowSwitchOff = false;
     void RegisterToggle(Toggle* toggle);
     void UnregisterToggle(Toggle* toggle);
@@ -46,7 +46,7 @@ public:
     // A group that does not allow all off turns its first toggle on when none is.
     void EnsureValidState();
 
-private:
+  private:
     std::vector<Ref<Toggle>> toggles_;
 };
 

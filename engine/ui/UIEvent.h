@@ -11,7 +11,7 @@ namespace engine {
 
 template <class... Args>
 class UIEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     int AddListener(Listener fn) {
         listeners_.push_back({next_, std::move(fn)});
@@ -27,7 +27,7 @@ public:
         for (auto& [id, fn] : copy) Guarded("UI event", [&] { fn(args...); });
     }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int next_ = 1;
 };

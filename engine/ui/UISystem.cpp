@@ -17,9 +17,13 @@ UISystem::UISystem(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddFrameHook(FrameStage::Layout, [this] { UpdateCanvases(); });
 }
 
-UISystem::~UISystem() { engine_.RemoveFrameHook(hook_); }
+UISystem::~UISystem() {
+    engine_.RemoveFrameHook(hook_);
+}
 
-UISystem& UISystem::Get() { return Engine::Get().Service<UISystem>(); }
+UISystem& UISystem::Get() {
+    return Engine::Get().Service<UISystem>();
+}
 
 template <class T>
 void UISystem::Add(std::vector<Ref<T>>& list, T* item) {
@@ -34,16 +38,34 @@ void UISystem::Remove(std::vector<Ref<T>>& list, T* item) {
     std::erase_if(list, [item](const Ref<T>& r) { return !r || r.Get() == item; });
 }
 
-void UISystem::Register(Canvas* c) { Add(canvases_, c); }
-void UISystem::Unregister(Canvas* c) { Remove(canvases_, c); }
-void UISystem::Register(Graphic* g) { Add(graphics_, g); }
-void UISystem::Unregister(Graphic* g) { Remove(graphics_, g); }
-void UISystem::Register(Camera* c) { Add(cameras_, c); }
-void UISystem::Unregister(Camera* c) { Remove(cameras_, c); }
-void UISystem::Register(LayoutGroup* g) { Add(groups_, g); }
-void UISystem::Unregister(LayoutGroup* g) { Remove(groups_, g); }
+void UISystem::Register(Canvas* c) {
+    Add(canvases_, c);
+}
+void UISystem::Unregister(Canvas* c) {
+    Remove(canvases_, c);
+}
+void UISystem::Register(Graphic* g) {
+    Add(graphics_, g);
+}
+void UISystem::Unregister(Graphic* g) {
+    Remove(graphics_, g);
+}
+void UISystem::Register(Camera* c) {
+    Add(cameras_, c);
+}
+void UISystem::Unregister(Camera* c) {
+    Remove(cameras_, c);
+}
+void UISystem::Register(LayoutGroup* g) {
+    Add(groups_, g);
+}
+void UISystem::Unregister(LayoutGroup* g) {
+    Remove(groups_, g);
+}
 
-void UISystem::MarkLayoutRoot(RectTransform* root) { Add(layoutRoots_, root); }
+void UISystem::MarkLayoutRoot(RectTransform* root) {
+    Add(layoutRoots_, root);
+}
 
 void UISystem::UpdateCanvases() {
     if (updating_) return;  // a graphic's rebuild asked for the canvases again

@@ -17,7 +17,7 @@ class RectTransform;
 class LayoutGroup;
 
 class UISystem {
-public:
+  public:
     explicit UISystem(Engine& engine);
     ~UISystem();
     UISystem(const UISystem&) = delete;
@@ -42,7 +42,7 @@ public:
     // Graphic mesh rebuilds done so far, for diagnostics.
     long GraphicRebuilds() const { return graphicRebuilds_; }
 
-private:
+  private:
     void RunLayout();
     void RunGraphics();
     template <class T>

@@ -48,7 +48,8 @@ void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream
     auto start = static_cast<std::uint32_t>(verts_.size());
     for (auto& v : stream) verts_.push_back(v);
     for (size_t i = 0; i + 2 < stream.size(); i += 3)
-        AddTriangle(start + static_cast<std::uint32_t>(i), start + static_cast<std::uint32_t>(i + 1),
+        AddTriangle(start + static_cast<std::uint32_t>(i),
+                    start + static_cast<std::uint32_t>(i + 1),
                     start + static_cast<std::uint32_t>(i + 2));
 }
 

@@ -25,7 +25,7 @@ struct UIMesh {
 };
 
 class VertexHelper {
-public:
+  public:
     void Clear();
     int currentVertCount() const { return static_cast<int>(verts_.size()); }
     int currentIndexCount() const { return static_cast<int>(indices_.size()); }
@@ -43,7 +43,7 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     void FillMesh(UIMesh& mesh) const;
 
-private:
+  private:
     std::vector<UIVertex> verts_;
     std::vector<std::uint32_t> indices_;
 };

@@ -2,8 +2,8 @@
 
 #include "data/ConfigFileManager.h"
 #include "data/DataManager.h"
-#include "engine/storage/Files.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "tests/data/DataTestSupport.h"
 
 using namespace engine;
@@ -113,7 +113,8 @@ TEST(Catalogue, CompletedInRangeIncludesBothEndSeconds) {
     at("after", e + 1);
     at("unfinished", s + 5, 0.5f);
     std::vector<std::string> ids;
-    for (auto& g : DataManager::GetCompletedGraphsInDateRange(start, end)) ids.push_back(g->GraphID);
+    for (auto& g : DataManager::GetCompletedGraphsInDateRange(start, end))
+        ids.push_back(g->GraphID);
     EXPECT_EQ(ids, (std::vector<std::string>{"last", "first"}));
 }
 

@@ -23,7 +23,9 @@ DMonthDailyPtr Month(int year, int month, int pictures, int day = 20) {
     return m;
 }
 // Noon local time of a date, so that the tests do not depend on the time zone.
-std::int64_t Noon(int y, int m, int d) { return WallClock::FromLocal(y, m, d, 12); }
+std::int64_t Noon(int y, int m, int d) {
+    return WallClock::FromLocal(y, m, d, 12);
+}
 }  // namespace
 
 TEST(Daily, AdGateOpensCurrentAndPreviousMonth) {
@@ -33,9 +35,9 @@ TEST(Daily, AdGateOpensCurrentAndPreviousMonth) {
         const char* id;
         bool needsAd;
     } cases[] = {
-        {2024, 1, 10, "20231205", false}, {2024, 1, 10, "20231105", true},
-        {2024, 1, 10, "20230301", true},  {2024, 5, 10, "20240401", false},
-        {2024, 5, 10, "20240301", true},  {2024, 5, 10, "20250101", false},
+        {2024, 1, 10, "20231205", false},   {2024, 1, 10, "20231105", true},
+        {2024, 1, 10, "20230301", true},    {2024, 5, 10, "20240401", false},
+        {2024, 5, 10, "20240301", true},    {2024, 5, 10, "20250101", false},
         {2024, 5, 10, "not-a-date", false},
     };
     for (auto& c : cases) {
@@ -43,7 +45,8 @@ TEST(Daily, AdGateOpensCurrentAndPreviousMonth) {
         EXPECT_EQ(DataManager::IsMonthDailyImageNeedAds(c.id), c.needsAd) << c.id;
     }
     DataManager::CreateGraphData("20230301")->CompletePercent = 0.01f;
-    EXPECT_FALSE(DataManager::IsMonthDailyImageNeedAds("20230301")) << "a started picture stays open";
+    EXPECT_FALSE(DataManager::IsMonthDailyImageNeedAds("20230301"))
+        << "a started picture stays open";
 }
 
 TEST(Daily, MonthRulesCompletionsAndRewards) {
@@ -65,7 +68,8 @@ TEST(Daily, MonthRulesCompletionsAndRewards) {
     int events = 0;
     Torvesk::CWNotificationDelegateCenter::addEventListener(
         MsgEvent::Msg_UpdateMonthDailyPerMonthValue,
-        Torvesk::CWOnNotificationDelegate::Anonymous([&](const Torvesk::Notification&) { ++events; }));
+        Torvesk::CWOnNotificationDelegate::Anonymous(
+            [&](const Torvesk::Notification&) { ++events; }));
     EXPECT_EQ(DataManager::AddMonthDailyComplete(*feb, "20260201"), 1);
     EXPECT_EQ(DataManager::AddMonthDailyComplete(*feb, "20260201"), 1);
     EXPECT_EQ(events, 1) << "a second completion of one picture changes nothing";
@@ -109,7 +113,8 @@ TEST(Daily, ServerCalendarUpdateNeedsAndTestDay) {
 }
 
 namespace {
-std::shared_ptr<ThemeDataMananger> Themes(int version, std::vector<std::pair<std::string, ThemeCostType>> themes) {
+std::shared_ptr<ThemeDataMananger> Themes(
+    int version, std::vector<std::pair<std::string, ThemeCostType>> themes) {
     auto table = std::make_shared<ThemeDataMananger>();
     table->Version = version;
     for (auto& [id, cost] : themes) {
@@ -125,7 +130,8 @@ std::shared_ptr<ThemeDataMananger> Themes(int version, std::vector<std::pair<std
 
 TEST(Themes, UnlockRuleAndShowNew) {
     DataHarness h;
-    DataManager::ThemeManager = Themes(1, {{"A", ThemeCostType::None}, {"B", ThemeCostType::Token}});
+    DataManager::ThemeManager =
+        Themes(1, {{"A", ThemeCostType::None}, {"B", ThemeCostType::Token}});
     EXPECT_TRUE(DataManager::IsUnLockTheme("A"));
     EXPECT_FALSE(DataManager::IsUnLockTheme("B"));
     EXPECT_FALSE(DataManager::IsUnLockTheme("missing"));
@@ -133,8 +139,9 @@ TEST(Themes, UnlockRuleAndShowNew) {
     DataManager::UploadUserData = [&](const std::string& r) { reasons.push_back(r); };
     std::string unlocked;
     Torvesk::CWNotificationDelegateCenter::addEventListener(
-        MsgEvent::Msg_ThemeUnlock, Torvesk::CWOnNotificationDelegate::Anonymous(
-                                       [&](const Torvesk::Notification& n) { unlocked = n.GetString("id"); }));
+        MsgEvent::Msg_ThemeUnlock,
+        Torvesk::CWOnNotificationDelegate::Anonymous(
+            [&](const Torvesk::Notification& n) { unlocked = n.GetString("id"); }));
     DataManager::UnlockTheme("B");
     DataManager::UnlockTheme("B");
     DataManager::UploadUserData = nullptr;
@@ -142,15 +149,16 @@ TEST(Themes, UnlockRuleAndShowNew) {
     EXPECT_TRUE(DataManager::IsUnLockTheme("B"));
     EXPECT_EQ(unlocked, "B");
     EXPECT_EQ(std::count(DataManager::gameData->ListThemeBuyRecord.begin(),
-                         DataManager::gameData->ListThemeBuyRecord.end(), "B"), 2);
+                         DataManager::gameData->ListThemeBuyRecord.end(), "B"),
+              2);
     EXPECT_EQ(reasons.size(), 2u);
 
     std::string gd = h.prefs().GetString("gd");
     DataManager::ChangeThemeManager(Themes(1, {{"X", ThemeCostType::None}}));
     EXPECT_EQ(DataManager::GetThemeData("X"), nullptr) << "a table of the same version is ignored";
     EXPECT_EQ(h.prefs().GetString("gd"), gd);
-    DataManager::ChangeThemeManager(
-        Themes(2, {{"A", ThemeCostType::None}, {"B", ThemeCostType::Token}, {"C", ThemeCostType::None}}));
+    DataManager::ChangeThemeManager(Themes(
+        2, {{"A", ThemeCostType::None}, {"B", ThemeCostType::Token}, {"C", ThemeCostType::None}}));
     EXPECT_EQ(DataManager::gameData->ListThemeShowNew, (std::vector<std::string>{"A", "B"}));
     EXPECT_FALSE(DataManager::HasThemeShowNewBefore("C"));
     EXPECT_EQ(DataManager::GetLatestTheme()->ID, "C");
@@ -174,8 +182,10 @@ TEST(Themes, PopupsAndUpdateCheck) {
         float current, supported;
         VersionResult result;
     } cases[] = {
-        {"1.5", 1.6f, 1.4f, VersionResult::SuggestTips}, {"1.5", 1.6f, 1.5f, VersionResult::SuggestTips},
-        {"1.5", 1.6f, 1.6f, VersionResult::ForceUpdate}, {"1.6", 1.6f, 1.4f, VersionResult::None},
+        {"1.5", 1.6f, 1.4f, VersionResult::SuggestTips},
+        {"1.5", 1.6f, 1.5f, VersionResult::SuggestTips},
+        {"1.5", 1.6f, 1.6f, VersionResult::ForceUpdate},
+        {"1.6", 1.6f, 1.4f, VersionResult::None},
         {"x", 1.6f, 1.4f, VersionResult::ForceUpdate},
     };
     EXPECT_EQ(DataManager::CheckVersionController(), VersionResult::None);

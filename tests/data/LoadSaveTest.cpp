@@ -16,7 +16,8 @@ TEST(LoadData, FirstStartMakesANewPlayer) {
     EXPECT_TRUE(log.Contains("LoadDefaultConfig Configure/DefaultVersion"));
     EXPECT_FALSE(log.Contains("missing or unreadable")) << "the built-in tables ship with the game";
     const std::string uuid = DataManager::GetGuid();
-    EXPECT_TRUE(std::regex_match(uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << uuid;
     EXPECT_NE(h.prefs().GetString("gd").find(uuid), std::string::npos) << "the id is saved at once";
     EXPECT_EQ(DataManager::GetKeyValue<int>(CWSaveKey::Key_Token), 150);

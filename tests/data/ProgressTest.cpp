@@ -39,11 +39,11 @@ TEST(FillFiles, LayoutAndDecodingRules) {
         const char* hex;
         std::vector<int> ids;
     } cases[] = {
-        {"", {}},                          // shorter than its count
+        {"", {}},  // shorter than its count
         {"0100", {}},
-        {"00000000", {}},                  // count 0
-        {"ffffffff05000000", {}},          // negative count
-        {"0500000001000000", {1}},         // count beyond the file: only what it holds
+        {"00000000", {}},                      // count 0
+        {"ffffffff05000000", {}},              // negative count
+        {"0500000001000000", {1}},             // count beyond the file: only what it holds
         {"ffffff7f0100000002000000", {1, 2}},  // a huge count is bounded by the file's size
     };
     LogCapture log;
@@ -104,7 +104,8 @@ TEST(ProgressList, RecordsAndTheirOperations) {
 
     ASSERT_TRUE(DataManager::SaveSinglePainting(a));
     std::vector<std::string> deleted;
-    int listener = DataManager::AddOnDeleteChanged([&](const std::string& id) { deleted.push_back(id); });
+    int listener =
+        DataManager::AddOnDeleteChanged([&](const std::string& id) { deleted.push_back(id); });
     DataManager::DeleteGraphData("a", false);
     DataManager::DeleteGraphData("unknown", false);
     DataManager::RemoveOnDeleteChanged(listener);
@@ -116,7 +117,7 @@ TEST(ProgressList, RecordsAndTheirOperations) {
 }
 
 class AutoSave : public ::testing::Test {
-protected:
+  protected:
     DataHarness h{0.0625};  // exact in binary, so 48 frames are exactly 3 s
     AutoSaveManager* saver = GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     GraphDataPtr record = DataManager::CreateGraphData("pic");
@@ -176,9 +177,8 @@ TEST_F(AutoSave, AFailedWriteKeepsThePreviousFillFileAndRecords) {
     std::string savedList = h.prefs().GetString("s");
     Fill(2);
     record->CompletePercent = 0.2f;
-    SetAtomicWriteFaultForTests([](const std::filesystem::path& p) {
-        return p.filename() == "paint_pic.bin";
-    });
+    SetAtomicWriteFaultForTests(
+        [](const std::filesystem::path& p) { return p.filename() == "paint_pic.bin"; });
     LogCapture log;
     saver->PerformSaveImmediate();
     SetAtomicWriteFaultForTests(nullptr);

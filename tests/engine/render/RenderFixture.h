@@ -23,7 +23,7 @@ inline void UseOffscreenVideoWithoutDisplay() {
 }
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         UseOffscreenVideoWithoutDisplay();
         harness = std::make_unique<Harness>();

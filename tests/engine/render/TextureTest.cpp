@@ -6,8 +6,8 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Camera.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;
@@ -95,10 +95,10 @@ TEST_F(RenderTest, SpriteIntoA512TargetReadsBackAndEncodes) {
     tex->filterMode = FilterMode::Point;
     tex->Apply();
     auto sprite = Sprite::Create("s", tex, {0, 0, 2, 1}, {1, 0.5f}, 1);
-    ASSERT_TRUE(sprite->SetGeometry({{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}, {-1, 0.5f}},
-                                    {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 1, 2, 2, 3, 0},
-                                    {{255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255},
-                                     {255, 0, 0, 255}}));
+    ASSERT_TRUE(sprite->SetGeometry(
+        {{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}, {-1, 0.5f}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+        {0, 1, 2, 2, 3, 0},
+        {{255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}}));
     RenderTexture target(512, 512, "target");
     ASSERT_TRUE(renderer->DrawSprite(target, *sprite));
     auto read = target.ToTexture2D();
@@ -109,8 +109,9 @@ TEST_F(RenderTest, SpriteIntoA512TargetReadsBackAndEncodes) {
 
     auto png = ImageConversion::EncodeToPNG(*read);
     TempDir dir;
-    ASSERT_TRUE(WriteFileAtomic(dir.path() / "target.png",
-                                std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+    ASSERT_TRUE(
+        WriteFileAtomic(dir.path() / "target.png",
+                        std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
     auto bytes = ReadFile(dir.path() / "target.png");
     ASSERT_TRUE(bytes);
     auto decoded = ImageConversion::Decode(std::vector<std::uint8_t>(bytes->begin(), bytes->end()));

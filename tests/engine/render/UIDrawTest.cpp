@@ -39,7 +39,8 @@ struct CircleGraphic : MaskableGraphic {
         for (int i = 0; i <= n; ++i) {
             float a = 2 * Mathf::PI * static_cast<float>(i) / n;
             vh.AddVert({c.x + radius * std::cos(a), c.y + radius * std::sin(a), 0}, color_, {});
-            if (i > 0) vh.AddTriangle(0, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1));
+            if (i > 0)
+                vh.AddTriangle(0, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1));
         }
     }
 };
@@ -61,7 +62,7 @@ TEST_F(RenderTest, ClearsAndDrawsAVertexColouredTriangle) {
     auto f = Frame();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->width(), 200);
-    EXPECT_TRUE(Near(f->GetPixel32(20, 20), kRed));      // inside, near the right angle
+    EXPECT_TRUE(Near(f->GetPixel32(20, 20), kRed));                 // inside, near the right angle
     EXPECT_TRUE(Near(f->GetPixel32(180, 180), {10, 20, 30, 255}));  // beyond the hypotenuse
 }
 
@@ -89,7 +90,8 @@ TEST_F(RenderTest, MasksCutWhereTheyMust) {
     EXPECT_TRUE(Near(f->GetPixel32(10, 10), kGreen));   // inside the triangle
     EXPECT_TRUE(Near(f->GetPixel32(90, 90), kBack));    // in the child's rect, outside the shape
     EXPECT_TRUE(Near(f->GetPixel32(150, 150), kBack));  // the circle's middle is cut out
-    EXPECT_TRUE(Near(f->GetPixel32(113, 113), kYellow));  // corner of the square, outside the circle
+    EXPECT_TRUE(
+        Near(f->GetPixel32(113, 113), kYellow));  // corner of the square, outside the circle
     EXPECT_TRUE(Near(f->GetPixel32(150, 185), kYellow));  // above the circle
     // Nothing of the mask leaks to siblings drawn after it.
     Fill(Box("After", canvas, {0, 0}, {100, 100}), kRed);

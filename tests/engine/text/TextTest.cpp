@@ -30,7 +30,7 @@ TEST(RichTextTest, ColourTagsColourWhatTheyEnclose) {
 }
 
 class TextDrawTest : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         text = TextSystem::Install();
@@ -58,9 +58,15 @@ int Count(const Texture2D& f, Rect r, bool (*match)(Color32)) {
             n += match(f.GetPixel32(x, y)) ? 1 : 0;
     return n;
 }
-bool White(Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }
-bool Red(Color32 c) { return c.r > 200 && c.g < 60 && c.b < 60; }
-bool Back(Color32 c) { return c.r < 10 && c.g < 10 && c.b < 90 && c.b > 40; }
+bool White(Color32 c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool Red(Color32 c) {
+    return c.r > 200 && c.g < 60 && c.b < 60;
+}
+bool Back(Color32 c) {
+    return c.r < 10 && c.g < 10 && c.b < 90 && c.b > 40;
+}
 }  // namespace
 
 // The whole toolkit at once: nested canvases, an image, a text with a coloured word, a

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "UITestScene.h"
+#include "engine/log/Log.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "engine/log/Log.h"
 #include "engine/ui/UISystem.h"
-#include <cmath>
 
 using namespace engine;
 
@@ -93,7 +93,8 @@ TEST(GraphicTest, BadIndicesLeaveAnEmptyMeshWithALogLine) {
 TEST(ImageTest, SimpleSlicedAndFilledMeshes) {
     test::UIScene s;
     auto tex = std::make_shared<Texture>("atlas", 200, 100);
-    auto sprite = Sprite::Create("button", tex, {100, 0, 100, 100}, {50, 50}, 100, {20, 20, 20, 20});
+    auto sprite =
+        Sprite::Create("button", tex, {100, 0, 100, 100}, {50, 50}, 100, {20, 20, 20, 20});
     auto* img = CreateUIObject("Img", s.root)->AddComponent<Image>();
     RectOf(img)->SetSizeDelta({300, 100});
     img->SetSprite(sprite);
@@ -141,7 +142,8 @@ TEST(ImageTest, SimpleSlicedAndFilledMeshes) {
         // middle of the left edge, then 18 degrees more up that edge.
         if (c.method == Image::FillMethod::Radial360 && c.amount == 0.3f)
             expected = 2 * 1250 + 50 * 50 * std::tan(18 * Mathf::Deg2Rad) / 2;
-        EXPECT_NEAR(Area(img->mesh()), expected, 1) << static_cast<int>(c.method) << "/" << c.origin;
+        EXPECT_NEAR(Area(img->mesh()), expected, 1)
+            << static_cast<int>(c.method) << "/" << c.origin;
     }
     img->SetFillAmount(0);
     s.harness.Step();

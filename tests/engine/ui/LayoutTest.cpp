@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
+#include "engine/log/Log.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/log/Log.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 using namespace engine;
@@ -54,14 +54,17 @@ TEST(RectTransformTest, AnchorsPivotsAndOffsets) {
     EXPECT_NEAR(box->lossyScale().x, 2, 1e-5);
     Vector2 local;
     Vector3 world = box->TransformPoint({-30, -20, 0});
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box, world, nullptr, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(box, world, nullptr, local));
     ExpectVec(local, {-30, -20});
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(box, world));
-    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(box, box->TransformPoint({5, 5, 0})));
+    EXPECT_FALSE(
+        RectTransformUtility::RectangleContainsScreenPoint(box, box->TransformPoint({5, 5, 0})));
 
     // Zero scale: no local point.
     box->SetLocalScale({0, 0, 1});
-    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {1, 1}, nullptr, local));
+    EXPECT_FALSE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {1, 1}, nullptr, local));
 }
 
 TEST(RectTransformTest, SizeWithCurrentAnchorsAndParentEdge) {
@@ -84,8 +87,10 @@ TEST(CanvasScalerTest, MatchWidthOrHeightOnPhoneAndTablet) {
     };
     // Reference 1080x1920: the phone matches exactly; the tablet is 1.4222 wider and 1.0667
     // higher, blended in log space.
-    const Case cases[] = {{1080, 1920, 0, 1},        {1080, 1920, 1, 1},
-                          {1536, 2048, 0, 1.42222f}, {1536, 2048, 1, 1.06667f},
+    const Case cases[] = {{1080, 1920, 0, 1},
+                          {1080, 1920, 1, 1},
+                          {1536, 2048, 0, 1.42222f},
+                          {1536, 2048, 1, 1.06667f},
                           {1536, 2048, 0.5f, 1.23168f}};
     for (const auto& c : cases) {
         test::UIScene s(c.w, c.h);
@@ -94,7 +99,8 @@ TEST(CanvasScalerTest, MatchWidthOrHeightOnPhoneAndTablet) {
         scaler->referenceResolution = {1080, 1920};
         scaler->matchWidthOrHeight = c.match;
         s.harness.Step();
-        EXPECT_NEAR(s.canvas->scaleFactor(), c.scale, 1e-4) << c.w << "x" << c.h << " m=" << c.match;
+        EXPECT_NEAR(s.canvas->scaleFactor(), c.scale, 1e-4)
+            << c.w << "x" << c.h << " m=" << c.match;
         auto* rt = RectOf(s.root);
         EXPECT_NEAR(rt->rect().width * c.scale, c.w, 0.05);
         EXPECT_NEAR(rt->rect().height * c.scale, c.h, 0.05);
@@ -121,7 +127,8 @@ TEST(LayoutGroupTest, VerticalGroupWithPaddingAndSpacing) {
     group->childForceExpandHeight = false;
     group->childForceExpandWidth = true;
     std::vector<RectTransform*> items;
-    for (int i = 0; i < 3; ++i) items.push_back(s.Box("Item" + std::to_string(i), panel->gameObject(), {50, 100}));
+    for (int i = 0; i < 3; ++i)
+        items.push_back(s.Box("Item" + std::to_string(i), panel->gameObject(), {50, 100}));
     auto* hidden = s.Box("Hidden", panel->gameObject(), {50, 100});
     hidden->gameObject()->SetActive(false);
     auto* ignored = s.Box("Ignored", panel->gameObject(), {50, 100});
@@ -182,7 +189,8 @@ TEST(LayoutGroupTest, GridCornersAxesAndConstraints) {
     grid->spacing = {10, 20};
     grid->SetPadding({5, 5, 15, 0});
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(s.Box("C" + std::to_string(i), panel->gameObject(), {1, 1}));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(s.Box("C" + std::to_string(i), panel->gameObject(), {1, 1}));
     auto topLeft = [&](int i) {
         auto* c = cells[i];
         return Vector2{c->localPosition().x + c->rect().xMin() + 165,

@@ -30,8 +30,12 @@ struct PointerScene : test::UIScene {
 
 struct Recorder : Behaviour, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
     std::vector<std::string> calls;
-    void OnPointerDown(PointerEventData& e) override { calls.push_back("down" + std::to_string(e.pointerId)); }
-    void OnPointerUp(PointerEventData& e) override { calls.push_back("up" + std::to_string(e.pointerId)); }
+    void OnPointerDown(PointerEventData& e) override {
+        calls.push_back("down" + std::to_string(e.pointerId));
+    }
+    void OnPointerUp(PointerEventData& e) override {
+        calls.push_back("up" + std::to_string(e.pointerId));
+    }
     void OnPointerClick(PointerEventData&) override { calls.push_back("click"); }
 };
 }  // namespace
@@ -70,7 +74,8 @@ TEST(RaycasterTest, MasksClipHitsAndSortingOrderPutsCanvasesInFront) {
     auto* masked = s.Panel("Masked", nullptr, {100, 100}, {0, 400});
     masked->gameObject()->AddComponent<Mask>();
     s.Panel("Inside", masked->gameObject(), {1000, 100});
-    EXPECT_EQ(EventSystem::Get().RaycastAll({540 + 300, 960}).size(), 0u) << "outside the rect mask";
+    EXPECT_EQ(EventSystem::Get().RaycastAll({540 + 300, 960}).size(), 0u)
+        << "outside the rect mask";
     EXPECT_EQ(EventSystem::Get().RaycastAll({540 + 30, 960}).size(), 1u);
     EXPECT_EQ(EventSystem::Get().RaycastAll({540 + 300, 1360}).size(), 0u) << "outside the mask";
     masked->gameObject()->GetComponent<Mask>()->inverse = true;
@@ -106,7 +111,8 @@ TEST(EventSystemTest, ClickDragAndThreshold) {
     s.harness.Step();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(rec->calls, (std::vector<std::string>{"down0", "up0", "click"}));
-    EXPECT_TRUE(log.Contains("listener failed")) << "a throwing listener is reported, others still run";
+    EXPECT_TRUE(log.Contains("listener failed"))
+        << "a throwing listener is reported, others still run";
 
     // Not interactable: no click.
     button->SetInteractable(false);
@@ -221,7 +227,7 @@ TEST(InputTest, TwoFingerPinchIsReadableAndPressesBoth) {
     s.harness.Step();
     s.harness.Step();
     EXPECT_EQ(in.touchCount(), 0);
-        // Without a drag handler each finger's release on the object is a click of its own.
+    // Without a drag handler each finger's release on the object is a click of its own.
     EXPECT_EQ(rec->calls,
               (std::vector<std::string>{"down0", "down1", "up1", "click", "up0", "click"}));
 

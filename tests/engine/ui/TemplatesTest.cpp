@@ -27,7 +27,8 @@ TEST(TemplatesTest, SyncAndAsyncInstantiation) {
         o->AddComponent<Image>();
         return o;
     });
-    t.Register("Prefabs/Broken", [](GameObject*) -> GameObject* { throw std::runtime_error("bad"); });
+    t.Register("Prefabs/Broken",
+               [](GameObject*) -> GameObject* { throw std::runtime_error("bad"); });
     GameObject* root = CreateUIObject("Root");
     GameObject* made = t.Instantiate("Prefabs/UI/Panel/TipPanel", root);
     ASSERT_NE(made, nullptr);
@@ -38,7 +39,8 @@ TEST(TemplatesTest, SyncAndAsyncInstantiation) {
 
     GameObject* asyncMade = nullptr;
     int failures = 0;
-    auto op = t.InstantiateAsync("Prefabs/UI/Panel/TipPanel", root, [&](GameObject* o) { asyncMade = o; });
+    auto op = t.InstantiateAsync("Prefabs/UI/Panel/TipPanel", root,
+                                 [&](GameObject* o) { asyncMade = o; });
     t.InstantiateAsync("Prefabs/Broken", root, {}, [&] { ++failures; });
     EXPECT_FALSE(op->isDone) << "never in the calling frame";
     h.Step();
@@ -52,7 +54,8 @@ TEST(TemplatesTest, SyncAndAsyncInstantiation) {
     t.maxBuildsPerFrame = 1;
     std::vector<InstantiateOperationPtr> ops;
     for (int i = 0; i < 3; ++i)
-        ops.push_back(t.InstantiateAsync("Prefabs/UI/Panel/TipPanel", root, {}, [&] { ++failures; }, 0.02));
+        ops.push_back(t.InstantiateAsync(
+            "Prefabs/UI/Panel/TipPanel", root, {}, [&] { ++failures; }, 0.02));
     h.Step(3);
     EXPECT_FALSE(ops[0]->failed);
     EXPECT_TRUE(ops[1]->failed && ops[2]->failed);
