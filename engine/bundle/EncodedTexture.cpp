@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/ImageConversion.h"
+
 namespace engine {
 namespace {
 
@@ -82,8 +84,30 @@ std::shared_ptr<EncodedTexture> EncodedTexture::FromBytes(std::string name, std:
                                                           std::string* error) {
     ImageSize size;
     if (!ReadImageSize(bytes, size, error)) return nullptr;
-    return std::make_shared<EncodedTexture>(std::move(name), size.width, size.height, size.format,
-                                            std::move(bytes));
+    if (std::int64_t(size.width) * size.height > kMaxPixels) {
+        Fail(error, "image too large to decode");
+        return nullptr;
+    }
+    auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::string why;
+    auto image = ImageConversion::Decode(data, bytes.size(), &why);
+    if (!image) {
+        if (error) *error = "cannot decode: " + why;
+        return nullptr;
+    }
+    // The header is what layout code trusts before decoding; a body that disagrees is damage.
+    if (image->width != size.width || image->height != size.height) {
+        Fail(error, "decoded size differs from the header");
+        return nullptr;
+    }
+    auto texture = std::make_shared<EncodedTexture>(std::move(name), size.format, std::move(bytes));
+    if (!texture->Reinitialize(image->width, image->height, TextureFormat::RGBA32) ||
+        !texture->SetPixels32(image->pixels)) {
+        Fail(error, "cannot hold the decoded pixels");
+        return nullptr;
+    }
+    texture->Apply();
+    return texture;
 }
 
 }  // namespace engine

@@ -1,29 +1,39 @@
 #pragma once
-// A texture as a bundle carries it: the PNG or JPEG file, undecoded. The size comes from the
-// image header so layout code can use it before any renderer decodes the pixels.
+// A texture as a bundle carries it: a PNG or JPEG file. The bundle checks the header when it
+// loads; the pixels are decoded when the texture is first loaded from the bundle, so a texture
+// that is never used costs no memory, and one that is used draws like any other Texture2D.
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/ui/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
 enum class ImageFormat { Png, Jpeg };
 
-class EncodedTexture : public Texture {
+class EncodedTexture : public Texture2D {
   public:
-    EncodedTexture(std::string name, int width, int height, ImageFormat format, std::string bytes)
-        : Texture(std::move(name), width, height), format_(format), bytes_(std::move(bytes)) {}
+    // Empty (0 x 0) until decoded; FromBytes is the way to make a usable one.
+    EncodedTexture(std::string name, ImageFormat encoding, std::string bytes)
+        : Texture2D(0, 0, TextureFormat::RGBA32, std::move(name)),
+          encoding_(encoding),
+          bytes_(std::move(bytes)) {}
 
-    ImageFormat format() const { return format_; }
+    ImageFormat encoding() const { return encoding_; }
     const std::string& bytes() const { return bytes_; }
 
-    // Null (with `error` set) when the bytes are neither a PNG nor a JPEG with a readable size.
+    // The decoded texture, applied (uploaded at the next draw). Null, with `error` set, when
+    // the bytes are no PNG or JPEG, do not decode, decode to another size than their header
+    // says, or are larger than kMaxPixels.
     static std::shared_ptr<EncodedTexture> FromBytes(std::string name, std::string bytes,
                                                      std::string* error = nullptr);
 
+    // A header may claim any size up to 65536 x 65536; decoding that would take gigabytes.
+    static constexpr std::int64_t kMaxPixels = std::int64_t(8192) * 8192;
+
   private:
-    ImageFormat format_;
+    ImageFormat encoding_;
     std::string bytes_;
 };
 

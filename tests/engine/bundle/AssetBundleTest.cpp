@@ -4,6 +4,7 @@
 #include "engine/bundle/BundleWriter.h"
 #include "engine/bundle/ZipArchive.h"
 #include "engine/log/Log.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
@@ -24,14 +25,14 @@ bool SameVectors(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
 BundleWriter PictureWriter() {
     BundleWriter w;
     auto source = MeshSprite();
-    EXPECT_TRUE(w.AddTexture("bgtex", PngHeader(512, 256)));
+    EXPECT_TRUE(w.AddTexture("bgtex", PngImage(512, 256)));
     EXPECT_TRUE(w.AddSprite("0", *source));
     EXPECT_TRUE(
         w.AddSprite("bg", *Sprite::Create("bg", nullptr, {0, 0, 512, 256}, {256, 128}), "bgtex"));
     EXPECT_TRUE(w.AddText("notes", "hello"));
     EXPECT_TRUE(w.AddBytes("blob", std::string("\0\1\2", 3)));
     EXPECT_TRUE(w.AddFont("font", "TTFDATA"));
-    EXPECT_TRUE(w.AddTexture("photo", JpegHeader(640, 480)));
+    EXPECT_TRUE(w.AddTexture("photo", JpegImage(640, 480)));
     return w;
 }
 
@@ -69,10 +70,10 @@ TEST(AssetBundle, WrittenBundleRoundTrips) {
     EXPECT_EQ(bg->texture()->height(), 256);
     auto photo = std::dynamic_pointer_cast<EncodedTexture>(bundle->LoadTexture("photo"));
     ASSERT_TRUE(photo);
-    EXPECT_EQ(photo->format(), ImageFormat::Jpeg);
+    EXPECT_EQ(photo->encoding(), ImageFormat::Jpeg);
     EXPECT_EQ(photo->width(), 640);
     EXPECT_EQ(photo->height(), 480);
-    EXPECT_EQ(photo->bytes(), JpegHeader(640, 480));
+    EXPECT_EQ(photo->bytes(), JpegImage(640, 480));
 
     EXPECT_EQ(bundle->LoadText("notes")->text, "hello");
     EXPECT_EQ(bundle->LoadBytes("blob")->bytes, std::string("\0\1\2", 3));
@@ -88,6 +89,31 @@ TEST(AssetBundle, WrittenBundleRoundTrips) {
     Log::SetEcho(false);
     EXPECT_EQ(bundle->LoadSprite("0"), nullptr);
     EXPECT_TRUE(log.Contains("unloaded"));
+}
+
+TEST(AssetBundle, TexturesDecodeOnFirstLoadAndUndecodableOnesAreRefused) {
+    BundleWriter w;
+    ASSERT_TRUE(w.AddTexture("png", PngImage(3, 2)));
+    ASSERT_TRUE(w.AddTexture("headerOnly", PngHeader(4, 4)));
+    ASSERT_TRUE(
+        w.AddSprite("s", *Sprite::Create("s", nullptr, {0, 0, 4, 4}, {2, 2}), "headerOnly"));
+    auto bytes = w.ToMemory();
+    ASSERT_TRUE(bytes);
+    auto bundle = AssetBundle::LoadFromMemory(*bytes, "tex");
+    ASSERT_TRUE(bundle) << "the header is all a bundle checks when it loads";
+
+    // A Texture2D, so the renderer can draw it.
+    auto png = std::dynamic_pointer_cast<Texture2D>(bundle->LoadTexture("png"));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 3);
+    EXPECT_EQ(png->height(), 2);
+    EXPECT_EQ(png->GetPixels32(), Ramp(3, 2));
+
+    LogCapture log;
+    Log::SetEcho(false);
+    EXPECT_EQ(bundle->LoadTexture("headerOnly"), nullptr);
+    EXPECT_TRUE(log.Contains("texture \"headerOnly\": cannot decode"));
+    EXPECT_EQ(bundle->LoadSprite("s"), nullptr) << "a sprite is not made without its texture";
 }
 
 TEST(AssetBundle, WrongTypeAndMissingNamesAreRefusedWithALogLine) {
