@@ -31,9 +31,17 @@ void KeepUnreadable(const std::string& key, const std::string& text) {
     auto target = base;
     for (int i = 1; std::filesystem::exists(target); ++i)
         target = base.string() + std::to_string(i);
-    engine::WriteFileAtomic(target, text);
+    if (engine::WriteFileAtomic(target, text)) {
+        engine::Log::Error(
+            fmt::format("stored \"{}\" is unreadable; kept as {}, going on with defaults", key,
+                        target.string()));
+        return;
+    }
+    // No file could be written: keep the text in the settings store instead, beside the key.
+    engine::Engine::Get().Prefs().SetString(key + ".corrupt", text);
     engine::Log::Error(fmt::format(
-        "stored \"{}\" is unreadable; kept as {}, going on with defaults", key, target.string()));
+        "stored \"{}\" is unreadable; kept under \"{}.corrupt\", going on with defaults", key,
+        key));
 }
 
 std::string NewGuid() {

@@ -17,6 +17,9 @@ std::optional<SavaData> Migration::PerformMigration(const std::string& json,
         engine::Log::Error("迁移失败: the old progress list is not readable JSON");
         return std::nullopt;
     }
+    // The old list is kept whole before anything is converted, so no failure below can lose it.
+    auto& prefs = engine::Engine::Get().Prefs();
+    prefs.SetString("bak_savedata", json);
     SavaData result;
     auto it = parsed->find("ListGraphData");
     if (it != parsed->end() && it->is_array()) {
@@ -26,17 +29,15 @@ std::optional<SavaData> Migration::PerformMigration(const std::string& json,
             // Play time and the like mark are the player's too: they move over with the rest.
             std::vector<int> blocks;
             JsonReadList(legacy, "ListBlock", blocks);
-            if (!blocks.empty() &&
-                !LocalFileManager::SavePaintingProgress(record->GraphID, blocks)) {
-                engine::Log::Error("迁移失败: cannot write the fill file of " + record->GraphID);
-                return std::nullopt;
-            }
+            // A fill file that cannot be written leaves that picture without its fills here;
+            // they stay in "bak_savedata", and the other pictures move over.
+            if (!blocks.empty() && !LocalFileManager::SavePaintingProgress(record->GraphID, blocks))
+                engine::Log::Error("迁移: cannot write the fill file of " + record->GraphID +
+                                   "; its fills are kept in bak_savedata");
             result.ListGraphData.push_back(record);
         }
     }
-    auto& prefs = engine::Engine::Get().Prefs();
     prefs.SetInt(migration_key, 1);
-    prefs.SetString("bak_savedata", json);
     engine::Log::Info(
         fmt::format("迁移完成！共迁移 {0} 张图片数据。", result.ListGraphData.size()));
     return result;

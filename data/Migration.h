@@ -9,7 +9,7 @@
 class Migration {
   public:
     // The new list, or nullopt (nothing stored, the key not set) when the old JSON cannot be
-    // read or a fill file cannot be written.
+    // read. The old text is kept under "bak_savedata" before anything is converted.
     static std::optional<SavaData> PerformMigration(const std::string& json,
                                                     const std::string& migration_key);
 };

@@ -33,6 +33,7 @@ std::string Seconds(double value) {
 void ModuleInitializationManager::Awake() {
     if (!Instance) {
         Instance = this;
+        sAlive.store(true, std::memory_order_release);
         engine::DontDestroyOnLoad(gameObject());
         Log("ModuleInitializationManager initialized");
     } else if (Instance.Get() != this) {
@@ -48,6 +49,10 @@ void ModuleInitializationManager::Start() {
 
 void ModuleInitializationManager::Update() {
     DrainQueue();
+}
+
+void ModuleInitializationManager::OnDestroy() {
+    if (Instance.Get() == this) sAlive.store(false, std::memory_order_release);
 }
 
 void ModuleInitializationManager::DrainQueue() {
@@ -81,7 +86,7 @@ void ModuleInitializationManager::EnqueueMainThread(std::function<void()> action
 }
 
 void ModuleInitializationManager::StaticEnqueueMainThread(std::function<void()> action) {
-    if (!Instance) {
+    if (!sAlive.load(std::memory_order_acquire)) {
         engine::Log::Error("ModuleInitializationManager.Instance  is null");
         return;
     }
@@ -134,7 +139,7 @@ engine::Routine ModuleInitializationManager::InitializeModulesRoutine() {
         Log(fmt::format("<color=green>{}开始初始化模块:{}</color>", moduleNumber, name));
         double moduleStart = engine::Time::realtimeSinceStartup();
         std::string typeName = entry->TypeName();
-        co_await InitializeWithTimeout(moduleNumber, name, module, initializationTimeout);
+        co_await InitializeWithTimeout(moduleNumber, name, module, entry, initializationTimeout);
         float seconds = static_cast<float>(engine::Time::realtimeSinceStartup() - moduleStart);
         auto it = std::find_if(moduleLoadTimes.begin(), moduleLoadTimes.end(),
                                [&](auto& entry) { return entry.first == typeName; });
@@ -143,6 +148,8 @@ engine::Routine ModuleInitializationManager::InitializeModulesRoutine() {
         else
             moduleLoadTimes.emplace_back(typeName, seconds);
         ++moduleNumber;
+        // The next module starts on the frame after this one ended.
+        if (i + 1 < modulesToInitialize.size()) co_await engine::NextFrame();
     }
     double elapsed = engine::Time::realtimeSinceStartup() - overallStart;
     if (minimumLoadTime > elapsed) {
@@ -158,6 +165,7 @@ engine::Routine ModuleInitializationManager::InitializeModulesRoutine() {
 engine::Routine ModuleInitializationManager::InitializeWithTimeout(int moduleNumber,
                                                                    std::string name,
                                                                    IInitializable* module,
+                                                                   engine::Component* component,
                                                                    float timeout) {
     // The report is applied by a queued action, on the main thread, at the next draining;
     // a late report after a time-out changes nothing that is still read.
@@ -168,7 +176,13 @@ engine::Routine ModuleInitializationManager::InitializeWithTimeout(int moduleNum
             report->success = success;
         });
     };
-    StartRoutine(module->Initialize(onComplete));
+    // The module's routine runs on the sequencer, and may outlive its time limit; it must also
+    // stop when the module itself goes (its scene unloaded, say).
+    engine::Ref<ModuleInitializationManager> self(this);
+    engine::Ref<engine::Component> moduleRef(component);
+    engine::Engine::Get().Routines().Start(module->Initialize(onComplete), this, [self, moduleRef] {
+        return self && self->gameObject()->activeInHierarchy() && moduleRef;
+    });
     float timer = 0;
     for (;;) {
         if (report->done) {

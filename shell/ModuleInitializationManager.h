@@ -3,6 +3,7 @@
 // a time under a time limit, pads the run to a minimum duration and signals completion. For
 // the rest of the process it drains the main-thread action queue, the only way work done on
 // other threads reaches game state.
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -29,6 +30,8 @@ class ModuleInitializationManager : public engine::Behaviour {
     std::function<void()> tableLoading = &LoadManager::Init;
 
     static inline engine::Ref<ModuleInitializationManager> Instance;
+    // Whether Instance is live, readable from any thread (Instance itself is main-thread only).
+    static inline std::atomic<bool> sAlive{false};
 
     void InitializationModules();
     // Ends when the run has started and completed.
@@ -47,6 +50,7 @@ class ModuleInitializationManager : public engine::Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     struct Report {
@@ -55,7 +59,8 @@ class ModuleInitializationManager : public engine::Behaviour {
     };
     engine::Routine InitializeModulesRoutine();
     engine::Routine InitializeWithTimeout(int moduleNumber, std::string name,
-                                          IInitializable* module, float timeout);
+                                          IInitializable* module, engine::Component* component,
+                                          float timeout);
     void DrainQueue();
 
     std::optional<engine::Signal<bool>> _initializationTcs;

@@ -28,18 +28,23 @@ void Settings::SetCurrent(Settings* settings) {
 }
 
 Settings::Settings(const std::filesystem::path& file) {
-    if (!Open(file)) {
-        // A damaged database is kept aside for recovery; the game goes on with a new one.
+    if (Open(file) && LoadAll()) return;
+    // A damaged database is kept aside for recovery, with its write-ahead log (which must not
+    // be replayed into the new file); the game goes on with a new one.
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    values_.clear();
+    SetAside(file);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += suffix;
+        SetAside(side);
+    }
+    if (!Open(file) || !LoadAll()) {
+        Log::Error("Settings: cannot open " + file.string() + "; settings are not kept");
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
-        SetAside(file);
-        if (!Open(file)) {
-            Log::Error("Settings: cannot open " + file.string() + "; settings are not kept");
-            if (db_) sqlite3_close(db_);
-            db_ = nullptr;
-        }
     }
-    if (db_) LoadAll();
 }
 
 Settings::~Settings() {
@@ -59,14 +64,15 @@ bool Settings::Open(const std::filesystem::path& file) {
                 "type INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT);");
 }
 
-void Settings::LoadAll() {
+bool Settings::LoadAll() {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, type, ivalue, fvalue, svalue FROM settings;", -1,
                            &stmt, nullptr) != SQLITE_OK) {
         Log::Error(std::string("Settings: cannot read: ") + sqlite3_errmsg(db_));
-        return;
+        return false;
     }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::string key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         switch (sqlite3_column_int(stmt, 1)) {
             case kInt:
@@ -83,6 +89,12 @@ void Settings::LoadAll() {
         }
     }
     sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        // Half a store read would look like a first start: treat it as damaged.
+        Log::Error(std::string("Settings: read failed: ") + sqlite3_errstr(rc));
+        return false;
+    }
+    return true;
 }
 
 void Settings::Set(const std::string& key, Value value) {

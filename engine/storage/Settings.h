@@ -44,7 +44,7 @@ class Settings {
     using Value = std::variant<int, float, std::string>;
     void Set(const std::string& key, Value value);
     bool Open(const std::filesystem::path& file);
-    void LoadAll();
+    bool LoadAll();
 
     mutable std::mutex mutex_;
     sqlite3* db_ = nullptr;

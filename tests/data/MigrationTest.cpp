@@ -47,3 +47,17 @@ TEST(Migration, UnreadableOldListIsKeptAndNotMarkedMigrated) {
     EXPECT_FALSE(h.prefs().HasKey("bak_savedata"));
     EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "s.corrupt"));
 }
+
+TEST(Migration, AFillFileThatCannotBeWrittenDoesNotStopTheRest) {
+    DataHarness h;
+    h.prefs().DeleteKey("Data_Migrated_V2");
+    const char* legacy =
+        R"({"ListGraphData":[{"GraphID":"../bad","CompletePercent":0.5,"ListBlock":[1]},)"
+        R"({"GraphID":"good","CompletePercent":0.5,"ListBlock":[4,5]}]})";
+    h.prefs().SetString("s", legacy);
+    h.RestartGame();
+    EXPECT_EQ(h.prefs().GetInt("Data_Migrated_V2"), 1);
+    EXPECT_EQ(h.prefs().GetString("bak_savedata"), legacy) << "the old fills stay recoverable";
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("good"), (std::vector<int>{4, 5}));
+    EXPECT_EQ(DataManager::GetGraphDataLength(), 2);
+}

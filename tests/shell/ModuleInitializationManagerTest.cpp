@@ -54,7 +54,6 @@ class Sequencer : public ::testing::Test {
             if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
         return -1;
     }
-    void TearDown() override { ModuleInitializationManager::Instance.Reset(); }
 };
 
 TEST_F(Sequencer, EmptyListWaitsTheFullMinimumAndCompletes) {
@@ -89,20 +88,21 @@ TEST_F(Sequencer, ThreeOneSecondModulesThenTwoSecondsOfPadding) {
     auto* c = Module<OtherModule>("C", 1.0);
     auto* m = Make({a, b, c});
     m->InitializationModules();
-    h.StepSeconds(3.3);
+    // Each module: 1 s, one frame until its report is applied, one frame before the next.
+    h.StepSeconds(3.6);
     EXPECT_TRUE(log.Contains("<color=red>2 B加载失败</color>"))
         << "a failure does not stop the run";
     EXPECT_TRUE(log.Contains("3 C加载成功"));
     EXPECT_FALSE(m->Completed());
-    h.StepSeconds(1.5);
+    h.StepSeconds(1.2);
     EXPECT_FALSE(m->Completed());
-    h.StepSeconds(0.5);
+    h.StepSeconds(0.4);
     EXPECT_TRUE(m->Completed());
     int wait = LineOf("加载模块过快，需要等待:");
     ASSERT_GE(wait, 0);
     float waited =
         std::stof(log.Lines()[wait].substr(std::string("加载模块过快，需要等待:").size()));
-    EXPECT_NEAR(waited, 1.8, 0.25);  // 5 s less three modules of about 1.1 s
+    EXPECT_NEAR(waited, 1.5, 0.25);  // 5 s less the three modules
     // Two modules of one type share one entry, holding the later time.
     ASSERT_EQ(m->moduleLoadTimes.size(), 2u);
     EXPECT_EQ(m->moduleLoadTimes[0].first, "FakeModule");
@@ -120,11 +120,12 @@ TEST_F(Sequencer, SilentModuleTimesOutAfterThreeSecondsAndNextStartsNextFrame) {
     EXPECT_TRUE(log.Contains("2开始初始化模块:Silent")) << "skipped entries count";
     h.StepSeconds(2.95);
     EXPECT_FALSE(log.Contains("超时"));
-    h.StepSeconds(0.2);
-    int timeout = LineOf("<color=yellow>2 Silent某模块初始化超时！3</color>");
-    ASSERT_GE(timeout, 0);
+    const char* timeoutLine = "<color=yellow>2 Silent某模块初始化超时！3</color>";
+    ASSERT_TRUE(h.StepUntil([&] { return LineOf(timeoutLine) >= 0; }, 5));
+    EXPECT_EQ(next->starts, 0) << "not in the frame of the time-out";
+    h.Step();
     EXPECT_EQ(next->starts, 1);
-    EXPECT_GT(LineOf("3开始初始化模块:Next"), timeout);
+    EXPECT_GT(LineOf("3开始初始化模块:Next"), LineOf(timeoutLine));
 }
 
 TEST_F(Sequencer, DoubleStartRunsOnceAndSelfStartAfterTwoSeconds) {
@@ -245,3 +246,42 @@ TEST_F(Sequencer, BootWithoutSequencerLoadsMainSceneAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+// A module that never reports and keeps stepping, as a slow module may after its time-out.
+struct Endless : Behaviour, IInitializable {
+    int* steps;
+    explicit Endless(int* s) : steps(s) {}
+    Routine Initialize(std::function<void(bool)>) override {
+        for (;;) {
+            ++*steps;
+            co_await NextFrame();
+        }
+    }
+};
+}  // namespace
+
+TEST_F(Sequencer, ModuleRoutineStopsWhenTheModuleGoes) {
+    int steps = 0;
+    auto* object = GameObject::Create("Endless");
+    auto* module = object->AddComponent<Endless>(&steps);
+    auto* m = Make({module});
+    m->InitializationModules();
+    h.Step(3);
+    EXPECT_GT(steps, 0);
+    Destroy(object);
+    h.Step();
+    int before = steps;
+    h.Step(5);
+    EXPECT_EQ(steps, before) << "the routine no longer steps a destroyed module";
+}
+
+TEST_F(Sequencer, BootKeepsItsSceneWhenTheMainSceneIsMissing) {
+    auto& scenes = h.engine().Scenes();
+    scenes.Register(0, "StartScene",
+                    [](Scene&) { GameObject::Create("Boot")->AddComponent<UStartScene>(); });
+    scenes.LoadScene(0);
+    h.Step(3);
+    EXPECT_NE(scenes.GetSceneByBuildIndex(0), nullptr);
+    EXPECT_TRUE(log.Contains("is not registered"));
+}
