@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/ImageHeader.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
-
-enum class ImageFormat { Png, Jpeg };
 
 class EncodedTexture : public Texture2D {
   public:
@@ -29,19 +28,11 @@ class EncodedTexture : public Texture2D {
     static std::shared_ptr<EncodedTexture> FromBytes(std::string name, std::string bytes,
                                                      std::string* error = nullptr);
 
-    // A header may claim any size up to 65536 x 65536; decoding that would take gigabytes.
-    static constexpr std::int64_t kMaxPixels = std::int64_t(8192) * 8192;
+    static constexpr std::int64_t kMaxPixels = kMaxImagePixels;
 
   private:
     ImageFormat encoding_;
     std::string bytes_;
 };
-
-struct ImageSize {
-    int width = 0, height = 0;
-    ImageFormat format = ImageFormat::Png;
-};
-// Reads the size from a PNG IHDR chunk or a JPEG start-of-frame segment.
-bool ReadImageSize(const std::string& bytes, ImageSize& out, std::string* error = nullptr);
 
 }  // namespace engine

@@ -96,12 +96,15 @@ bool Input::Apply(const InputEvent& e) {
             bool down = e.kind == K::MouseDown;
             if (buttons_[e.id] == down) return true;
             if (buttonsDown_[e.id] || buttonsUp_[e.id]) return false;
+            // A press on a finger lifted this frame waits for the next one, state untouched.
+            bool asTouch = mouseAsTouch && e.id == 0;
+            if (asTouch && down)
+                if (Finger* f = FindFinger(0); f && f->ended) return false;
             mousePosition_ = e.position;
             buttons_[e.id] = down;
             (down ? buttonsDown_ : buttonsUp_)[e.id] = true;
-            if (mouseAsTouch && e.id == 0) {
+            if (asTouch) {
                 if (down) {
-                    if (Finger* f = FindFinger(0); f && f->ended) return false;
                     FingerDown(0, e.position);
                 } else {
                     FingerUp(0, e.position);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
+#include "engine/render/ImageHeader.h"
 
 namespace engine::ImageConversion {
 
@@ -104,6 +105,15 @@ std::optional<DecodedImage> Decode(const std::uint8_t* bytes, size_t size, std::
         return std::nullopt;
     };
     if (!bytes || size == 0) return fail("no data");
+    // SDL2_image allocates what the header claims before it reads a pixel. Formats without a
+    // header reader here go through unchecked.
+    if (ImageSize claimed; ReadImageSize(bytes, size, claimed) &&
+                           std::int64_t(claimed.width) * claimed.height > kMaxImagePixels) {
+        std::string why = fmt::format("{}x{} is above the limit of {} pixels", claimed.width,
+                                      claimed.height, kMaxImagePixels);
+        Log::Warning("Image decode refused: " + why);
+        return fail("too large: " + why);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
     if (!rw) return fail(SDL_GetError());
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);

@@ -183,7 +183,10 @@ void UIRenderer::DrawGraphic(Graphic& g, const State& state, bool maskWrite) {
     float alpha = CanvasGroup::GroupAlpha(g.gameObject()) * g.rendererAlpha();
     if (alpha <= 0 && !maskWrite) return;
     auto& slot = cache_[&g];
-    if (!slot) slot = std::make_unique<Cached>();
+    if (!slot || slot->owner != g.GetLifetime()) {
+        slot = std::make_unique<Cached>();
+        slot->owner = g.GetLifetime();
+    }
     Cached& c = *slot;
     c.seen = true;
     Affine2D m = rt->LocalToWorld();

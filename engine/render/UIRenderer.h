@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ class UIRenderer {
         int inverseDepth = 0;
     };
     struct Cached {
+        // Whose mesh this is: a graphic made later at a freed one's address is someone else.
+        std::shared_ptr<const Lifetime> owner;
         GpuMesh mesh;
         long rebuild = -1;
         long epoch = -1;

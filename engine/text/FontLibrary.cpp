@@ -32,10 +32,11 @@ std::string FontLibrary::FindFontFile(const std::string& family) {
 }
 
 FontLibrary::FontLibrary() {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    if (TTF_Init() != 0) {
         Log::Error(std::string("Fonts: SDL2_ttf does not start: ") + TTF_GetError());
         return;
     }
+    ttfStarted_ = true;
     default_.path = FindFontFile("DejaVu Sans");
     fallback_.path = FindFontFile("WenQuanYi Micro Hei");
     if (default_.path.empty()) Log::Error("Fonts: DejaVu Sans not found");
@@ -48,7 +49,7 @@ FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open_)
         if (font) TTF_CloseFont(font);
     open_.clear();
-    if (TTF_WasInit()) TTF_Quit();
+    if (ttfStarted_) TTF_Quit();
 }
 
 bool FontLibrary::Register(const std::string& name, std::vector<std::uint8_t> bytes) {

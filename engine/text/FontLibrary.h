@@ -39,6 +39,7 @@ class FontLibrary {
     TTF_Font* Open(const Source& source, const std::string& key, int pixelSize);
 
     bool ok_ = false;
+    bool ttfStarted_ = false;  // SDL2_ttf counts starts; each library undoes its own
     Source default_, fallback_;
     std::map<std::string, Source> registered_;
     std::map<std::pair<std::string, int>, TTF_Font*> open_;

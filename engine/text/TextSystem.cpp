@@ -76,6 +76,7 @@ bool TextSystem::Place(int w, int h, int& x, int& y) {
 const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t c, int px) {
     auto key = std::make_tuple(font, c, px);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    if (tooLarge_.count(key)) return nullptr;
     TTF_Font* f = fonts_.FontFor(font, c, px);
     if (!f) return nullptr;
     SDL_Surface* s =
@@ -88,6 +89,16 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
     g.w = rgba->w;
     g.h = rgba->h;
     g.ascent = static_cast<float>(TTF_FontAscent(f));
+    // Starting over would not make room for it, and would throw away every other glyph.
+    if (g.w + kPad > atlas_->width() || g.h + kPad > atlas_->height()) {
+        SDL_FreeSurface(rgba);
+        tooLarge_.insert(key);
+        Log::Warning(fmt::format(
+            "TextSystem: glyph U+{:04X} at {} px ({}x{}) does not fit the "
+            "{}x{} glyph atlas; not drawn",
+            static_cast<std::uint32_t>(c), px, g.w, g.h, atlas_->width(), atlas_->height()));
+        return nullptr;
+    }
     if (!Place(g.w, g.h, g.x, g.y)) {
         Reset();
         if (!Place(g.w, g.h, g.x, g.y)) {

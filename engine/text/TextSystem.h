@@ -4,6 +4,7 @@
 // When the atlas is full it starts over and earlier text meshes are rebuilt.
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "engine/render/TextMeshBuilder.h"
@@ -41,6 +42,7 @@ class TextSystem final : public FontMetrics, public TextMeshBuilder {
     mutable FontLibrary fonts_;
     std::shared_ptr<Texture2D> atlas_;
     std::map<std::tuple<std::string, char32_t, int>, Glyph> glyphs_;
+    std::set<std::tuple<std::string, char32_t, int>> tooLarge_;  // logged once, then skipped
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     long epoch_ = 0;
     bool resetThisBuild_ = false;

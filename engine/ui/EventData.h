@@ -14,7 +14,7 @@ class GraphicRaycaster;
 
 struct RaycastResult {
     Ref<GameObject> gameObject;
-    GraphicRaycaster* module = nullptr;
+    Ref<GraphicRaycaster> module;  // reads null once the raycaster is gone (mid-drag, say)
     float distance = 0;
     int index = 0;  // position in the list, front first
     int depth = 0;  // draw order inside its canvas

@@ -36,19 +36,23 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     for (auto& ref : raycasters_)
         if (GraphicRaycaster* r = ref.Get(); r && r->IsActiveAndEnabled())
             r->Raycast(screenPoint, results);
-    std::stable_sort(
-        results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-            if (a.module != b.module) {
-                Camera* ca = a.module->eventCamera();
-                Camera* cb = b.module->eventCamera();
-                if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
-                if (a.module->renderOrderPriority() != b.module->renderOrderPriority())
-                    return a.module->renderOrderPriority() > b.module->renderOrderPriority();
-            }
-            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-            if (a.module == b.module && a.depth != b.depth) return a.depth > b.depth;
-            return a.distance < b.distance;
-        });
+    std::stable_sort(results.begin(), results.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) {
+                         // Every hit comes from a raycaster that just ran, so both are alive here.
+                         GraphicRaycaster* ma = a.module.Get();
+                         GraphicRaycaster* mb = b.module.Get();
+                         if (ma != mb && ma && mb) {
+                             Camera* ca = ma->eventCamera();
+                             Camera* cb = mb->eventCamera();
+                             if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;
+                             if (ma->renderOrderPriority() != mb->renderOrderPriority())
+                                 return ma->renderOrderPriority() > mb->renderOrderPriority();
+                         }
+                         if (a.sortingOrder != b.sortingOrder)
+                             return a.sortingOrder > b.sortingOrder;
+                         if (ma == mb && a.depth != b.depth) return a.depth > b.depth;
+                         return a.distance < b.distance;
+                     });
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
     return results;
 }
@@ -144,11 +148,13 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool) {
     GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (!newPressed) newPressed = newClick;
     float now = static_cast<float>(engine_.Time().unscaledTime);
-    if (newPressed && newPressed == e.pointerPress.Get() && now - e.clickTime < multiClickTime)
-        ++e.clickCount;
+    LastPress& last = lastPress_[e.pointerId];
+    if (newPressed && newPressed == last.target.Get() && now - last.time < multiClickTime)
+        e.clickCount = last.count + 1;
     else
         e.clickCount = 1;
     e.clickTime = now;
+    last = {newPressed, now, e.clickCount};
     e.pointerPress = newPressed;
     e.rawPointerPress = over;
     e.pointerClick = newClick;

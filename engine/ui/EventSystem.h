@@ -55,6 +55,13 @@ class EventSystem {
     int hook_ = 0;
     std::vector<Ref<GraphicRaycaster>> raycasters_;
     std::map<int, PointerEventData> pointers_;
+    // A finger's data goes when it lifts; what counts a double click stays per finger id.
+    struct LastPress {
+        Ref<GameObject> target;
+        float time = 0;
+        int count = 0;
+    };
+    std::map<int, LastPress> lastPress_;
     Ref<GameObject> selected_;
     Ref<GameObject> hover_;
 };

@@ -14,11 +14,13 @@
 namespace engine {
 
 Camera* PointerEventData::enterEventCamera() const {
-    return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->eventCamera() : nullptr;
+    GraphicRaycaster* m = pointerCurrentRaycast.module.Get();
+    return m ? m->eventCamera() : nullptr;
 }
 
 Camera* PointerEventData::pressEventCamera() const {
-    return pointerPressRaycast.module ? pointerPressRaycast.module->eventCamera() : nullptr;
+    GraphicRaycaster* m = pointerPressRaycast.module.Get();
+    return m ? m->eventCamera() : nullptr;
 }
 
 void GraphicRaycaster::OnEnable() {

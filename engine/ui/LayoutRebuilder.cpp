@@ -57,12 +57,17 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
-    ++gRebuilding;
+    // A throwing layout callback must not leave layout switched off for good.
+    struct RebuildingScope {
+        RebuildingScope() { ++gRebuilding; }
+        ~RebuildingScope() { --gRebuilding; }
+        RebuildingScope(const RebuildingScope&) = delete;
+        RebuildingScope& operator=(const RebuildingScope&) = delete;
+    } scope;
     Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
     Control(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
     Calculate(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
     Control(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
-    --gRebuilding;
 }
 
 }  // namespace engine

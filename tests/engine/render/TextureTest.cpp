@@ -72,6 +72,22 @@ TEST(ImageConversionTest, PngRoundTripsExactlyAndJpegClosely) {
     EXPECT_TRUE(Near(img->pixels[100], {200, 40, 90, 255}, 4));
 }
 
+TEST(ImageConversionTest, RefusesAHeaderClaimingAHugeImageBeforeDecoding) {
+    auto png = ImageConversion::EncodePNG(2, 2, std::vector<Color32>(4, {1, 2, 3, 255}));
+    ASSERT_GT(png.size(), 24u);
+    for (int i : {16, 20}) {  // IHDR width and height: 30000 each
+        png[i] = 0, png[i + 1] = 0, png[i + 2] = 0x75, png[i + 3] = 0x30;
+    }
+    LogCapture log;
+    std::string why;
+    EXPECT_FALSE(ImageConversion::Decode(png, &why));
+    EXPECT_NE(why.find("30000x30000"), std::string::npos) << why;
+    EXPECT_TRUE(log.Contains("Image decode refused"));
+    Texture2D t(2, 2);
+    EXPECT_FALSE(ImageConversion::LoadImage(t, png));
+    EXPECT_EQ(t.width(), 2);
+}
+
 TEST(Texture2DTest, NotReadableAfterApplyingAway) {
     LogCapture log;
     Texture2D t(2, 2);

@@ -5,10 +5,12 @@
 #include "RenderFixture.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -189,4 +191,26 @@ TEST_F(RenderTest, FollowsAScreenResize) {
     EXPECT_EQ(f->width(), 320);
     EXPECT_EQ(f->height(), 120);
     EXPECT_TRUE(Near(f->GetPixel32(310, 110), kGreen));
+}
+
+TEST_F(RenderTest, ANewGraphicNeverDrawsTheMeshOfOneThatWasDestroyed) {
+    GameObject* canvas = RootCanvas();
+    auto* old = Fill(Box("Swatch", canvas, {0, 0}, {100, 100}), kRed);
+    EXPECT_TRUE(Near(Frame()->GetPixel32(50, 50), kRed));
+    const void* oldAddress = old;
+    DestroyImmediate(old->gameObject());
+    // Same type, place and rebuild count; make new ones until one lands on the freed block.
+    bool reused = false;
+    for (int i = 0; i < 256 && !reused; ++i)
+        reused = Fill(Box("Swatch", canvas, {0, 0}, {100, 100}), kGreen) == oldAddress;
+    if (!reused) GTEST_SKIP() << "the allocator did not hand the block back";
+    EXPECT_TRUE(Near(Frame()->GetPixel32(50, 50), kGreen));
+}
+
+TEST_F(RenderTest, ARenderTextureMadeMidCanvasLeavesTheRestOnTheFrame) {
+    GameObject* canvas = RootCanvas();
+    auto* raw = Box("Raw", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<RawImage>();
+    raw->SetTexture(RenderTexture::Create(16, 16, "lazy"));  // its GL objects come on first draw
+    Fill(Box("After", canvas, {100, 0}, {100, 100}), kGreen);
+    EXPECT_TRUE(Near(Frame()->GetPixel32(150, 50), kGreen));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/Image.h"
@@ -111,4 +112,32 @@ TEST_F(TextDrawTest, ASmallScreenDrawsEveryPartWhereItBelongs) {
     EXPECT_TRUE(Near(f->GetPixel32(150, 50), {255, 255, 255, 255}));
     EXPECT_TRUE(Back(f->GetPixel32(105, 50)));
     EXPECT_TRUE(Back(f->GetPixel32(150, 95)));
+}
+
+TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsSkippedAndTheAtlasKept) {
+    TextSystem small(64);
+    GameObject* canvas = RootCanvas();
+    auto* t = Box("Small", canvas, {0, 0}, {100, 40})->gameObject()->AddComponent<Text>();
+    t->SetFontSize(20);
+    t->SetText("ab");
+    t->Rebuild();
+    UIMesh out;
+    small.Build(*t, 1, out);
+    ASSERT_FALSE(out.positions.empty());
+    long epoch = small.Epoch();
+
+    LogCapture log;
+    auto* huge = Box("Huge", canvas, {0, 50}, {100, 40})->gameObject()->AddComponent<Text>();
+    huge->SetFontSize(20);
+    huge->SetText("M");
+    huge->Rebuild();
+    for (int i = 0; i < 3; ++i) {
+        small.Build(*huge, 10, out);  // 200 px glyphs
+        EXPECT_TRUE(out.positions.empty());
+    }
+    EXPECT_EQ(small.Epoch(), epoch) << "the atlas did not start over";
+    EXPECT_EQ(log.Count("does not fit"), 1);
+    small.Build(*t, 1, out);
+    EXPECT_FALSE(out.positions.empty());
+    EXPECT_EQ(small.Epoch(), epoch) << "the small glyphs are still there";
 }

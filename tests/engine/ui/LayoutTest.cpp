@@ -253,3 +253,37 @@ TEST(ContentSizeFitterTest, FitsPreferredHeightOfItsGroupAndFollowsNewChildren) 
     s.harness.Step();
     EXPECT_NEAR(list->rect().height, 330, 1e-3);
 }
+
+namespace {
+struct ThrowsOnce : Behaviour, ILayoutElement {
+    bool thrown = false;
+    void CalculateLayoutInputHorizontal() override {
+        if (!thrown) {
+            thrown = true;
+            throw std::runtime_error("layout element failed");
+        }
+    }
+};
+}  // namespace
+
+TEST(LayoutRebuilderTest, AThrowingElementDoesNotStopLaterLayout) {
+    test::UIScene s(1000, 1000);
+    auto* list = s.Box("List", nullptr, {200, 10});
+    auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->childControlHeight = false;
+    group->childForceExpandHeight = false;
+    list->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
+    auto* bad = s.Box("Bad", list->gameObject(), {200, 100});
+    auto* element = bad->gameObject()->AddComponent<ThrowsOnce>();
+    LogCapture log;
+    Log::SetEcho(false);
+    s.harness.Step();
+    Log::SetEcho(true);
+    ASSERT_TRUE(element->thrown);
+    EXPECT_TRUE(log.Contains("layout element failed"));
+    EXPECT_FALSE(LayoutRebuilder::Rebuilding());
+    s.Box("Row", list->gameObject(), {200, 50});
+    s.harness.Step();
+    EXPECT_NEAR(list->rect().height, 150, 1e-3);
+}

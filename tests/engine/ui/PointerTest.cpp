@@ -36,7 +36,11 @@ struct Recorder : Behaviour, IPointerDownHandler, IPointerUpHandler, IPointerCli
     void OnPointerUp(PointerEventData& e) override {
         calls.push_back("up" + std::to_string(e.pointerId));
     }
-    void OnPointerClick(PointerEventData&) override { calls.push_back("click"); }
+    void OnPointerClick(PointerEventData& e) override {
+        calls.push_back("click");
+        clickCount = e.clickCount;
+    }
+    int clickCount = 0;
 };
 }  // namespace
 
@@ -132,6 +136,24 @@ TEST(EventSystemTest, ClickDragAndThreshold) {
     Log::SetEcho(true);
 }
 
+TEST(EventSystemTest, QuickSecondClickCountsTwo) {
+    PointerScene s;
+    auto* rec = s.Panel("Target", nullptr, {200, 100})->gameObject()->AddComponent<Recorder>();
+    auto click = [&] {
+        s.input.Press({540, 960});
+        s.harness.Step();
+        s.input.Release({540, 960});
+        s.harness.Step();
+    };
+    click();
+    EXPECT_EQ(rec->clickCount, 1);
+    click();
+    EXPECT_EQ(rec->clickCount, 2);
+    s.harness.StepSeconds(EventSystem::Get().multiClickTime + 0.1);
+    click();
+    EXPECT_EQ(rec->clickCount, 1) << "too late for a double click";
+}
+
 TEST(ScrollRectTest, DragInertiaAndElasticStop) {
     PointerScene s;
     auto* viewImage = s.Panel("Viewport", nullptr, {600, 800});
@@ -194,6 +216,44 @@ TEST(ScrollRectTest, DragInertiaAndElasticStop) {
     scroll->StopMovement();
     s.harness.Step();
     EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-2);
+}
+
+TEST(ScrollRectTest, DragSurvivesItsRaycasterBeingDestroyed) {
+    PointerScene s;
+    auto* popup = CreateUIObject("Popup");
+    popup->AddComponent<Canvas>()->sortingOrder = 5;
+    auto* raycaster = popup->AddComponent<GraphicRaycaster>();
+    auto* view = RectOf(s.Panel("Viewport", popup, {600, 800}));
+    auto* content = s.Box("Content", view->gameObject(), {600, 2000});
+    content->SetPivot({0.5f, 1});
+    s.Panel("Item", content->gameObject(), {600, 2000});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Unrestricted;
+    s.harness.Step();
+
+    Vector2 p{540, 700};
+    s.input.Press(p);
+    s.harness.Step();
+    for (int i = 0; i < 3; ++i) {
+        p.y += 60;
+        s.input.Move(p);
+        s.harness.Step();
+    }
+    ASSERT_TRUE(scroll->dragging());
+    Destroy(raycaster);
+    s.harness.Step();
+    float before = content->anchoredPosition().y;
+    for (int i = 0; i < 3; ++i) {
+        p.y += 60;
+        s.input.Move(p);
+        s.harness.Step();
+    }
+    EXPECT_NEAR(content->anchoredPosition().y, before + 180, 1e-3) << "the drag goes on";
+    s.input.Release(p);
+    s.harness.Step();
+    EXPECT_FALSE(scroll->dragging());
 }
 
 TEST(InputTest, TwoFingerPinchIsReadableAndPressesBoth) {
