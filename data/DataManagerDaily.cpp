@@ -1,11 +1,11 @@
 // The daily-picture calendar: completions per month, month rewards and the ad gate.
-#include <charconv>
 
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/log/Log.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
+#include "framework/StringHelper.h"
 #include "framework/TKDateTime.h"
 
 std::optional<CalendarDate> DataManager::DebugDate() {
@@ -89,10 +89,9 @@ bool DataManager::IsMonthDailyCompleteNotGetReward() {
 
 bool DataManager::IsMonthDailyImageNeedAds(const std::string& id) {
     if (auto record = LoadGraphData(id, false); record && record->CompletePercent > 0) return false;
-    int value = 0;
-    auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), value);
-    if (ec != std::errc() || end != id.data() + id.size()) return false;
-    int Y = value / 10000, M = (value % 10000) / 100;
+    auto value = Torvesk::StringHelper::TryParseInt(id);
+    if (!value) return false;
+    int Y = *value / 10000, M = (*value % 10000) / 100;
     TKDateTime now = TKDateTime::Now();
     return (now.Year() * 12 + now.Month()) - (Y * 12 + M) >= 2;
 }

@@ -1,6 +1,5 @@
 // Themes and their unlock rule, the badge refresh, the pop-up table and the update check.
 #include <algorithm>
-#include <charconv>
 
 #include "data/ConfigFileManager.h"
 #include "data/DataManager.h"
@@ -8,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
+#include "framework/StringHelper.h"
 
 namespace {
 bool Contains(const std::vector<std::string>& list, const std::string& id) {
@@ -158,10 +158,7 @@ void DataManager::SetVersionController(const VersionControll& data) {
 VersionResult DataManager::CheckVersionController() {
     if (!gameData || !gameData->vc) return VersionResult::None;
     // The app's version is parsed the same way on every machine, whatever its locale.
-    float x = 0;
-    const std::string& text = AppVersion;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
-    if (ec != std::errc() || end != text.data() + text.size()) x = 0;
+    float x = Torvesk::StringHelper::TryParseFloat(AppVersion).value_or(0);
     if (x >= gameData->vc->CurrentVersion) return VersionResult::None;
     if (x >= gameData->vc->SupportVersion) return VersionResult::SuggestTips;
     return VersionResult::ForceUpdate;

@@ -1,6 +1,7 @@
 #include "data/GraphCategory.h"
 
-#include <charconv>
+#include "framework/StringHelper.h"
+
 #include <utility>
 
 namespace {
@@ -48,9 +49,7 @@ std::string GraphCategoryName(GraphCategory category) {
 GraphCategory ParseGraphCategory(const std::string& text) {
     for (auto& [c, n] : Names())
         if (text == n) return c;
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc() && end == text.data() + text.size())
-        return static_cast<GraphCategory>(value);
+    if (auto value = Torvesk::StringHelper::TryParseInt(text))
+        return static_cast<GraphCategory>(*value);
     return GraphCategory::None;
 }

@@ -1,7 +1,6 @@
 #include "data/MonthDailyData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 
 #include "data/ConfigFileManager.h"
@@ -10,20 +9,14 @@
 #include "engine/log/Log.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
+#include "framework/StringHelper.h"
 #include "framework/TKDateTime.h"
 
 using engine::Json;
 using engine::JsonRead;
 using engine::JsonReadList;
 
-namespace {
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-}  // namespace
+using Torvesk::StringHelper;
 
 CalendarDate CalendarToday() {
     if (auto debug = DataManager::DebugDate()) return *debug;
@@ -48,10 +41,10 @@ void DMonthDaily::AddCGraph(const CGraphDataPtr& data, bool compare) {
 }
 
 int DMonthDaily::YearNumber() const {
-    return ParseInt(Year).value_or(0);
+    return StringHelper::TryParseInt(Year).value_or(0);
 }
 int DMonthDaily::MonthNumber() const {
-    return ParseInt(Month).value_or(0);
+    return StringHelper::TryParseInt(Month).value_or(0);
 }
 
 Json DMonthDaily::ToJson() const {
@@ -129,21 +122,23 @@ CGraphDataPtr MonthDailyData::GetCGRaphData(const std::string& id) const {
 int MonthDailyData::GetEarliestYear() const {
     int earliest = 100000;
     for (auto& m : ListData)
-        if (auto y = ParseInt(m->Year)) earliest = std::min(earliest, *y);
+        if (auto y = StringHelper::TryParseInt(m->Year)) earliest = std::min(earliest, *y);
     return earliest;
 }
 
 int MonthDailyData::GetYearStartMonth(int year) const {
     int start = 12;
     for (auto& m : ListData)
-        if (ParseInt(m->Year) == year)
-            if (auto month = ParseInt(m->Month)) start = std::min(start, *month);
+        if (StringHelper::TryParseInt(m->Year) == year)
+            if (auto month = StringHelper::TryParseInt(m->Month)) start = std::min(start, *month);
     return start;
 }
 
 DMonthDailyPtr MonthDailyData::GetMonthDaily(int year, int month) const {
     for (auto& m : ListData)
-        if (ParseInt(m->Year) == year && ParseInt(m->Month) == month) return m;
+        if (StringHelper::TryParseInt(m->Year) == year &&
+            StringHelper::TryParseInt(m->Month) == month)
+            return m;
     return nullptr;
 }
 

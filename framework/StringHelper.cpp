@@ -94,6 +94,24 @@ float StringHelper::ConvertToFloat(std::string_view text) {
     return value;
 }
 
+namespace {
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::optional<int> StringHelper::TryParseInt(std::string_view text) {
+    return ParseWhole<int>(text);
+}
+
+std::optional<float> StringHelper::TryParseFloat(std::string_view text) {
+    return ParseWhole<float>(text);
+}
+
 std::vector<float> StringHelper::ConvertOffsetData(std::string_view text, char separator) {
     std::string cleaned;
     cleaned.reserve(text.size());

@@ -4,6 +4,7 @@
 // StringHelper::FormatError, which the table readers catch per row.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ class StringHelper {
     // "1" and "0", else true or false in any case.
     static bool ConvertToBoolean(std::string_view text);
     static float ConvertToFloat(std::string_view text);
+    // The whole text as a base-10 number, nothing when it is not exactly one (no blanks, no
+    // '+'); for values from records and servers rather than table cells.
+    static std::optional<int> TryParseInt(std::string_view text);
+    static std::optional<float> TryParseFloat(std::string_view text);
     // Newlines become blanks, tabs and CRs go, then the text is split at `separator` (empty
     // parts kept, so they fail to parse) and every part read as a float.
     static std::vector<float> ConvertOffsetData(std::string_view text, char separator);
