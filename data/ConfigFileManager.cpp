@@ -44,12 +44,8 @@ struct TextCodec {
     }
 };
 
-void KeepAside(const fs::path& file) {
-    fs::path kept = engine::SetAside(file);
-    if (!kept.empty())
-        engine::Log::Warning(
-            fmt::format("kept the unreadable {} as {}", file.string(), kept.string()));
-}
+// SetAside logs where the file went.
+void KeepAside(const fs::path& file) { engine::SetAside(file); }
 
 template <class Codec>
 bool Save(const std::string& configName, const typename Codec::Table& table) {
