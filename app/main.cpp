@@ -13,10 +13,10 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/WindowInput.h"
 #include "engine/storage/Config.h"
 #include "engine/text/TextSystem.h"
-#include "engine/ui/Screen.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 enum class E_AdsGetRewardType {

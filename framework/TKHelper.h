@@ -21,10 +21,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "framework/TKAssetBundleManager.h"
 #include "framework/TKDateTime.h"
 

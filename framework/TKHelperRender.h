@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Sprite.h"
 
 namespace tkhelper {
 

@@ -1,6 +1,6 @@
 // UI helpers of TKHelper: fades, pivots and the pointer's world position.
 #include "engine/input/Input.h"
-#include "engine/ui/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"

@@ -1,9 +1,9 @@
 #include "services/CWAdsMediation.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/serialization/Json.h"
 #include "engine/storage/Settings.h"
-#include "engine/ui/Screen.h"
 #include "framework/TKHelper.h"
 #include "services/TKAnalytics.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/bundle/EncodedTexture.h"
 #include "engine/bundle/SpritePayload.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 

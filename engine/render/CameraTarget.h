@@ -1,6 +1,7 @@
 #pragma once
-// Put on a camera's object: canvases seen through that camera draw into `target` instead of
-// the screen, cleared to `background` first when `clear` is set.
+// Put on a camera's object: what that camera sees draws into `target` instead of the screen,
+// cleared to `background` first when `clear` is set; every frame, or only when asked
+// (Renderer::RenderCamera) when `onDemand` is set.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/RenderTexture.h"
@@ -12,6 +13,7 @@ class CameraTarget : public Behaviour {
     RenderTexturePtr target;
     bool clear = true;
     Color background{0, 0, 0, 0};
+    bool onDemand = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
-#include <mutex>
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 
 #include "engine/render/Shader.h"
 
@@ -42,28 +43,33 @@ TexturePtr Material::GetTexture(const std::string& property) const {
 }
 
 namespace {
-std::mutex gMutex;
-std::map<std::string, MaterialPtr>& Materials() {
-    static std::map<std::string, MaterialPtr> m;
-    return m;
+// Materials belong to the engine that registered them, so test engines never share one.
+struct MaterialRegistry {
+    explicit MaterialRegistry(Engine&) {}
+    std::map<std::string, MaterialPtr> materials;
+};
+MaterialRegistry* Registry() {
+    Engine* e = Engine::Current();
+    return e ? &e->Service<MaterialRegistry>() : nullptr;
 }
 }  // namespace
 
 void MaterialLibrary::Register(const std::string& name, MaterialPtr material) {
-    std::lock_guard lock(gMutex);
-    Materials()[name] = std::move(material);
+    if (auto* r = Registry())
+        r->materials[name] = std::move(material);
+    else
+        Log::Error("MaterialLibrary: no running engine to register '" + name + "' with");
 }
 
 void MaterialLibrary::Unregister(const std::string& name) {
-    std::lock_guard lock(gMutex);
-    Materials().erase(name);
+    if (auto* r = Registry()) r->materials.erase(name);
 }
 
 MaterialPtr MaterialLibrary::Find(const std::string& name) {
-    if (name.empty()) return nullptr;
-    std::lock_guard lock(gMutex);
-    auto it = Materials().find(name);
-    return it == Materials().end() ? nullptr : it->second;
+    auto* r = name.empty() ? nullptr : Registry();
+    if (!r) return nullptr;
+    auto it = r->materials.find(name);
+    return it == r->materials.end() ? nullptr : it->second;
 }
 
 }  // namespace engine

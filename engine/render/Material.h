@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -51,7 +51,7 @@ class Material {
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-// Materials by the names graphics use.
+// Materials by the names graphics use, kept per running engine.
 namespace MaterialLibrary {
 void Register(const std::string& name, MaterialPtr material);
 void Unregister(const std::string& name);

@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include <string>
+
 #include "engine/log/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/RenderContext.h"
@@ -94,20 +96,26 @@ unsigned RenderTexture::colorHandle() {
 }
 
 bool RenderTexture::ReadPixels(Texture2D& into) {
+    return ReadPixels(into, 0, 0, width(), height());
+}
+
+bool RenderTexture::ReadPixels(Texture2D& into, int x, int y, int w, int h) {
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > width() || y + h > height()) {
+        Log::Error("RenderTexture '" + name() + "': area " + std::to_string(w) + "x" +
+                   std::to_string(h) + " at " + std::to_string(x) + "," + std::to_string(y) +
+                   " is not inside the target");
+        return false;
+    }
     unsigned fbo = framebuffer();
     if (!fbo) return false;
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(width()) * static_cast<size_t>(height()) *
-                                    4);
+    std::vector<Color32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-    std::vector<Color32> px(bytes.size() / 4);
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = {bytes[i * 4], bytes[i * 4 + 1], bytes[i * 4 + 2], bytes[i * 4 + 3]};
-    if (!into.Reinitialize(width(), height(), into.format())) return false;
+    if (!into.Reinitialize(w, h, into.format())) return false;
     into.SetPixels32(px);
     into.Apply();
     return true;

@@ -28,6 +28,9 @@ class RenderTexture : public Texture {
     // Copies the target's pixels into `into`, which takes the target's size; false (logged)
     // when there is no context or the target is not made.
     bool ReadPixels(Texture2D& into);
+    // Only the pixels of [x, x + width) x [y, y + height) (from the lower-left corner), which
+    // must lie inside the target; `into` takes that size.
+    bool ReadPixels(Texture2D& into, int x, int y, int width, int height);
     std::shared_ptr<Texture2D> ToTexture2D();
 
   private:

@@ -7,18 +7,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraTarget.h"
 #include "engine/render/GL.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/WindowInput.h"
 #include "engine/storage/Files.h"
-#include "engine/ui/Affine2D.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/UISystem.h"
-#include "engine/ui/VertexHelper.h"
 
 namespace engine {
 
@@ -45,7 +41,7 @@ bool Renderer::Start(const RendererOptions& options) {
         Log::Error("Renderer: " + context_.error());
         return false;
     }
-    if (!painter_.Init()) {
+    if (!device_.Init()) {
         Log::Error("Renderer: the default shader does not build");
         context_.Close();
         return false;
@@ -64,8 +60,8 @@ void Renderer::Stop() {
     if (inputHook_) engine_.RemoveFrameHook(inputHook_);
     renderHook_ = inputHook_ = 0;
     if (!context_.isOpen()) return;
-    ui_.EndFrame();
-    ui_.EndFrame();  // twice: the first marks everything unseen, the second drops it
+    for (FrameDrawer* d : std::vector<FrameDrawer*>(drawers_)) d->ReleaseGpu();
+    device_.Release();
     frame_.Release();
     context_.Close();
 }
@@ -109,46 +105,65 @@ void Renderer::Bind(RenderTexture& target, bool clear, Color background) {
     }
 }
 
+void Renderer::AddDrawer(FrameDrawer* drawer) {
+    if (std::find(drawers_.begin(), drawers_.end(), drawer) == drawers_.end())
+        drawers_.push_back(drawer);
+}
+
+void Renderer::RemoveDrawer(FrameDrawer* drawer) {
+    std::erase(drawers_, drawer);
+}
+
+void Renderer::DrawInto(RenderTexture& target, Camera* camera) {
+    DrawRequest request{camera, target.width(), target.height()};
+    for (FrameDrawer* d : std::vector<FrameDrawer*>(drawers_)) {
+        // A drawer may make render targets of its own; every one starts on this target.
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+        glViewport(0, 0, target.width(), target.height());
+        d->Draw(device_, request);
+    }
+}
+
+bool Renderer::RenderCamera(Camera& camera) {
+    auto* t = camera.gameObject()->GetComponent<CameraTarget>();
+    if (!started() || !t || !t->target || !t->target->Create()) {
+        Log::Error("Renderer: camera '" + camera.gameObject()->name() +
+                   "' has no target to render into");
+        return false;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    Bind(*t->target, t->clear, t->background);
+    DrawInto(*t->target, &camera);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return true;
+}
+
 void Renderer::RenderFrame() {
     if (!started()) return;
     Screen& screen = engine_.Service<Screen>();
     frame_.Resize(std::max(1, screen.width()), std::max(1, screen.height()));
     if (!frame_.Create()) return;
 
-    // Root canvases by where they draw; order within: camera canvases by camera depth, then
-    // overlays, each by sorting order, ties in the order they were enabled.
-    std::vector<Canvas*> roots;
-    for (auto& ref : engine_.Service<UISystem>().Canvases())
-        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->isRootCanvas())
-            roots.push_back(c);
-    auto depth = [](Canvas* c) {
-        Camera* cam =
-            c->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : c->EventCamera();
-        return cam ? cam->depth : 1e30f;
-    };
-    std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) {
-        if (depth(a) != depth(b)) return depth(a) < depth(b);
-        return a->sortingOrder < b->sortingOrder;
-    });
-    std::map<CameraTarget*, std::vector<Canvas*>> targeted;
-    std::vector<Canvas*> onScreen;
-    for (Canvas* c : roots) {
-        Camera* cam =
-            c->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : c->EventCamera();
-        CameraTarget* t = cam ? cam->gameObject()->GetComponent<CameraTarget>() : nullptr;
-        if (t && t->enabled() && t->target)
-            targeted[t].push_back(c);
-        else
-            onScreen.push_back(c);
-    }
-    for (auto& [t, canvases] : targeted) {
+    // Cameras with targets first, by depth, so the frame can show what they drew.
+    std::vector<Camera*> targeted;
+    for (auto& ref : Camera::All())
+        if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled())
+            if (auto* t = c->gameObject()->GetComponent<CameraTarget>();
+                t && t->enabled() && t->target && !t->onDemand)
+                targeted.push_back(c);
+    std::stable_sort(targeted.begin(), targeted.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : targeted) {
+        auto* t = c->gameObject()->GetComponent<CameraTarget>();
         if (!t->target->Create()) continue;
         Bind(*t->target, t->clear, t->background);
-        for (Canvas* c : canvases) ui_.DrawCanvas(*c, t->target->width(), t->target->height());
+        DrawInto(*t->target, c);
     }
     Bind(frame_, true, clearColor);
-    for (Canvas* c : onScreen) ui_.DrawCanvas(*c, frame_.width(), frame_.height());
-    ui_.EndFrame();
+    DrawInto(frame_, nullptr);
+    for (FrameDrawer* d : std::vector<FrameDrawer*>(drawers_)) d->EndFrame();
+    device_.EndFrame();
 
     if (!context_.offscreen()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
@@ -183,27 +198,30 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     return true;
 }
 
-bool Renderer::DrawMesh(RenderTexture& target, const UIMesh& mesh, Texture* texture, Rect view,
+bool Renderer::DrawMesh(RenderTexture& target, const MeshData& mesh, Texture* texture, Rect view,
                         const Material* material, bool clear, Color background) {
     if (!started() || !target.Create()) return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     Bind(target, clear, background);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_DEPTH_TEST);
-    painter_.SetProjection(Ortho(view.xMin(), view.xMax(), view.yMin(), view.yMax()));
-    std::vector<PaintVertex> verts;
-    ToPaintVertices(mesh, Affine2D{}, verts);
-    painter_.DrawImmediate(verts, mesh.indices, texture, material, 1, ClipState{});
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawList list;
+    list.viewProjection = Matrix4::Ortho(view.xMin(), view.xMax(), view.yMin(), view.yMax());
+    DrawCommand& c = list.commands.emplace_back();
+    c.state.material = material;
+    c.state.texture = texture;
+    c.batchable = &mesh;
+    c.batchId = reinterpret_cast<std::uintptr_t>(&mesh);
+    c.batchStamp = ++oneOffStamp_;
+    device_.Execute(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     return true;
 }
 
 bool Renderer::DrawSprite(RenderTexture& target, const Sprite& sprite, const Material* material,
                           bool clear, Color background) {
-    UIMesh mesh;
+    MeshData mesh;
     for (size_t i = 0; i < sprite.vertices().size(); ++i) {
-        mesh.positions.push_back(sprite.vertices()[i]);
+        mesh.positions.push_back({sprite.vertices()[i].x, sprite.vertices()[i].y, 0});
         mesh.uv0.push_back(i < sprite.uv().size() ? sprite.uv()[i] : Vector2{});
         mesh.uv2.push_back(i < sprite.uv2().size() ? sprite.uv2()[i] : Vector2{});
         mesh.colors.push_back(i < sprite.colors().size() ? sprite.colors()[i]

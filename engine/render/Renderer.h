@@ -1,21 +1,24 @@
 #pragma once
 // The engine's renderer (a per-engine service). Once started it opens the GL context (a window,
-// or SDL's offscreen driver), and at FrameStage::Render draws every root canvas with its camera:
-// canvases of cameras with a CameraTarget into their target, the rest into the frame, which a
+// or SDL's offscreen driver), and at FrameStage::Render asks its drawers to draw: first what
+// each camera with a CameraTarget sees, into that target, then the screen's frame, which a
 // window then shows. The frame is drawn into a framebuffer of the screen's size, so offscreen
 // runs and windows read back the same way. Window events are pumped at FrameStage::Input.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Painter.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/MeshData.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/UIRenderer.h"
 
 namespace engine {
 
+class Camera;
 class Engine;
 class Sprite;
 class WindowInput;
@@ -41,7 +44,10 @@ class Renderer {
     void Stop();
     bool started() const { return context_.isOpen(); }
     const RenderContext& context() const { return context_; }
-    Painter& painter() { return painter_; }
+    RenderDevice& device() { return device_; }
+    // Drawers are asked in the order they were added; each removes itself before it goes.
+    void AddDrawer(FrameDrawer* drawer);
+    void RemoveDrawer(FrameDrawer* drawer);
 
     Color clearColor{0, 0, 0, 1};
     // Draws a frame now (what the frame hook does).
@@ -56,26 +62,33 @@ class Renderer {
     // Pointer and key events of the window, for Input::SetSource.
     std::shared_ptr<WindowInput> windowInput() const { return input_; }
 
+    // Draws what `camera` sees into its CameraTarget's target now, at the target's size (a
+    // snapshot can be taken in the same frame as the screen shows it); false (logged) when the
+    // camera has no target or there is no context.
+    bool RenderCamera(Camera& camera);
+
     // Draws a sprite's geometry into `target`, the sprite's bounds filling it; for snapshots.
     bool DrawSprite(RenderTexture& target, const Sprite& sprite, const Material* material = nullptr,
                     bool clear = true, Color background = {0, 0, 0, 0});
     // Draws a mesh in world units into `target`, `view` (world rect) filling it.
-    bool DrawMesh(RenderTexture& target, const UIMesh& mesh, Texture* texture, Rect view,
+    bool DrawMesh(RenderTexture& target, const MeshData& mesh, Texture* texture, Rect view,
                   const Material* material = nullptr, bool clear = true,
                   Color background = {0, 0, 0, 0});
 
   private:
     void PumpEvents();
     void Bind(RenderTexture& target, bool clear, Color background);
+    void DrawInto(RenderTexture& target, Camera* camera);
 
     Engine& engine_;
     RenderContext context_;
-    Painter painter_;
-    UIRenderer ui_{painter_};
+    RenderDevice device_;
+    std::vector<FrameDrawer*> drawers_;
     RenderTexture frame_{1, 1, "Frame"};
     std::shared_ptr<WindowInput> input_;
     int renderHook_ = 0, inputHook_ = 0;
     long frames_ = 0;
+    std::uint64_t oneOffStamp_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/Shader.h"
 
-#include <mutex>
-
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/RenderContext.h"
@@ -13,27 +12,44 @@ const std::string Shader::kDefault = "UI/Default";
 namespace {
 
 const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 a_position;
+layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_uv0;
 layout(location = 3) in vec2 a_uv1;
 layout(location = 4) in vec2 a_uv2;
 layout(location = 5) in vec2 a_uv3;
-uniform mat4 u_projection;
+layout(location = 6) in float a_record;
+uniform mat4 u_viewProj;
+uniform mat4 u_model;
+uniform float u_alpha;
+uniform samplerBuffer u_records;
+uniform int u_recordBase;
 out vec4 v_color;
 out vec2 v_uv0;
 out vec2 v_uv1;
 out vec2 v_uv2;
 out vec2 v_uv3;
 out vec2 v_world;
+out float v_alpha;
 void main() {
+    mat4 model = u_model;
+    float alpha = u_alpha;
+    // Merged meshes read their matrix and alpha from their draw record.
+    if (a_record >= 0.0) {
+        int at = (u_recordBase + int(a_record)) * 5;
+        model = mat4(texelFetch(u_records, at), texelFetch(u_records, at + 1),
+                     texelFetch(u_records, at + 2), texelFetch(u_records, at + 3));
+        alpha = texelFetch(u_records, at + 4).x;
+    }
+    vec4 world = model * vec4(a_position, 1.0);
     v_color = a_color;
     v_uv0 = a_uv0;
     v_uv1 = a_uv1;
     v_uv2 = a_uv2;
     v_uv3 = a_uv3;
-    v_world = a_position;
-    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+    v_world = world.xy;
+    v_alpha = alpha;
+    gl_Position = u_viewProj * world;
 }
 )";
 
@@ -44,15 +60,16 @@ in vec2 v_uv1;
 in vec2 v_uv2;
 in vec2 v_uv3;
 in vec2 v_world;
+in float v_alpha;
 out vec4 fragColor;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
 uniform vec4 _Color;
-uniform float u_alpha;
 uniform int u_clip;
 uniform vec4 u_clipRect;
 uniform vec2 u_softness;
 uniform int u_maskWrite;
+uniform int u_premultiplied;
 )";
 
 const char* kFragmentTail = R"(
@@ -73,13 +90,15 @@ void main() {
     // A mask's shape is where its texture shows.
     if (u_maskWrite != 0 && c.a < 0.001) discard;
     c *= v_color * _Color;
-    c.a *= u_alpha * clip;
+    float a = v_alpha * clip;
+    // A premultiplied source fades as a whole.
+    if (u_premultiplied != 0) c *= a; else c.a *= a;
     fragColor = c;
 }
 )";
 
-std::map<std::string, ShaderSource>& Registry() {
-    static std::map<std::string, ShaderSource> r = [] {
+const std::map<std::string, ShaderSource>& BuiltIns() {
+    static const std::map<std::string, ShaderSource> r = [] {
         std::map<std::string, ShaderSource> m;
         auto add = [&](ShaderSource s) { m[s.name] = std::move(s); };
         add({Shader::kDefault, "return texture(_MainTex, v_uv0);", "", {}});
@@ -126,7 +145,11 @@ std::map<std::string, ShaderSource>& Registry() {
     return r;
 }
 
-std::mutex gMutex;
+// Shaders game code adds belong to the engine that added them.
+struct ShaderRegistry {
+    explicit ShaderRegistry(Engine&) {}
+    std::map<std::string, ShaderSource> added;
+};
 
 unsigned Compile(GLenum type, const std::string& text, const std::string& name) {
     unsigned s = glCreateShader(type);
@@ -148,16 +171,22 @@ unsigned Compile(GLenum type, const std::string& text, const std::string& name) 
 }  // namespace
 
 const ShaderSource* Shader::Find(const std::string& name) {
-    std::lock_guard lock(gMutex);
-    auto& r = Registry();
-    auto it = r.find(name);
-    return it == r.end() ? nullptr : &it->second;
+    if (Engine* e = Engine::Current()) {
+        auto& added = e->Service<ShaderRegistry>().added;
+        if (auto it = added.find(name); it != added.end()) return &it->second;
+    }
+    auto it = BuiltIns().find(name);
+    return it == BuiltIns().end() ? nullptr : &it->second;
 }
 
 void Shader::Register(ShaderSource source) {
-    std::lock_guard lock(gMutex);
+    Engine* e = Engine::Current();
+    if (!e) {
+        Log::Error("Shader '" + source.name + "': no running engine to register it with");
+        return;
+    }
     std::string name = source.name;
-    Registry()[name] = std::move(source);
+    e->Service<ShaderRegistry>().added[name] = std::move(source);
 }
 
 ShaderProgram::~ShaderProgram() {

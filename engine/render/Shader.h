@@ -25,7 +25,7 @@ class Shader {
     static const std::string kDefault;
     // A shader by name; null when no shader of that name exists.
     static const ShaderSource* Find(const std::string& name);
-    // Adds or replaces one (game code's own effects, tests).
+    // Adds or replaces one for the running engine (game code's own effects, tests).
     static void Register(ShaderSource source);
 };
 

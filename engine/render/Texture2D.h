@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -117,16 +117,17 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
     return &(glyphs_[key] = g);
 }
 
-Texture* TextSystem::Build(const Text& text, float pixelsPerUnit, UIMesh& out) {
+void TextSystem::Build(const Text& text, float pixelsPerUnit, std::vector<TextRun>& runs) {
+    runs.clear();
     const UIMesh& quads = text.mesh();
     size_t count = quads.positions.size() / 4;
     std::vector<RichChar> chars;
     for (const RichChar& rc : ParseRichText(DecodeUtf8(text.text()), text.supportRichText))
         if (rc.c != U' ' && rc.c != U'\t' && rc.c != U'\n') chars.push_back(rc);
     int fontSize = text.fontSize();
-    if (fontSize <= 0 || count == 0) return nullptr;
-    int px =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
+    if (fontSize <= 0 || count == 0) return;
+    int px = GlyphPixelSize(fontSize, pixelsPerUnit);
+    UIMesh out;
     float scale = static_cast<float>(px) / static_cast<float>(fontSize);  // pixels per unit
     TTF_Font* unitFont = fonts_.Primary(text.font(), fontSize);
     float ascent =
@@ -174,7 +175,7 @@ Texture* TextSystem::Build(const Text& text, float pixelsPerUnit, UIMesh& out) {
         grew = true;
     }
     if (grew) atlas_->Apply();
-    return atlas_.get();
+    if (!out.indices.empty()) runs.push_back({atlas_.get(), std::move(out)});
 }
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 #include <set>
 #include <tuple>
 
-#include "engine/render/TextMeshBuilder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/TextMeshBuilder.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class TextSystem final : public FontMetrics, public TextMeshBuilder {
 
     float Advance(char32_t c, const std::string& font, int fontSize) const override;
     float LineHeight(const std::string& font, int fontSize) const override;
-    Texture* Build(const Text& text, float pixelsPerUnit, UIMesh& out) override;
+    void Build(const Text& text, float pixelsPerUnit, std::vector<TextRun>& out) override;
     long Epoch() const override { return epoch_; }
 
   private:

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentQuery.h"
@@ -85,6 +87,27 @@ void Graphic::Rebuild() {
     for (auto* modifier : ComponentsWith<IMeshModifier>(gameObject())) modifier->ModifyMesh(vh);
     vh.FillMesh(mesh_);
     ++rebuildCount_;
+    colorFrom_ = colorTo_ = 0;  // the whole mesh is new
+}
+
+bool Graphic::SetMeshColors(size_t first, const Color32* colors, size_t count) {
+    size_t n = mesh_.positions.size();
+    if (count == 0 || first >= n || count > n - first) return false;
+    if (mesh_.colors.size() < n) mesh_.colors.resize(n, Color32{255, 255, 255, 255});
+    std::copy(colors, colors + count, mesh_.colors.begin() + static_cast<long>(first));
+    if (colorTo_ == colorFrom_) {
+        colorFrom_ = first, colorTo_ = first + count;
+    } else {
+        colorFrom_ = std::min(colorFrom_, first), colorTo_ = std::max(colorTo_, first + count);
+    }
+    ++colorVersion_;
+    return true;
+}
+
+std::pair<size_t, size_t> Graphic::TakeColorChanges() {
+    std::pair<size_t, size_t> r{colorFrom_, colorTo_ - colorFrom_};
+    colorFrom_ = colorTo_ = 0;
+    return r;
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {

@@ -3,6 +3,7 @@
 // The mesh is rebuilt in the UI pass of the frame in which it is dirty (or its rect changed),
 // by OnPopulateMesh; subclasses override it for their own geometry.
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -45,6 +46,14 @@ class Graphic : public Behaviour {
     const UIMesh& mesh() const { return mesh_; }
     long rebuildCount() const { return rebuildCount_; }
 
+    // Recolours vertices [first, first + count) of the built mesh without rebuilding it, so
+    // the renderer uploads only those colours (fills and replays recolour a few regions of a
+    // large mesh). False, with nothing changed, when the range is not in the mesh.
+    bool SetMeshColors(size_t first, const Color32* colors, size_t count);
+    long colorVersion() const { return colorVersion_; }
+    // The vertices recoloured since the last call (first, count; count 0 when none).
+    std::pair<size_t, size_t> TakeColorChanges();
+
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
     virtual Texture* mainTexture() const { return nullptr; }
@@ -72,6 +81,8 @@ class Graphic : public Behaviour {
     Rect builtRect_;
     UIMesh mesh_;
     long rebuildCount_ = 0;
+    long colorVersion_ = 0;
+    size_t colorFrom_ = 0, colorTo_ = 0;
 };
 
 // A graphic that masks clip.

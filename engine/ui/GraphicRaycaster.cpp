@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentQuery.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A sprite drawn into the rect: stretched (Simple), nine-sliced by the sprite's borders
 // (Sliced), or partly revealed by a fill amount (Filled). Tiled draws as Simple for now.
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A texture drawn into the rect with an explicit uv rectangle.
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 

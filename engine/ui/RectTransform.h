@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Affine2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Affine2D.h"
 
 namespace engine {
 

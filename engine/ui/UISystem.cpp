@@ -1,10 +1,11 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/ui/CanvasRenderer.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Guard.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -14,6 +15,8 @@
 namespace engine {
 
 UISystem::UISystem(Engine& engine) : engine_(engine) {
+    // Canvases draw wherever a renderer runs.
+    engine_.Service<CanvasRenderer>();
     hook_ = engine_.AddFrameHook(FrameStage::Layout, [this] { UpdateCanvases(); });
 }
 
@@ -49,12 +52,6 @@ void UISystem::Register(Graphic* g) {
 }
 void UISystem::Unregister(Graphic* g) {
     Remove(graphics_, g);
-}
-void UISystem::Register(Camera* c) {
-    Add(cameras_, c);
-}
-void UISystem::Unregister(Camera* c) {
-    Remove(cameras_, c);
 }
 void UISystem::Register(LayoutGroup* g) {
     Add(groups_, g);

@@ -1,5 +1,5 @@
 #pragma once
-// The UI's per-engine bookkeeping: canvases, graphics and cameras that are enabled, and the
+// The UI's per-engine bookkeeping: canvases, and graphics that are enabled, and the
 // layout roots waiting for a rebuild. Once a frame (FrameStage::Layout) it fits the root
 // canvases to the screen, rebuilds marked layouts and then rebuilds every dirty graphic's
 // mesh, headless or not.
@@ -12,7 +12,6 @@ namespace engine {
 class Engine;
 class Canvas;
 class Graphic;
-class Camera;
 class RectTransform;
 class LayoutGroup;
 
@@ -28,12 +27,9 @@ class UISystem {
     void Unregister(Canvas* canvas);
     void Register(Graphic* graphic);
     void Unregister(Graphic* graphic);
-    void Register(Camera* camera);
-    void Unregister(Camera* camera);
     void Register(LayoutGroup* group);
     void Unregister(LayoutGroup* group);
     const std::vector<Ref<Canvas>>& Canvases() const { return canvases_; }
-    const std::vector<Ref<Camera>>& Cameras() const { return cameras_; }
     const std::vector<Ref<Graphic>>& Graphics() const { return graphics_; }
 
     void MarkLayoutRoot(RectTransform* root);
@@ -54,7 +50,6 @@ class UISystem {
     int hook_ = 0;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Graphic>> graphics_;
-    std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<LayoutGroup>> groups_;
     std::vector<Ref<RectTransform>> layoutRoots_;
     long graphicRebuilds_ = 0;

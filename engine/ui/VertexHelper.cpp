@@ -4,20 +4,6 @@
 
 namespace engine {
 
-void UIMesh::Clear() {
-    positions.clear();
-    colors.clear();
-    uv0.clear();
-    uv1.clear();
-    uv2.clear();
-    uv3.clear();
-    indices.clear();
-}
-
-UIVertex UIMesh::Vertex(size_t i) const {
-    return {positions[i], colors[i], uv0[i], uv1[i], uv2[i], uv3[i]};
-}
-
 void VertexHelper::Clear() {
     verts_.clear();
     indices_.clear();
@@ -69,6 +55,13 @@ void VertexHelper::FillMesh(UIMesh& mesh) const {
                        std::to_string(verts_.size()) + " vertices; mesh left empty");
             return;
         }
+    size_t n = verts_.size();
+    mesh.positions.reserve(n);
+    mesh.colors.reserve(n);
+    mesh.uv0.reserve(n);
+    mesh.uv1.reserve(n);
+    mesh.uv2.reserve(n);
+    mesh.uv3.reserve(n);
     for (auto& v : verts_) {
         mesh.positions.push_back(v.position);
         mesh.colors.push_back(v.color);

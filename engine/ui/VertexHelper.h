@@ -1,10 +1,11 @@
 #pragma once
-// The geometry a graphic hands to the renderer: vertices with position, RGBA8 colour and four
-// uv sets, and 32-bit triangle indices. VertexHelper is the builder that OnPopulateMesh fills.
+// The geometry a graphic hands to the renderer (MeshData: positions, RGBA8 colours, four uv
+// sets, 32-bit triangle indices). VertexHelper is the builder that OnPopulateMesh fills.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/MeshData.h"
 
 namespace engine {
 
@@ -14,15 +15,7 @@ struct UIVertex {
     Vector2 uv0, uv1, uv2, uv3;
 };
 
-struct UIMesh {
-    std::vector<Vector3> positions;
-    std::vector<Color32> colors;
-    std::vector<Vector2> uv0, uv1, uv2, uv3;
-    std::vector<std::uint32_t> indices;
-    void Clear();
-    size_t VertexCount() const { return positions.size(); }
-    UIVertex Vertex(size_t i) const;
-};
+using UIMesh = MeshData;
 
 class VertexHelper {
   public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 class ConverItem : public engine::Behaviour {
   public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "services/CWAdsBase.h"
 
 class SVGColorGroup;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/Screen.h"
 #include "framework/CWAdsScene.h"
 #include "services/CWAdsMediation.h"
 #include "services/TKAnalytics.h"

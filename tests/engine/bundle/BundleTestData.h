@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/ImageConversion.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace bundle_test {
 

@@ -2,12 +2,12 @@
 
 #include "RenderFixture.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraTarget.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;

@@ -121,9 +121,9 @@ TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsSkippedAndTheAtlasKept) {
     t->SetFontSize(20);
     t->SetText("ab");
     t->Rebuild();
-    UIMesh out;
+    std::vector<TextRun> out;
     small.Build(*t, 1, out);
-    ASSERT_FALSE(out.positions.empty());
+    ASSERT_FALSE(out.empty());
     long epoch = small.Epoch();
 
     LogCapture log;
@@ -133,11 +133,11 @@ TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsSkippedAndTheAtlasKept) {
     huge->Rebuild();
     for (int i = 0; i < 3; ++i) {
         small.Build(*huge, 10, out);  // 200 px glyphs
-        EXPECT_TRUE(out.positions.empty());
+        EXPECT_TRUE(out.empty());
     }
     EXPECT_EQ(small.Epoch(), epoch) << "the atlas did not start over";
     EXPECT_EQ(log.Count("does not fit"), 1);
     small.Build(*t, 1, out);
-    EXPECT_FALSE(out.positions.empty());
+    EXPECT_FALSE(out.empty());
     EXPECT_EQ(small.Epoch(), epoch) << "the small glyphs are still there";
 }

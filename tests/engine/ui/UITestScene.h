@@ -1,11 +1,11 @@
 #pragma once
 // A headless screen-space canvas for UI tests.
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine::test {
 

@@ -1,13 +1,24 @@
-#include "engine/ui/Camera.h"
+#include "engine/render/Camera.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UISystem.h"
+#include "engine/render/CameraTarget.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
+CameraList::CameraList(Engine&) {}
+
+const std::vector<Ref<Camera>>& Camera::All() {
+    auto& list = Engine::Get().Service<CameraList>().cameras;
+    std::erase_if(list, [](const Ref<Camera>& r) { return !r.Get(); });
+    return list;
+}
+
 Camera* Camera::main() {
-    for (auto& ref : UISystem::Get().Cameras())
+    for (auto& ref : All())
         if (Camera* c = ref.Get();
             c && c->IsActiveAndEnabled() && c->gameObject()->tag == "MainCamera")
             return c;
@@ -15,15 +26,28 @@ Camera* Camera::main() {
 }
 
 void Camera::OnEnable() {
-    UISystem::Get().Register(this);
+    auto& list = Engine::Get().Service<CameraList>().cameras;
+    if (std::none_of(list.begin(), list.end(), [this](auto& r) { return r.Get() == this; }))
+        list.emplace_back(this);
 }
 void Camera::OnDisable() {
-    UISystem::Get().Unregister(this);
+    std::erase_if(Engine::Get().Service<CameraList>().cameras,
+                  [this](const Ref<Camera>& r) { return r.Get() == this || !r.Get(); });
+}
+
+RenderTexture* Camera::targetTexture() const {
+    auto* t = gameObject()->GetComponent<CameraTarget>();
+    return t && t->enabled() && t->target ? t->target.get() : nullptr;
 }
 
 Rect Camera::pixelRect() const {
-    auto& s = Screen::Get();
-    float w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+    float w, h;
+    if (RenderTexture* t = targetTexture()) {
+        w = static_cast<float>(t->width()), h = static_cast<float>(t->height());
+    } else {
+        auto& s = Screen::Get();
+        w = static_cast<float>(s.width()), h = static_cast<float>(s.height());
+    }
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 

@@ -1,4 +1,4 @@
-#include "engine/render/TextMeshBuilder.h"
+#include "engine/ui/TextMeshBuilder.h"
 
 namespace engine {
 

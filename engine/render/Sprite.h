@@ -1,35 +1,15 @@
 #pragma once
-// Handles to image data as the UI sees them. The render layer owns pixels and uploads; the
-// UI only needs sizes, the sprite's place in its texture, borders and optional geometry.
+// A sprite: a rectangle of a texture with pivot, pixels per unit, borders (for sliced images)
+// and optional geometry of its own.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
-
-class Texture {
-  public:
-    Texture(std::string name, int width, int height)
-        : name_(std::move(name)), width_(width), height_(height) {}
-    virtual ~Texture() = default;
-    const std::string& name() const { return name_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-  protected:
-    // Textures that load or resize their pixels take the new size.
-    void SetSize(int width, int height) {
-        width_ = width;
-        height_ = height;
-    }
-
-  private:
-    std::string name_;
-    int width_, height_;
-};
 
 class Sprite {
   public:
@@ -81,6 +61,5 @@ class Sprite {
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
-using TexturePtr = std::shared_ptr<Texture>;
 
 }  // namespace engine

@@ -1,11 +1,23 @@
 #pragma once
 // A minimal orthographic camera for camera-space and world-space canvases: it maps world
-// points to screen pixels and back. The scene has no transforms, so the camera holds its own
-// position; it looks down +z.
+// points to pixels of the screen, or of its target when it has one (a CameraTarget), and
+// back. The scene has no transforms, so the camera holds its own position; it looks down +z.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Camera;
+class Engine;
+class RenderTexture;
+
+// The enabled cameras of an engine, in the order they were enabled.
+struct CameraList {
+    explicit CameraList(Engine&);
+    std::vector<Ref<Camera>> cameras;
+};
 
 class Camera : public Behaviour {
   public:
@@ -17,6 +29,10 @@ class Camera : public Behaviour {
 
     // The main camera: the first enabled camera on an object tagged "MainCamera".
     static Camera* main();
+    // Every enabled camera of the running engine.
+    static const std::vector<Ref<Camera>>& All();
+    // The target it draws into, or null when it draws to the screen.
+    RenderTexture* targetTexture() const;
 
     Rect pixelRect() const;
     float aspect() const;

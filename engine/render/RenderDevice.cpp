@@ -1,0 +1,365 @@
+#include "engine/render/RenderDevice.h"
+
+#include <cstring>
+
+#include "engine/log/Log.h"
+#include "engine/render/GL.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+constexpr int kRecordTexels = 5;  // four matrix columns, then alpha
+constexpr int kRecordFloats = kRecordTexels * 4;
+constexpr GLenum kRecordUnit = 15;
+
+GLenum ToGL(StencilFunc f) {
+    return f == StencilFunc::Equal ? GL_EQUAL : GL_ALWAYS;
+}
+GLenum ToGL(StencilOp op) {
+    switch (op) {
+        case StencilOp::Increment:
+            return GL_INCR;
+        case StencilOp::Decrement:
+            return GL_DECR;
+        case StencilOp::Replace:
+            return GL_REPLACE;
+        default:
+            return GL_KEEP;
+    }
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+}  // namespace
+
+RenderDevice::RenderDevice() = default;
+
+RenderDevice::~RenderDevice() {
+    Release();
+}
+
+void RenderDevice::Release() {
+    batches_.clear();
+    programs_.clear();
+    if (RenderContext::AnyCurrent()) {
+        if (white_) glDeleteTextures(1, &white_);
+        if (recordTexture_) glDeleteTextures(1, &recordTexture_);
+        if (recordBuffer_) glDeleteBuffers(1, &recordBuffer_);
+    }
+    white_ = recordTexture_ = recordBuffer_ = 0;
+    recordBytes_ = 0;
+    bound_ = {};
+}
+
+bool RenderDevice::Init() {
+    Release();
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenBuffers(1, &recordBuffer_);
+    glGenTextures(1, &recordTexture_);
+    // What a mesh without colours or batch records reads.
+    glVertexAttrib4f(GpuMesh::kColor, 1, 1, 1, 1);
+    glVertexAttrib1f(GpuMesh::kInstance, -1);
+    return Program(Shader::kDefault) != nullptr;
+}
+
+ShaderProgram* RenderDevice::Program(const std::string& shader) {
+    auto it = programs_.find(shader);
+    if (it != programs_.end()) {
+        if (it->second) return it->second.get();
+        return shader == Shader::kDefault ? nullptr : Program(Shader::kDefault);
+    }
+    const ShaderSource* src = Shader::Find(shader);
+    if (!src) {
+        if (!reported_[shader])
+            Log::Warning("Shader '" + shader + "' not found; drawing with " + Shader::kDefault);
+        reported_[shader] = true;
+        programs_[shader] = nullptr;
+        return shader == Shader::kDefault ? nullptr : Program(Shader::kDefault);
+    }
+    auto built = ShaderProgram::Build(*src);
+    ShaderProgram* p = built.get();
+    programs_[shader] = std::move(built);
+    if (!p && shader != Shader::kDefault) return Program(Shader::kDefault);
+    return p;
+}
+
+unsigned RenderDevice::Bind(Texture* texture) {
+    if (!texture) return white_;
+    if (auto* t2 = dynamic_cast<Texture2D*>(texture)) {
+        unsigned h = t2->NativeHandle();
+        return h ? h : white_;
+    }
+    if (auto* rt = dynamic_cast<RenderTexture*>(texture)) {
+        unsigned h = rt->colorHandle();
+        return h ? h : white_;
+    }
+    if (!reported_["texture:" + texture->name()])
+        Log::Warning("Texture '" + texture->name() + "' has no pixels the renderer can use");
+    reported_["texture:" + texture->name()] = true;
+    return white_;
+}
+
+bool RenderDevice::Mergeable(const DrawCommand& c) {
+    return c.batchable && c.batchable->positions.size() <= kBatchableVertices &&
+           !c.batchable->indices.empty();
+}
+
+RenderDevice::Batch& RenderDevice::BatchFor(const std::vector<DrawCommand>& commands, size_t begin,
+                                            size_t end) {
+    std::uint64_t key = end - begin;
+    for (size_t i = begin; i < end; ++i) key = Mix(key, commands[i].batchId);
+    auto& slot = batches_[key];
+    if (!slot) slot = std::make_unique<Batch>();
+    Batch& b = *slot;
+    b.seen = true;
+    bool same = b.mesh.valid() && b.members.size() == end - begin;
+    for (size_t i = begin; same && i < end; ++i)
+        same = b.members[i - begin] == std::make_pair(commands[i].batchId, commands[i].batchStamp);
+    if (same) return b;
+    b.members.clear();
+    scratch_.Clear();
+    scratchInstances_.clear();
+    for (size_t i = begin; i < end; ++i) {
+        const MeshData& m = *commands[i].batchable;
+        b.members.emplace_back(commands[i].batchId, commands[i].batchStamp);
+        auto base = static_cast<std::uint32_t>(scratch_.positions.size());
+        size_t n = m.positions.size();
+        scratch_.positions.insert(scratch_.positions.end(), m.positions.begin(), m.positions.end());
+        auto append = [n](auto& to, const auto& from, auto fill) {
+            if (from.size() >= n)
+                to.insert(to.end(), from.begin(), from.begin() + static_cast<long>(n));
+            else
+                to.insert(to.end(), n, fill);
+        };
+        append(scratch_.colors, m.colors, Color32{255, 255, 255, 255});
+        append(scratch_.uv0, m.uv0, Vector2{});
+        append(scratch_.uv1, m.uv1, Vector2{});
+        append(scratch_.uv2, m.uv2, Vector2{});
+        append(scratch_.uv3, m.uv3, Vector2{});
+        scratchInstances_.insert(scratchInstances_.end(), n, static_cast<float>(i - begin));
+        for (std::uint32_t idx : m.indices)
+            if (idx < n) scratch_.indices.push_back(base + idx);
+    }
+    b.mesh.Upload(scratch_, &scratchInstances_);
+    return b;
+}
+
+void RenderDevice::ApplyMaterial(const Material* material, ShaderProgram& p) {
+    Color tint = material ? material->color() : Color::white();
+    glUniform4f(p.Uniform("_Color"), tint.r, tint.g, tint.b, tint.a);
+    for (auto& [name, value] : p.source().floatDefaults) {
+        float v = material ? material->GetFloat(name, value) : value;
+        glUniform1f(p.Uniform(name), v);
+    }
+    if (!material) return;
+    for (auto& [name, value] : material->floats())
+        if (!p.source().floatDefaults.count(name)) glUniform1f(p.Uniform(name), value);
+    for (auto& [name, c] : material->colors())
+        if (name != "_Color") glUniform4f(p.Uniform(name), c.r, c.g, c.b, c.a);
+    GLenum unit = 1;
+    for (auto& [name, tex] : material->textures()) {
+        if (name == "_MainTex" || unit > 7) continue;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, Bind(tex.get()));
+        glUniform1i(p.Uniform(name), static_cast<GLint>(unit++));
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+ShaderProgram* RenderDevice::Use(const RenderState& s) {
+    ShaderProgram* p = Program(s.material ? s.material->shader() : Shader::kDefault);
+    if (!p) return nullptr;
+    if (bound_.program != p->id()) {
+        Bound fresh;
+        // Fixed-function state survives a program change; uniforms do not.
+        fresh.stencil = bound_.stencil, fresh.stencilSet = bound_.stencilSet;
+        fresh.colorWrite = bound_.colorWrite, fresh.depthTest = bound_.depthTest;
+        fresh.blend = bound_.blend, fresh.blendSet = bound_.blendSet;
+        bound_ = fresh;
+        bound_.program = p->id();
+        glUseProgram(p->id());
+        glUniform1i(p->Uniform("_MainTex"), 0);
+        glUniform1i(p->Uniform("u_records"), static_cast<GLint>(kRecordUnit));
+        bound_.material = reinterpret_cast<const Material*>(-1);
+    }
+    return p;
+}
+
+void RenderDevice::ApplyState(const RenderState& s, ShaderProgram& p, const Matrix4& viewProj) {
+    if (bound_.listSerial != listSerial_) {
+        glUniformMatrix4fv(p.Uniform("u_viewProj"), 1, GL_FALSE, viewProj.m.data());
+        bound_.listSerial = listSerial_;
+    }
+    Texture* texture = s.texture;
+    if (!texture && s.material && s.material->mainTexture())
+        texture = s.material->mainTexture().get();
+    // Binding may upload the texture first, which changes the binding: always bind.
+    unsigned tex = Bind(texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    float tw = texture && texture->width() > 0 ? 1.0f / static_cast<float>(texture->width()) : 1;
+    float th = texture && texture->height() > 0 ? 1.0f / static_cast<float>(texture->height()) : 1;
+    glUniform4f(p.Uniform("_MainTex_TexelSize"), tw, th, 1 / tw, 1 / th);
+    if (s.material != bound_.material || s.material) {
+        ApplyMaterial(s.material, p);
+        bound_.material = s.material;
+    }
+    if (!bound_.clipSet || !(bound_.clip == s.clip)) {
+        glUniform1i(p.Uniform("u_clip"), s.clip.enabled ? 1 : 0);
+        glUniform4f(p.Uniform("u_clipRect"), s.clip.rect.xMin(), s.clip.rect.yMin(),
+                    s.clip.rect.xMax(), s.clip.rect.yMax());
+        glUniform2f(p.Uniform("u_softness"), s.clip.softness.x, s.clip.softness.y);
+        bound_.clip = s.clip;
+        bound_.clipSet = true;
+    }
+    if (bound_.maskWrite != int(s.maskWrite)) {
+        glUniform1i(p.Uniform("u_maskWrite"), s.maskWrite ? 1 : 0);
+        bound_.maskWrite = s.maskWrite;
+    }
+    int pre = s.blend == BlendMode::Premultiplied;
+    if (bound_.premultiplied != pre) {
+        glUniform1i(p.Uniform("u_premultiplied"), pre);
+        bound_.premultiplied = pre;
+    }
+    if (!bound_.blendSet || bound_.blend != s.blend) {
+        glEnable(GL_BLEND);
+        if (pre)
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        bound_.blend = s.blend;
+        bound_.blendSet = true;
+    }
+    if (!bound_.stencilSet || !(bound_.stencil == s.stencil)) {
+        const StencilState& st = s.stencil;
+        if (st.enabled) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(st.writeMask);
+            glStencilFunc(ToGL(st.func), st.ref, st.readMask);
+            glStencilOp(GL_KEEP, GL_KEEP, ToGL(st.pass));
+        } else {
+            glDisable(GL_STENCIL_TEST);
+        }
+        bound_.stencil = st;
+        bound_.stencilSet = true;
+    }
+    if (bound_.colorWrite != int(s.colorWrite)) {
+        GLboolean w = s.colorWrite ? GL_TRUE : GL_FALSE;
+        glColorMask(w, w, w, w);
+        bound_.colorWrite = s.colorWrite;
+    }
+    if (bound_.depthTest != int(s.depthTest)) {
+        if (s.depthTest)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        bound_.depthTest = s.depthTest;
+    }
+}
+
+void RenderDevice::Execute(const DrawList& list) {
+    const auto& cmds = list.commands;
+    if (cmds.empty()) return;
+    ++listSerial_;
+    // Others may have changed GL state since the last list.
+    bound_ = Bound{};
+    // Runs of mergeable commands with equal state, and their draw records.
+    std::vector<std::pair<size_t, size_t>> runs;
+    records_.clear();
+    for (size_t i = 0; i < cmds.size();) {
+        size_t j = i + 1;
+        if (Mergeable(cmds[i])) {
+            while (j < cmds.size() && Mergeable(cmds[j]) && cmds[j].state == cmds[i].state) ++j;
+            for (size_t k = i; k < j; ++k) {
+                records_.insert(records_.end(), cmds[k].model.m.begin(), cmds[k].model.m.end());
+                records_.insert(records_.end(), {cmds[k].alpha, 0, 0, 0});
+            }
+        }
+        runs.emplace_back(i, j);
+        i = j;
+    }
+    if (!records_.empty()) {
+        size_t bytes = records_.size() * sizeof(float);
+        glBindBuffer(GL_TEXTURE_BUFFER, recordBuffer_);
+        if (bytes > recordBytes_) {
+            glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(bytes), records_.data(),
+                         GL_STREAM_DRAW);
+            recordBytes_ = bytes;
+        } else {
+            glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(bytes), records_.data());
+        }
+        glActiveTexture(GL_TEXTURE0 + kRecordUnit);
+        glBindTexture(GL_TEXTURE_BUFFER, recordTexture_);
+        glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, recordBuffer_);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    int recordBase = 0;
+    for (auto [begin, end] : runs) {
+        const DrawCommand& c = cmds[begin];
+        bool merged = Mergeable(c);
+        const GpuMesh* mesh = merged ? &BatchFor(cmds, begin, end).mesh : c.mesh;
+        if (!merged && c.batchable && !c.mesh) {
+            // Too big to merge and not on the GPU: a one-off upload.
+            oneOff_.Upload(*c.batchable);
+            mesh = &oneOff_;
+        }
+        ShaderProgram* p = mesh && mesh->valid() && mesh->indexCount() ? Use(c.state) : nullptr;
+        if (!p) {
+            if (merged) recordBase += static_cast<int>(end - begin);
+            continue;
+        }
+        ApplyState(c.state, *p, list.viewProjection);
+        if (merged) {
+            if (bound_.instanceBase != recordBase) {
+                glUniform1i(p->Uniform("u_recordBase"), recordBase);
+                bound_.instanceBase = recordBase;
+            }
+            recordBase += static_cast<int>(end - begin);
+        } else {
+            if (!(bound_.model == c.model)) {
+                glUniformMatrix4fv(p->Uniform("u_model"), 1, GL_FALSE, c.model.m.data());
+                bound_.model = c.model;
+            }
+            if (bound_.alpha != c.alpha) {
+                glUniform1f(p->Uniform("u_alpha"), c.alpha);
+                bound_.alpha = c.alpha;
+            }
+        }
+        glBindVertexArray(mesh->vao());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indexCount()), GL_UNSIGNED_INT,
+                       nullptr);
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    // Whoever draws next (another list, a blit) starts from known state.
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    bound_.stencilSet = false;
+    bound_.colorWrite = -1;
+}
+
+void RenderDevice::EndFrame() {
+    for (auto it = batches_.begin(); it != batches_.end();) {
+        if (!it->second->seen) {
+            it = batches_.erase(it);
+        } else {
+            it->second->seen = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

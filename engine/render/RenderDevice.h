@@ -1,0 +1,92 @@
+#pragma once
+// The GL side of drawing. It runs draw lists: meshes that live on the GPU are drawn with their
+// object matrix as a uniform; runs of small meshes with equal state are merged into one buffer
+// that is kept while its members are unchanged, their matrices and alphas read per vertex from
+// a buffer of draw records refilled every list, so moving them uploads no vertices. GL state is
+// set only where it differs from the previous draw.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawCommand.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+class RenderDevice {
+  public:
+    // Meshes up to this many vertices may be merged with their neighbours.
+    static constexpr size_t kBatchableVertices = 2048;
+
+    RenderDevice();
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+    // Builds the GL objects of the current context; false when the default shader fails.
+    bool Init();
+    void Release();
+
+    // Draws `list` into the bound framebuffer and viewport.
+    void Execute(const DrawList& list);
+    // Drops merged buffers that no list used since the last call.
+    void EndFrame();
+
+    // The GL texture to sample for an engine texture; white when it has no pixels to use.
+    unsigned Bind(Texture* texture);
+    long drawCalls() const { return drawCalls_; }
+
+  private:
+    struct Batch {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> members;  // id, stamp
+        GpuMesh mesh;
+        bool seen = false;
+    };
+    struct Bound {  // what the GL context has now, to skip repeated state changes
+        unsigned program = 0;
+        const Matrix4* viewProjection = nullptr;
+        long listSerial = -1;
+        Matrix4 model;
+        float alpha = -1;
+        int instanceBase = -1;
+        const Material* material = nullptr;
+        ClipState clip;
+        bool clipSet = false;
+        int maskWrite = -1, premultiplied = -1;
+        StencilState stencil;
+        bool stencilSet = false;
+        int colorWrite = -1, depthTest = -1;
+        BlendMode blend = BlendMode::Alpha;
+        bool blendSet = false;
+    };
+    ShaderProgram* Program(const std::string& shader);
+    ShaderProgram* Use(const RenderState& state);
+    void ApplyState(const RenderState& state, ShaderProgram& program, const Matrix4& viewProj);
+    void ApplyMaterial(const Material* material, ShaderProgram& program);
+    Batch& BatchFor(const std::vector<DrawCommand>& commands, size_t begin, size_t end);
+    static bool Mergeable(const DrawCommand& c);
+
+    std::map<std::string, std::unique_ptr<ShaderProgram>> programs_;
+    std::map<std::string, bool> reported_;
+    unsigned white_ = 0;
+    unsigned recordBuffer_ = 0, recordTexture_ = 0;
+    size_t recordBytes_ = 0;
+    std::vector<float> records_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Batch>> batches_;
+    MeshData scratch_;
+    GpuMesh oneOff_;
+    std::vector<float> scratchInstances_;
+    Bound bound_;
+    long listSerial_ = 0;
+    long drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Marks a UI object whose subtree is drawn from a picture of itself: the renderer draws the
+// subtree once into a target at its current scale, then draws that target as one quad while
+// the object only moves. It draws the subtree again when anything in it changes (meshes,
+// colours, children's transforms, activity, alphas), when its scale or rotation has changed
+// and then held for a frame (a zoom settles; during the zoom the old picture is scaled), or
+// when it is panned past the part of it that was drawn. The picture covers the subtree's
+// bounds within the view grown by `margin` (a fraction of the view's size) on every side.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class CachedSubtree : public Behaviour {
+  public:
+    float margin = 0.5f;
+    // Targets larger than this (pixels, each side) are drawn at a lower resolution.
+    int maxTextureSize = 4096;
+    // Asks for a new picture at the next frame, for changes the renderer cannot see.
+    void Invalidate() { ++version_; }
+    long version() const { return version_; }
+    // Pictures drawn so far, for tests and diagnostics.
+    long renders() const { return renders_; }
+    void CountRender() { ++renders_; }
+
+  private:
+    long version_ = 0;
+    long renders_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,569 @@
+#include "engine/ui/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GL.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CachedSubtree.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+constexpr int kLevelMask = 0x1F;
+constexpr int kInverseBits[] = {0x80, 0x40, 0x20};
+// UI meshes may carry any z; none of it is depth.
+constexpr float kDepthRange = 1e6f;
+
+// The drawing components of one object, found in one pass over its components.
+struct Parts {
+    Canvas* canvas = nullptr;
+    CachedSubtree* cached = nullptr;
+    RectMask2D* rectMask = nullptr;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    float groupAlpha = 1;
+    bool ignoreParentGroups = false;
+};
+
+template <class T>
+void First(Component* c, T*& slot) {
+    if (slot) return;
+    if (auto* t = dynamic_cast<T*>(c); t && t->enabled()) slot = t;
+}
+
+Parts Scan(const GameObject* o) {
+    Parts p;
+    for (auto& owned : o->Components()) {
+        Component* c = owned.get();
+        First(c, p.canvas);
+        First(c, p.cached);
+        First(c, p.rectMask);
+        First(c, p.graphic);
+        First(c, p.mask);
+        if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled()) {
+            p.groupAlpha *= g->alpha();
+            p.ignoreParentGroups = p.ignoreParentGroups || g->ignoreParentGroups;
+        }
+    }
+    return p;
+}
+
+Rect WorldBounds(const Affine2D& m, Rect local) {
+    Vector2 p[4] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMin(), local.yMax()}),
+                    m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMax(), local.yMin()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+Rect Union(Rect a, Rect b) {
+    return Rect::MinMax(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()),
+                        std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax()));
+}
+
+bool Overlaps(Rect a, Rect b) {
+    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() &&
+           b.yMin() <= a.yMax();
+}
+
+bool Contains(Rect outer, Rect inner) {
+    constexpr float e = 1e-3f;
+    return inner.xMin() >= outer.xMin() - e && inner.yMin() >= outer.yMin() - e &&
+           inner.xMax() <= outer.xMax() + e && inner.yMax() <= outer.yMax() + e;
+}
+
+bool SameLinear(const Affine2D& a, const Affine2D& b) {
+    auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-5f * (1 + std::fabs(x)); };
+    return near(a.a, b.a) && near(a.b, b.b) && near(a.c, b.c) && near(a.d, b.d);
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+std::uint64_t Bits(float f) {
+    std::uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+template <class T>
+void Resize(std::vector<std::unique_ptr<T>>& v, size_t n) {
+    v.resize(n);
+    for (auto& p : v)
+        if (!p) p = std::make_unique<T>();
+}
+
+StencilState Test(int level) {
+    return {true, StencilFunc::Equal, static_cast<std::uint8_t>(level), 0xFF, 0, StencilOp::Keep};
+}
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(Engine& engine) : engine_(engine) {
+    engine_.Service<Renderer>().AddDrawer(this);
+}
+
+CanvasRenderer::~CanvasRenderer() {
+    // The renderer is an older service than this one, so it is still there.
+    if (auto* r = engine_.FindService<Renderer>()) r->RemoveDrawer(this);
+}
+
+void CanvasRenderer::ReleaseGpu() {
+    cache_.clear();
+    pictures_.clear();
+}
+
+void CanvasRenderer::Draw(RenderDevice& device, const DrawRequest& request) {
+    std::vector<Canvas*> roots;
+    for (auto& ref : engine_.Service<UISystem>().Canvases()) {
+        Canvas* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled() || !c->isRootCanvas()) continue;
+        Camera* cam =
+            c->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : c->EventCamera();
+        bool here = request.camera ? cam == request.camera : !cam || !cam->targetTexture();
+        if (here) roots.push_back(c);
+    }
+    // Camera canvases by camera depth, then overlays; each by sorting order, ties in the order
+    // they were enabled.
+    auto depth = [](Canvas* c) {
+        Camera* cam =
+            c->EffectiveMode() == RenderMode::ScreenSpaceOverlay ? nullptr : c->EventCamera();
+        return cam ? cam->depth : 1e30f;
+    };
+    std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) {
+        if (depth(a) != depth(b)) return depth(a) < depth(b);
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (Canvas* c : roots) DrawCanvas(device, *c, request.width, request.height);
+}
+
+void CanvasRenderer::DrawCanvas(RenderDevice& device, Canvas& root, int targetWidth,
+                                int targetHeight) {
+    RectTransform* rt = RectOf(&root);
+    if (!rt || !root.gameObject()->activeInHierarchy()) return;
+    device_ = &device;
+    RenderMode mode = root.EffectiveMode();
+    Camera* cam = root.EventCamera();
+    if (mode == RenderMode::WorldSpace && !cam) return;
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    DrawList list;
+    Rect viewport{0, 0, static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
+    if (mode == RenderMode::ScreenSpaceOverlay) {
+        view_.rect = viewport;
+        view_.worldToPixel = 1;
+    } else {
+        viewport = {cam->rect.x * viewport.width, cam->rect.y * viewport.height,
+                    cam->rect.width * viewport.width, cam->rect.height * viewport.height};
+        float halfH = cam->orthographicSize;
+        float halfW = viewport.height > 0 ? halfH * viewport.width / viewport.height : halfH;
+        view_.rect = Rect::MinMax(cam->position.x - halfW, cam->position.y - halfH,
+                                  cam->position.x + halfW, cam->position.y + halfH);
+        view_.worldToPixel = halfH > 0 ? viewport.height / (2 * halfH) : 1;
+    }
+    list.viewProjection = Matrix4::Ortho(view_.rect.xMin(), view_.rect.xMax(), view_.rect.yMin(),
+                                         view_.rect.yMax(), -kDepthRange, kDepthRange);
+    std::vector<Canvas*> deferred;
+    Walk(root.gameObject(), State{}, list, &deferred, true);
+    // Nested canvases with their own sorting draw over their root's content.
+    std::stable_sort(deferred.begin(), deferred.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (size_t i = 0; i < deferred.size(); ++i) {
+        GameObject* o = deferred[i]->gameObject();
+        State s;
+        s.alpha = o->Parent() ? CanvasGroup::GroupAlpha(o->Parent()) : 1;
+        Walk(o, s, list, &deferred, true);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y),
+               static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    device.Execute(list);
+}
+
+void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector<Canvas*>* deferred,
+                          bool start) {
+    if (!o->activeInHierarchy()) return;
+    Parts p = Scan(o);
+    if (!start) {
+        if (p.canvas && p.canvas->overrideSorting && deferred) {
+            deferred->push_back(p.canvas);
+            return;
+        }
+        if (p.cached) {
+            DrawCachedSubtree(*p.cached, o, state, Test(state.level), out);
+            return;
+        }
+    }
+    state.alpha = p.ignoreParentGroups ? p.groupAlpha : state.alpha * p.groupAlpha;
+    RectTransform* rt = RectOf(o);
+    if (p.rectMask && rt) {
+        Affine2D m = rt->LocalToWorld();
+        Rect r = WorldBounds(m, p.rectMask->clipRect());
+        state.clip.rect = state.clip.enabled ? Intersect(state.clip.rect, r) : r;
+        state.clip.enabled = true;
+        float s = std::max(std::fabs(m.a), std::fabs(m.b));
+        state.clip.softness = p.rectMask->softness * s;
+    }
+    Graphic* g = p.graphic;
+    Mask* mask = p.mask;
+    bool masking = mask && mask->MaskEnabled() && g;
+    bool shape = masking && !mask->inverse && state.level < kLevelMask;
+    bool inverse = masking && mask->inverse && state.inverseDepth < 3;
+    State childState = state;
+    if (shape) {
+        // Shape: count up where it lies inside every mask above.
+        StencilState write{true, StencilFunc::Equal,  static_cast<std::uint8_t>(state.level), 0xFF,
+                           0xFF, StencilOp::Increment};
+        DrawGraphic(*g, state, write, mask->showMaskGraphic, true, out);
+        childState.level = state.level + 1;
+    } else if (inverse) {
+        if (mask->showMaskGraphic) DrawGraphic(*g, state, Test(state.level), true, false, out);
+        auto bit = static_cast<std::uint8_t>(kInverseBits[state.inverseDepth]);
+        DrawGraphic(*g, state, {true, StencilFunc::Always, bit, bit, bit, StencilOp::Replace},
+                    false, true, out);
+        childState.inverseDepth = state.inverseDepth + 1;
+        childState.inverseBits = state.inverseBits | bit;
+    } else if (g) {
+        auto* mg = dynamic_cast<MaskableGraphic*>(g);
+        if (mg && !mg->maskable) {
+            State unmasked;
+            unmasked.alpha = state.alpha;
+            DrawGraphic(*g, unmasked, {true, StencilFunc::Always, 0, 0xFF, 0, StencilOp::Keep},
+                        true, false, out);
+        } else {
+            DrawGraphic(*g, state, Test(state.level), true, false, out);
+        }
+    }
+    for (int i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), childState, out, deferred, false);
+    if (shape) {
+        // Undo the shape so siblings see the stencil as it was.
+        DrawGraphic(*g, state,
+                    {true, StencilFunc::Equal, static_cast<std::uint8_t>(state.level + 1), 0xFF,
+                     0xFF, StencilOp::Decrement},
+                    false, true, out);
+    } else if (inverse) {
+        auto bit = static_cast<std::uint8_t>(kInverseBits[state.inverseDepth]);
+        DrawGraphic(*g, state, {true, StencilFunc::Always, 0, bit, bit, StencilOp::Replace}, false,
+                    true, out);
+    }
+}
+
+float CanvasRenderer::PixelsPerUnit(const Affine2D& m) const {
+    return std::sqrt(std::fabs(m.Determinant())) * view_.worldToPixel;
+}
+
+CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
+    if (g.NeedsRebuild()) g.Rebuild();
+    auto& slot = cache_[&g];
+    if (!slot || slot->owner != g.GetLifetime()) {
+        slot = std::make_unique<Cached>();
+        slot->owner = g.GetLifetime();
+    }
+    Cached& c = *slot;
+    c.seen = true;
+    auto* text = dynamic_cast<Text*>(&g);
+    if (text) {
+        TextMeshBuilder* builder = TextMeshBuilder::Current();
+        if (!builder) {
+            c.parts.clear();
+            return c;
+        }
+        RectTransform* rt = g.rectTransform();
+        int px =
+            builder->GlyphPixelSize(text->fontSize(), rt ? PixelsPerUnit(rt->LocalToWorld()) : 1);
+        if (c.rebuild == g.rebuildCount() && c.epoch == builder->Epoch() && c.glyphPixels == px)
+            return c;
+        std::vector<TextRun> runs;
+        builder->Build(*text, static_cast<float>(px) / std::max(1, text->fontSize()), runs);
+        Resize(c.parts, runs.size());
+        c.bounds = {};
+        for (size_t i = 0; i < runs.size(); ++i) {
+            Part& part = *c.parts[i];
+            part.texture = runs[i].texture;
+            part.own = std::move(runs[i].mesh);
+            part.data = &part.own;
+            if (!part.id) part.id = nextId_++;
+            Rect b = part.own.Bounds();
+            c.bounds = i == 0 ? b : Union(c.bounds, b);
+        }
+        c.rebuild = g.rebuildCount();
+        c.epoch = builder->Epoch();
+        c.glyphPixels = px;
+        c.colorVersion = g.colorVersion();
+        ++c.stamp;
+        return c;
+    }
+    if (c.rebuild != g.rebuildCount()) {
+        Resize(c.parts, 1);
+        c.parts[0]->data = &g.mesh();
+        if (!c.parts[0]->id) c.parts[0]->id = nextId_++;
+        c.bounds = g.mesh().Bounds();
+        c.rebuild = g.rebuildCount();
+        c.colorVersion = g.colorVersion();
+        g.TakeColorChanges();
+        ++c.stamp;
+    } else if (c.colorVersion != g.colorVersion()) {
+        c.colorVersion = g.colorVersion();
+        ++c.stamp;
+        auto [first, count] = g.TakeColorChanges();
+        Part& part = *c.parts[0];
+        // Only the recoloured vertices go up, when the mesh lives on the GPU already.
+        if (part.gpu.valid() && part.gpuStamp + 1 == c.stamp && count &&
+            part.gpu.UploadColors(g.mesh().colors.data() + first, first, count))
+            part.gpuStamp = c.stamp;
+    }
+    c.parts[0]->texture = g.mainTexture();
+    return c;
+}
+
+void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilState& stencil,
+                                 bool colorWrite, bool maskWrite, DrawList& out) {
+    RectTransform* rt = g.rectTransform();
+    if (!rt) return;
+    Cached& c = Refresh(g);
+    float alpha = state.alpha * g.rendererAlpha();
+    if ((alpha <= 0 && !maskWrite) || c.parts.empty()) return;
+    Affine2D m = rt->LocalToWorld();
+    if (!maskWrite) {
+        Rect world = WorldBounds(m, c.bounds);
+        if (!Overlaps(world, view_.rect) ||
+            (state.clip.enabled && !Overlaps(world, state.clip.rect))) {
+            ++culledNow_;
+            return;
+        }
+        ++drawnNow_;
+    }
+    MaterialPtr material = MaterialLibrary::Find(g.material());
+    for (auto& owned : c.parts) {
+        Part& part = *owned;
+        DrawCommand& cmd = out.commands.emplace_back();
+        cmd.state.material = material.get();
+        cmd.state.texture = part.texture;
+        cmd.state.clip = state.clip;
+        cmd.state.stencil = stencil;
+        cmd.state.colorWrite = colorWrite;
+        cmd.state.maskWrite = maskWrite;
+        cmd.model = Matrix4::FromAffine(m);
+        cmd.alpha = std::max(alpha, 0.0f);
+        if (part.data->VertexCount() <= RenderDevice::kBatchableVertices) {
+            cmd.batchable = part.data;
+            cmd.batchId = part.id;
+            cmd.batchStamp = c.stamp;
+        } else {
+            if (!part.gpu.valid() || part.gpuStamp != c.stamp) {
+                part.gpu.Upload(*part.data);
+                part.gpuStamp = c.stamp;
+            }
+            cmd.mesh = &part.gpu;
+        }
+    }
+}
+
+std::uint64_t CanvasRenderer::SubtreeStamp(GameObject* root) const {
+    std::uint64_t h = 1469598103934665603ull;
+    auto visit = [&](auto& self, GameObject* o, bool isRoot) -> void {
+        if (!o->activeInHierarchy()) return;
+        h = Mix(h, reinterpret_cast<std::uintptr_t>(o));
+        if (!isRoot)
+            if (RectTransform* rt = RectOf(o)) {
+                Affine2D l = rt->LocalMatrix();
+                for (float f : {l.a, l.b, l.c, l.d, l.tx, l.ty}) h = Mix(h, Bits(f));
+            }
+        for (auto& owned : o->Components()) {
+            Component* c = owned.get();
+            auto* b = dynamic_cast<Behaviour*>(c);
+            h = Mix(h, reinterpret_cast<std::uintptr_t>(c) ^ (b && b->enabled() ? 1 : 0));
+            if (auto* g = dynamic_cast<Graphic*>(c)) {
+                h = Mix(h, static_cast<std::uint64_t>(g->rebuildCount()));
+                h = Mix(h, static_cast<std::uint64_t>(g->colorVersion()));
+                h = Mix(h, Bits(g->rendererAlpha()));
+                h = Mix(h, std::hash<std::string>()(g->material()));
+                h = Mix(h, reinterpret_cast<std::uintptr_t>(g->mainTexture()));
+                if (auto it = cache_.find(g); it != cache_.end()) h = Mix(h, it->second->stamp);
+            } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
+                h = Mix(h, Bits(cg->alpha()));
+            }
+        }
+        for (int i = 0; i < o->ChildCount(); ++i) self(self, o->Child(i), false);
+    };
+    visit(visit, root, true);
+    if (TextMeshBuilder* b = TextMeshBuilder::Current()) h = Mix(h, b->Epoch());
+    return h;
+}
+
+Rect CanvasRenderer::SubtreeBounds(GameObject* root) {
+    bool any = false;
+    Rect bounds;
+    auto visit = [&](auto& self, GameObject* o) -> void {
+        if (!o->activeInHierarchy()) return;
+        Parts p = Scan(o);
+        if (p.graphic)
+            if (RectTransform* rt = RectOf(o)) {
+                Cached& c = Refresh(*p.graphic);
+                if (!c.parts.empty()) {
+                    Rect w = WorldBounds(rt->LocalToWorld(), c.bounds);
+                    bounds = any ? Union(bounds, w) : w;
+                    any = true;
+                }
+            }
+        for (int i = 0; i < o->ChildCount(); ++i) self(self, o->Child(i));
+    };
+    visit(visit, root);
+    return bounds;
+}
+
+void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, const State& state,
+                                       const StencilState& stencil, DrawList& out) {
+    RectTransform* rt = RectOf(o);
+    if (!rt) return;
+    auto& slot = pictures_[&cache];
+    if (!slot || slot->owner != cache.GetLifetime()) {
+        slot = std::make_unique<Picture>();
+        slot->owner = cache.GetLifetime();
+        slot->id = nextId_++;
+    }
+    Picture& pic = *slot;
+    pic.seen = true;
+    Affine2D world = rt->LocalToWorld();
+    std::uint64_t stamp = SubtreeStamp(o);
+    bool redraw = !pic.valid || !pic.target || !pic.target->created() || pic.stamp != stamp ||
+                  pic.version != cache.version();
+    if (!redraw && !SameLinear(world, pic.drawnWorld)) {
+        // Still zooming: show the old picture scaled; once the scale holds, draw it anew.
+        redraw = SameLinear(world, pic.lastWorld);
+    }
+    if (!redraw) {
+        // The view mapped back to where the picture was drawn must stay inside it.
+        Affine2D back = pic.drawnWorld * world.Inverse();
+        Rect seen =
+            Intersect(WorldBounds(back, state.clip.enabled ? Intersect(view_.rect, state.clip.rect)
+                                                           : view_.rect),
+                      pic.bounds);
+        redraw = seen.width > 0 && seen.height > 0 && !Contains(pic.region, seen);
+    }
+    pic.lastWorld = world;
+    if (redraw) {
+        Rect bounds = SubtreeBounds(o);
+        Rect grown = view_.rect;
+        float mx = view_.rect.width * cache.margin, my = view_.rect.height * cache.margin;
+        grown = Rect::MinMax(grown.xMin() - mx, grown.yMin() - my, grown.xMax() + mx,
+                             grown.yMax() + my);
+        Rect region = Intersect(bounds, grown);
+        // Whole target pixels, so that at rest each texel lands on one pixel.
+        float wtp = view_.worldToPixel;
+        region = Rect::MinMax(
+            std::floor(region.xMin() * wtp) / wtp, std::floor(region.yMin() * wtp) / wtp,
+            std::ceil(region.xMax() * wtp) / wtp, std::ceil(region.yMax() * wtp) / wtp);
+        pic.valid = false;
+        pic.stamp = stamp;
+        pic.version = cache.version();
+        pic.drawnWorld = world;
+        pic.bounds = bounds;
+        pic.region = region;
+        if (region.width <= 0 || region.height <= 0) return;
+        float w = region.width * wtp, h = region.height * wtp;
+        float shrink = std::min(1.0f, static_cast<float>(cache.maxTextureSize) / std::max(w, h));
+        int pw = std::max(1, static_cast<int>(std::lround(w * shrink)));
+        int ph = std::max(1, static_cast<int>(std::lround(h * shrink)));
+        if (!pic.target) pic.target = RenderTexture::Create(pw, ph, "CachedSubtree");
+        pic.target->Resize(pw, ph);
+        if (!pic.target->Create()) return;
+        DrawList list;
+        list.viewProjection = Matrix4::Ortho(region.xMin(), region.xMax(), region.yMin(),
+                                             region.yMax(), -kDepthRange, kDepthRange);
+        View outer = view_;
+        view_.rect = region;
+        view_.worldToPixel = wtp * shrink;
+        Walk(o, State{}, list, nullptr, true);
+        view_ = outer;
+        GLint framebuffer = 0;
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glBindFramebuffer(GL_FRAMEBUFFER, pic.target->framebuffer());
+        glViewport(0, 0, pw, ph);
+        glStencilMask(0xFF);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 0);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        device_->Execute(list);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        // The quad in the root's local space, so the root's world map places it.
+        Affine2D toLocal = world.Inverse();
+        pic.quad.Clear();
+        Vector2 corners[4] = {{region.xMin(), region.yMin()},
+                              {region.xMin(), region.yMax()},
+                              {region.xMax(), region.yMax()},
+                              {region.xMax(), region.yMin()}};
+        Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (int i = 0; i < 4; ++i) {
+            Vector2 l = toLocal.Apply(corners[i]);
+            pic.quad.positions.push_back({l.x, l.y, 0});
+            pic.quad.uv0.push_back(uvs[i]);
+        }
+        pic.quad.indices = {0, 1, 2, 2, 3, 0};
+        ++pic.quadStamp;
+        pic.valid = true;
+        cache.CountRender();
+    }
+    if (!pic.valid || state.alpha <= 0) return;
+    DrawCommand& cmd = out.commands.emplace_back();
+    cmd.state.texture = pic.target.get();
+    cmd.state.clip = state.clip;
+    cmd.state.stencil = stencil;
+    cmd.state.blend = BlendMode::Premultiplied;
+    cmd.model = Matrix4::FromAffine(world);
+    cmd.alpha = state.alpha;
+    cmd.batchable = &pic.quad;
+    cmd.batchId = pic.id;
+    cmd.batchStamp = pic.quadStamp;
+}
+
+void CanvasRenderer::EndFrame() {
+    drawn_ = drawnNow_, culled_ = culledNow_;
+    drawnNow_ = culledNow_ = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (!it->second->seen) {
+            it = cache_.erase(it);
+        } else {
+            it->second->seen = false;
+            ++it;
+        }
+    }
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (!it->second->seen) {
+            it = pictures_.erase(it);
+        } else {
+            it->second->seen = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

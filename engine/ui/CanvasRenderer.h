@@ -1,0 +1,119 @@
+#pragma once
+// Draws canvases (a per-engine service and one of the renderer's drawers): each root canvas's
+// subtree in hierarchy (sibling) order, nested canvases that override sorting after their
+// root's own content by sorting order. It records draw commands for the render layer: every
+// graphic's mesh stays in its local space with its world matrix per draw, small meshes are
+// merged by the device, large ones live on the GPU and take colour-only updates. Graphics
+// wholly outside the view or their RectMask2D are skipped. RectMask2D clips in the shader;
+// Mask writes its graphic's shape into the stencil buffer, nested masks counting up in the low
+// five bits, and an inverse mask setting one of the top three bits so that what it covers is
+// cut where the shape is. Canvas-group alpha multiplies every graphic below it. A subtree
+// marked with CachedSubtree is drawn from a picture of itself.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Affine2D.h"
+#include "engine/core/Object.h"
+#include "engine/render/DrawCommand.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/TextMeshBuilder.h"
+
+namespace engine {
+
+class CachedSubtree;
+class Canvas;
+class Engine;
+class GameObject;
+class Graphic;
+class RenderDevice;
+
+class CanvasRenderer final : public FrameDrawer {
+  public:
+    explicit CanvasRenderer(Engine& engine);
+    ~CanvasRenderer() override;
+    CanvasRenderer(const CanvasRenderer&) = delete;
+    CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+
+    void Draw(RenderDevice& device, const DrawRequest& request) override;
+    void EndFrame() override;
+    void ReleaseGpu() override;
+
+    // Draws one root canvas into the bound framebuffer of `targetWidth` x `targetHeight`
+    // pixels. The stencil buffer must be clear.
+    void DrawCanvas(RenderDevice& device, Canvas& root, int targetWidth, int targetHeight);
+
+    // Of the last frame: graphics drawn, and graphics skipped as wholly clipped or off view.
+    long graphicsDrawn() const { return drawn_; }
+    long graphicsCulled() const { return culled_; }
+
+  private:
+    struct State {
+        ClipState clip;
+        int level = 0;        // nested stencil masks
+        int inverseBits = 0;  // the bits inverse masks above have set
+        int inverseDepth = 0;
+        float alpha = 1;  // canvas groups above
+    };
+    // One texture's share of a graphic's mesh, as drawn.
+    struct Part {
+        Texture* texture = nullptr;
+        const MeshData* data = nullptr;  // the graphic's mesh, or `own`
+        MeshData own;
+        GpuMesh gpu;  // for meshes too large to merge
+        std::uint64_t gpuStamp = 0;
+        std::uint64_t id = 0;
+    };
+    struct Cached {
+        // Whose mesh this is: a graphic made later at a freed one's address is someone else.
+        std::shared_ptr<const Lifetime> owner;
+        std::vector<std::unique_ptr<Part>> parts;  // stable: `data` may point into one
+        std::uint64_t stamp = 0;                   // bumps on every change of what the parts hold
+        long rebuild = -1, epoch = -1, colorVersion = -1;
+        int glyphPixels = -1;
+        Rect bounds;  // local
+        bool seen = false;
+    };
+    struct Picture {  // a cached subtree's target and what it shows
+        std::shared_ptr<const Lifetime> owner;
+        RenderTexturePtr target;
+        std::uint64_t stamp = 0;
+        long version = -1;
+        Affine2D drawnWorld;  // the root's world map when drawn
+        Affine2D lastWorld;   // the root's world map last frame
+        Rect region;          // world rect drawn, at drawnWorld
+        Rect bounds;          // the subtree's world bounds, at drawnWorld
+        MeshData quad;        // region's corners in the root's local space
+        std::uint64_t id = 0, quadStamp = 0;
+        bool valid = false, seen = false;
+    };
+    struct View {
+        Rect rect;  // world rect the target shows
+        float worldToPixel = 1;
+    };
+
+    void Walk(GameObject* object, State state, DrawList& out, std::vector<Canvas*>* deferred,
+              bool cacheRoot);
+    void DrawGraphic(Graphic& graphic, const State& state, const StencilState& stencil,
+                     bool colorWrite, bool maskWrite, DrawList& out);
+    Cached& Refresh(Graphic& graphic);
+    void DrawCachedSubtree(CachedSubtree& cache, GameObject* object, const State& state,
+                           const StencilState& stencil, DrawList& out);
+    std::uint64_t SubtreeStamp(GameObject* object) const;
+    Rect SubtreeBounds(GameObject* object);
+    float PixelsPerUnit(const Affine2D& toWorld) const;
+
+    Engine& engine_;
+    RenderDevice* device_ = nullptr;
+    std::unordered_map<const Graphic*, std::unique_ptr<Cached>> cache_;
+    std::unordered_map<const CachedSubtree*, std::unique_ptr<Picture>> pictures_;
+    std::uint64_t nextId_ = 1;
+    View view_;
+    long drawn_ = 0, culled_ = 0, drawnNow_ = 0, culledNow_ = 0;
+};
+
+}  // namespace engine
