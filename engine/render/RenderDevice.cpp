@@ -328,9 +328,10 @@ void RenderDevice::Execute(const DrawList& list) {
             }
             recordBase += static_cast<int>(end - begin);
         } else {
-            if (!(bound_.model == c.model)) {
+            if (!bound_.modelSet || !(bound_.model == c.model)) {
                 glUniformMatrix4fv(p->Uniform("u_model"), 1, GL_FALSE, c.model.m.data());
                 bound_.model = c.model;
+                bound_.modelSet = true;
             }
             if (bound_.alpha != c.alpha) {
                 glUniform1f(p->Uniform("u_alpha"), c.alpha);

@@ -55,6 +55,7 @@ class RenderDevice {
         const Matrix4* viewProjection = nullptr;
         long listSerial = -1;
         Matrix4 model;
+        bool modelSet = false;
         float alpha = -1;
         int instanceBase = -1;
         const Material* material = nullptr;

@@ -383,7 +383,7 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilSt
     }
 }
 
-std::uint64_t CanvasRenderer::SubtreeStamp(GameObject* root) const {
+std::uint64_t CanvasRenderer::SubtreeStamp(GameObject* root) {
     std::uint64_t h = 1469598103934665603ull;
     auto visit = [&](auto& self, GameObject* o, bool isRoot) -> void {
         if (!o->activeInHierarchy()) return;
@@ -403,7 +403,8 @@ std::uint64_t CanvasRenderer::SubtreeStamp(GameObject* root) const {
                 h = Mix(h, Bits(g->rendererAlpha()));
                 h = Mix(h, std::hash<std::string>()(g->material()));
                 h = Mix(h, reinterpret_cast<std::uintptr_t>(g->mainTexture()));
-                if (auto it = cache_.find(g); it != cache_.end()) h = Mix(h, it->second->stamp);
+                // Kept while the picture shows them, for when it is drawn again.
+                if (auto it = cache_.find(g); it != cache_.end()) it->second->seen = true;
             } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
                 h = Mix(h, Bits(cg->alpha()));
             }

@@ -103,7 +103,7 @@ class CanvasRenderer final : public FrameDrawer {
     Cached& Refresh(Graphic& graphic);
     void DrawCachedSubtree(CachedSubtree& cache, GameObject* object, const State& state,
                            const StencilState& stencil, DrawList& out);
-    std::uint64_t SubtreeStamp(GameObject* object) const;
+    std::uint64_t SubtreeStamp(GameObject* object);
     Rect SubtreeBounds(GameObject* object);
     float PixelsPerUnit(const Affine2D& toWorld) const;
 
