@@ -1,7 +1,7 @@
 #pragma once
 // Mesh geometry on the CPU, one array per vertex attribute (as GPU buffers take them):
 // positions, RGBA8 colours and four uv sets, and 32-bit triangle indices. Attribute arrays
-// shorter than the positions read as white (colours) or zero (uvs).
+// shorter than the positions read as white (colours) or zero (uvs): uv1 to uv3 are often empty.
 #include <cstdint>
 #include <vector>
 

@@ -82,10 +82,10 @@ void Graphic::Rebuild() {
     builtRect_ = rt ? rt->rect() : Rect{};
     built_ = true;
     verticesDirty_ = false;
-    VertexHelper vh;
+    VertexHelper vh(std::move(mesh_));
     OnPopulateMesh(vh);
     for (auto* modifier : ComponentsWith<IMeshModifier>(gameObject())) modifier->ModifyMesh(vh);
-    vh.FillMesh(mesh_);
+    vh.MoveInto(mesh_);
     ++rebuildCount_;
     colorFrom_ = colorTo_ = 0;  // the whole mesh is new
 }

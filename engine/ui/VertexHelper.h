@@ -17,13 +17,19 @@ struct UIVertex {
 
 using UIMesh = MeshData;
 
+// Vertices go straight into per-attribute arrays, so a large mesh is built once and handed
+// over without copying. uv1 to uv3 stay empty until some vertex has a non-zero one.
 class VertexHelper {
   public:
+    VertexHelper() = default;
+    // Starts from `storage`'s arrays (emptied, their capacity kept): rebuilding a mesh of the
+    // same size allocates nothing.
+    explicit VertexHelper(UIMesh&& storage);
     void Clear();
-    int currentVertCount() const { return static_cast<int>(verts_.size()); }
-    int currentIndexCount() const { return static_cast<int>(indices_.size()); }
+    int currentVertCount() const { return static_cast<int>(mesh_.positions.size()); }
+    int currentIndexCount() const { return static_cast<int>(mesh_.indices.size()); }
 
-    void AddVert(const UIVertex& v) { verts_.push_back(v); }
+    void AddVert(const UIVertex& v);
     void AddVert(Vector3 position, Color32 color, Vector2 uv0);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Four corners in order; two triangles 0-1-2 and 2-3-0.
@@ -32,13 +38,17 @@ class VertexHelper {
     void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
     void PopulateUIVertex(UIVertex& v, int index) const;
     void SetUIVertex(const UIVertex& v, int index);
-    const std::vector<UIVertex>& Vertices() const { return verts_; }
-    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    const std::vector<std::uint32_t>& Indices() const { return mesh_.indices; }
+    // Copies the geometry into `mesh`; an index beyond the vertices leaves it empty (logged).
     void FillMesh(UIMesh& mesh) const;
+    // Moves the geometry into `mesh`, checked as FillMesh does; the helper is left empty.
+    void MoveInto(UIMesh& mesh);
 
   private:
-    std::vector<UIVertex> verts_;
-    std::vector<std::uint32_t> indices_;
+    bool IndicesValid() const;
+    void SetExtraUv(std::vector<Vector2>& uv, size_t index, Vector2 value);
+
+    UIMesh mesh_;
 };
 
 }  // namespace engine
