@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/LocalFileManager.h"
+#include "data/LocalStore.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
@@ -18,7 +19,7 @@ std::optional<SavaData> Migration::PerformMigration(const std::string& json,
         return std::nullopt;
     }
     // The old list is kept whole before anything is converted, so no failure below can lose it.
-    auto& prefs = engine::Engine::Get().Prefs();
+    auto& prefs = LocalStore::Prefs();
     prefs.SetString("bak_savedata", json);
     SavaData result;
     auto it = parsed->find("ListGraphData");

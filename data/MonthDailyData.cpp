@@ -5,6 +5,7 @@
 
 #include "data/ConfigFileManager.h"
 #include "data/DataManager.h"
+#include "data/LocalStore.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -67,7 +68,7 @@ DMonthDailyPtr DMonthDaily::FromJson(const Json& j) {
 }
 
 void MonthDailyData::Save() const {
-    ConfigFileManager::SaveText("MonthDaily.json", ToJson().dump());
+    ConfigFileManager::SaveText("MonthDaily.json", LocalStore::Dump(ToJson()));
 }
 
 int MonthDailyData::GetTodayValue() {
@@ -189,7 +190,7 @@ int SMonthDaily::AddComplete(int year, int month, int day, const std::string& id
 }
 
 void SMonthDaily::Save() const {
-    engine::Engine::Get().Prefs().SetString("SMonthDaily", ToJson().dump());
+    LocalStore::Prefs().SetString("SMonthDaily", LocalStore::Dump(ToJson()));
 }
 
 Json SMonthDaily::ToJson() const {

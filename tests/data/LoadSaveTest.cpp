@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "data/DataManager.h"
+#include "data/LocalStore.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
 #include "framework/CWSaveKey.h"
@@ -103,6 +104,18 @@ TEST(LoadData, UnreadableRecordsAreKeptAsideBeforeDefaults) {
     EXPECT_EQ(DataManager::GetGraphDataLength(), 0);
 }
 
+TEST(LoadData, UnreadableDataIsNumberedAndAFailureToKeepItIsSaid) {
+    DataHarness h;
+    EXPECT_EQ(LocalStore::KeepUnreadable("gd", "1"), h.dataDir() / "gd.corrupt");
+    EXPECT_EQ(LocalStore::KeepUnreadable("gd", "2"), h.dataDir() / "gd.corrupt1");
+    EXPECT_EQ(ReadFile(h.dataDir() / "gd.corrupt1").value(), "2");
+    LogCapture log;
+    std::filesystem::path kept;
+    ASSERT_NO_THROW(kept = LocalStore::KeepUnreadable(std::string(300, 'k'), "text"));
+    EXPECT_TRUE(kept.empty());
+    EXPECT_TRUE(log.Contains("could not be kept"));
+}
+
 TEST(GameData, KeyStoresAndNewDay) {
     DataHarness h;
     GameData g;
@@ -142,4 +155,14 @@ TEST(GameData, StoreListsOfUnequalLengthAreCutToTheShorter) {
     g->SetKeyValue<int>("c", 5);
     EXPECT_EQ(g->GetKeyValue<int>("c"), 5);
     EXPECT_EQ(g->BoolData.Values.size(), 1u);
+}
+
+TEST(LoadData, TextThatIsNotUtf8NeverFailsASave) {
+    DataHarness h;
+    ASSERT_NO_THROW(DataManager::SetKeyValue<std::string>("note", "a\xFFz"));
+    auto stored = GameData::FromJson(h.prefs().GetString("gd"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetKeyValue<std::string>("note"), "a\xEF\xBF\xBDz");
+    DataManager::CreateGraphData("pic\xFF");
+    EXPECT_NE(h.prefs().GetString("s").find("pic\xEF\xBF\xBD"), std::string::npos);
 }
