@@ -157,6 +157,21 @@ TEST(GameData, StoreListsOfUnequalLengthAreCutToTheShorter) {
     EXPECT_EQ(g->BoolData.Values.size(), 1u);
 }
 
+TEST(GameData, StoreListsAreReadByPosition) {
+    // A bad element keeps its key at the default; it never shifts later values onto other keys.
+    auto g = GameData::FromJson(R"({"Int_Keys":["Token","HintCount"],"Int_Values":[null,7],)"
+                                R"("Bool_Keys":["a",null,"c"],"Bool_Values":[true,true,"yes"],)"
+                                R"("StringData":{"Keys":["s","t"],"Values":[5,"v"]}})");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->GetKeyValue<int>("Token"), 0);
+    EXPECT_EQ(g->GetKeyValue<int>("HintCount"), 7);
+    EXPECT_TRUE(g->GetKeyValue<bool>("a"));
+    EXPECT_FALSE(g->GetKeyValue<bool>("c"));
+    EXPECT_EQ(g->BoolData.Keys, (std::vector<std::string>{"a", "c"})) << "a bad key drops its pair";
+    EXPECT_EQ(g->GetKeyValue<std::string>("s"), "");
+    EXPECT_EQ(g->GetKeyValue<std::string>("t"), "v");
+}
+
 TEST(LoadData, TextThatIsNotUtf8NeverFailsASave) {
     DataHarness h;
     ASSERT_NO_THROW(DataManager::SetKeyValue<std::string>("note", "a\xFFz"));
