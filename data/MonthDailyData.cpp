@@ -183,10 +183,12 @@ int SMonthDaily::AddComplete(int year, int month, int day, const std::string& id
         ListData.push_back({year, month, day, {id}});
         record = &ListData.back();
     }
+    // Listeners may add records or replace this store: nothing of it is read after the event.
+    const int count = static_cast<int>(record->ListCompleteID.size());
     Save();
     Torvesk::CWNotificationDelegateCenter::dispatchEvent(
         MsgEvent::Msg_UpdateMonthDailyPerMonthValue);
-    return static_cast<int>(record->ListCompleteID.size());
+    return count;
 }
 
 void SMonthDaily::Save() const {
