@@ -97,7 +97,8 @@ void DataManager::LoadProgress() {
             engine::Log::Info("检测到旧版本存档，开始迁移...");
             if (auto migrated = Migration::PerformMigration(s, "Data_Migrated_V2")) {
                 *data = std::move(*migrated);
-                SaveAll();
+                // An unfinished migration leaves the old list in place for the next start.
+                if (Prefs().HasKey("Data_Migrated_V2")) SaveAll();
             } else {
                 LocalStore::KeepUnreadable("s", s);
             }
