@@ -1,6 +1,7 @@
 // The progress list: records of the pictures the player has opened, and their fill files.
 #include <algorithm>
 
+#include "data/AutoSaveManager.h"
 #include "data/DataManager.h"
 #include "data/LocalFileManager.h"
 #include "engine/log/Guard.h"
@@ -10,7 +11,10 @@ GraphDataPtr DataManager::LoadGraphData(const std::string& GraphID, bool needBlo
     if (!data) return nullptr;
     for (auto& g : data->ListGraphData) {
         if (g->GraphID != GraphID) continue;
-        if (needBlockData) g->ListBlock = LocalFileManager::LoadPaintingProgress(GraphID);
+        // Fills still waiting for their save are newer than the file.
+        auto* saver = AutoSaveManager::Instance.Get();
+        if (needBlockData && !(saver && saver->HasUnsaved(g)))
+            g->ListBlock = LocalFileManager::LoadPaintingProgress(GraphID);
         return g;
     }
     return nullptr;

@@ -189,3 +189,32 @@ TEST_F(AutoSave, AFailedWriteKeepsThePreviousFillFileAndRecords) {
     h.StepSeconds(3.1);
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"), (std::vector<int>{1, 2}));
 }
+
+TEST_F(AutoSave, APictureLeftAfterAFailedSaveStaysPendingUntilASaveSucceeds) {
+    saver->SetCurrentPainting(record);
+    Fill(1);
+    SetAtomicWriteFaultForTests(
+        [](const std::filesystem::path& p) { return p.filename() == "paint_pic.bin"; });
+    auto other = DataManager::CreateGraphData("other");
+    saver->SetCurrentPainting(other);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(DataManager::LoadGraphData("pic", true)->ListBlock, (std::vector<int>{1}))
+        << "its unsaved fills are not replaced by the older file";
+    h.StepSeconds(3.1);  // still failing: tried again, kept
+    SetAtomicWriteFaultForTests(nullptr);
+    h.engine().SetApplicationPaused(true);
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"), (std::vector<int>{1}));
+
+    // A picture opened again while it waits takes its unsaved state back.
+    saver->SetCurrentPainting(record);
+    Fill(2);
+    SetAtomicWriteFaultForTests(
+        [](const std::filesystem::path& p) { return p.filename() == "paint_pic.bin"; });
+    saver->SetCurrentPainting(other);
+    saver->SetCurrentPainting(record);
+    SetAtomicWriteFaultForTests(nullptr);
+    EXPECT_TRUE(saver->IsDirty());
+    h.StepSeconds(3.1);
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(saver->IsDirty());
+}
