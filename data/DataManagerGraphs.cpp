@@ -86,10 +86,8 @@ std::string DataManager::GetAnalyticsSuffix(const std::string& id) {
     if (id == "Theme") return "Theme";
     if (auto theme = IsGraphInTheme(id)) return "Theme_" + theme->ID;
     if (auto month = IsMonthDailyGraph(id)) return "Daily_" + month->Year + month->Month;
+    // A tutorial picture is in none of these: it belongs to no collection and counts nothing.
     CGraphDataPtr entry = CData ? CData->Find(id) : nullptr;
-    if (!entry)
-        for (auto& guide : ListGuideGraph)
-            if (guide->GraphID == id) entry = guide;
     if (entry && !entry->ListCategory.empty())
         return GraphCategoryName(entry->ListCategory.front());
     engine::Log::Info("<color=red> 不属于任何集合 " + id + " </color> ");
