@@ -160,16 +160,21 @@ void DataManager::LoadGuideImage() {
     ListGuideGraph.clear();
     auto rows = Torvesk::UtilityFile::DecodeByTextAsset("Configure/GuideImage");
     if (!rows) return;
-    for (size_t r = 1; r < rows->size(); ++r) {
+    // Rows 0 and 1 are the table's two header rows.
+    for (size_t r = 2; r < rows->size(); ++r) {
         const auto& row = (*rows)[r];
         if (!row.empty() && row[0].find("///") != std::string::npos) continue;
         try {
             if (row.size() < 5)
-                throw std::runtime_error("row " + std::to_string(r + 1) + " has too few cells");
+                throw std::runtime_error("row " + std::to_string(r) + " has too few cells");
+            auto category = ParseGraphCategory(row[2]);
+            if (!category)
+                throw std::runtime_error("row " + std::to_string(r) + ": no category '" + row[2] +
+                                         "'");
             auto entry = std::make_shared<CGraphData>();
             entry->GraphID = row[1];
             entry->location = GraphLocation::Local;
-            entry->ListCategory = {ParseGraphCategory(row[2])};
+            entry->ListCategory = {*category};
             entry->SvgWidth =
                 static_cast<float>(Torvesk::StringHelper::ConvertToInt(row[3], 10, 0));
             entry->SvgHeight =

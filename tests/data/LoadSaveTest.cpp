@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "framework/CWSaveKey.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/data/EconomyTestSupport.h"
 
 using namespace engine;
 
@@ -16,6 +17,7 @@ TEST(LoadData, FirstStartMakesANewPlayer) {
     DataHarness h;
     EXPECT_TRUE(log.Contains("LoadDefaultConfig Configure/DefaultVersion"));
     EXPECT_FALSE(log.Contains("missing or unreadable")) << "the built-in tables ship with the game";
+    EXPECT_FALSE(log.Contains("LoadGuideImage")) << "the built-in tutorial table reads cleanly";
     const std::string uuid = DataManager::GetGuid();
     EXPECT_TRUE(std::regex_match(
         uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
@@ -180,4 +182,29 @@ TEST(LoadData, TextThatIsNotUtf8NeverFailsASave) {
     EXPECT_EQ(stored->GetKeyValue<std::string>("note"), "a\xEF\xBF\xBDz");
     DataManager::CreateGraphData("pic\xFF");
     EXPECT_NE(h.prefs().GetString("s").find("pic\xEF\xBF\xBD"), std::string::npos);
+}
+
+TEST(LoadData, TutorialTableRowsFromRowTwo) {
+    DataHarness h;
+    ResourceScope resources;
+    resources.Table(
+        "Configure/GuideImage",
+        {"Index,GraphID,Category,SvgWidth,SvgHeight", "index,picture id,category,width,height",
+         "/// a comment,x,animals,1,1", "1,g1,animals,1024,2048", "2,g2,7,512,256",
+         "3,g3,nosuch,1,1", "4,g4,birds,1,1"});
+    LogCapture log;
+    DataManager::LoadData();
+    std::vector<std::string> ids;
+    for (auto& g : DataManager::ListGuideGraph) ids.push_back(g->GraphID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"g1", "g2"}))
+        << "an unknown category ends the reading";
+    EXPECT_TRUE(log.Contains("<color=red> LoadGuideImage"))
+        << ::testing::PrintToString(log.Lines());
+    ASSERT_EQ(ids.size(), 2u);
+    const CGraphData& g2 = *DataManager::ListGuideGraph[1];
+    EXPECT_EQ(g2.location, GraphLocation::Local);
+    EXPECT_EQ(g2.ListCategory, std::vector<GraphCategory>{GraphCategory::life});
+    EXPECT_EQ(g2.SvgWidth, 512);
+    EXPECT_EQ(g2.SvgHeight, 256);
+    DataManager::ListGuideGraph.clear();
 }
