@@ -174,6 +174,19 @@ TEST(GameData, StoreListsAreReadByPosition) {
     EXPECT_EQ(g->GetKeyValue<std::string>("t"), "v");
 }
 
+TEST(GameData, NumbersOutsideAFieldsRangeKeepItsDefault) {
+    auto g = GameData::FromJson(
+        R"({"Token":1e300,"HintCount":-1e19,"LastLoginTime":3000000000,"MskID":2.0,)"
+        R"("Int_Keys":["Token","MskID"],"Int_Values":[1e300,4]})");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Token, 150);
+    EXPECT_EQ(g->HintCount, 3);
+    EXPECT_EQ(g->LastLoginTime, 0);
+    EXPECT_EQ(g->MskID, 2);
+    EXPECT_EQ(g->GetKeyValue<int>("Token"), 0);
+    EXPECT_EQ(g->GetKeyValue<int>("MskID"), 4);
+}
+
 TEST(LoadData, TextThatIsNotUtf8NeverFailsASave) {
     DataHarness h;
     ASSERT_NO_THROW(DataManager::SetKeyValue<std::string>("note", "a\xFFz"));

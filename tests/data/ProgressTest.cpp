@@ -62,6 +62,26 @@ TEST(FillFiles, LayoutAndDecodingRules) {
     EXPECT_TRUE(log.Contains("已删除进度文件: "));
 }
 
+TEST(FillFiles, DeletingAllGoesOnPastAFileThatCannotBeDeleted) {
+    DataHarness h;
+    ASSERT_TRUE(LocalFileManager::SavePaintingProgress("a", {1}));
+    ASSERT_TRUE(LocalFileManager::SavePaintingProgress("b", {2}));
+    std::filesystem::create_directories(h.dataDir() / "paint_stuck.bin" / "inside");
+    ASSERT_TRUE(WriteFileAtomic(h.dataDir() / "keep.bin", "x"));
+    LogCapture log;
+    ASSERT_NO_THROW(LocalFileManager::DeleteAllPaintings());
+    EXPECT_FALSE(std::filesystem::exists(LocalFileManager::GetPath("a")));
+    EXPECT_FALSE(std::filesystem::exists(LocalFileManager::GetPath("b")));
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "keep.bin"));
+    EXPECT_TRUE(log.Contains("批量删除失败: "));
+    EXPECT_FALSE(log.Contains("已删除所有")) << "a partial delete is not reported as done";
+
+    std::filesystem::remove_all(h.dataDir() / "paint_stuck.bin");
+    log.Clear();
+    LocalFileManager::DeleteAllPaintings();
+    EXPECT_TRUE(log.Contains("已删除所有 paint_*.bin 文件，共 0 个"));
+}
+
 TEST(FillFiles, IdsThatCannotNameAFileAreRefused) {
     DataHarness h;
     LogCapture log;
