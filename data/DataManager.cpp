@@ -54,6 +54,7 @@ void DataManager::LoadData() {
 
     if (!data->ListGraphData.empty()) gameData->GuideIndex = UserGuideIndex::Complete;
     if (gameData->ListCategory.empty()) gameData->ListCategory = AllGraphCategories();
+    if (MuteSound) MuteSound(!GetKeyValue<bool>(CWSaveKey::Key_Music));
 
     recommendGraphData =
         LoadTable<RecommendGraphData>("RecommendGraph", Prefs().GetString("RecommendGraph"));

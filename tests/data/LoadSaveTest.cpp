@@ -118,6 +118,53 @@ TEST(LoadData, UnreadableDataIsNumberedAndAFailureToKeepItIsSaid) {
     EXPECT_TRUE(log.Contains("could not be kept"));
 }
 
+TEST(Settings, SwitchesReachTheirHooksAndAreSaved) {
+    DataHarness h;
+    std::vector<std::string> events, calls;
+    DataManager::SwitchEvent = [&](const std::string& key, bool f) {
+        events.push_back(key + (f ? " on" : " off"));
+    };
+    DataManager::MskEvent = [&](int id) { events.push_back("msk " + std::to_string(id)); };
+    DataManager::MuteSound = [&](bool mute) { calls.push_back(mute ? "mute" : "unmute"); };
+    DataManager::AutoColorSink = [&](bool f) { calls.push_back(f ? "auto on" : "auto off"); };
+    struct Case {
+        const char* key;
+        bool flag;
+        const char* call;  // besides the analytics event
+    } cases[] = {
+        {"Vibrate", false, nullptr},      {"Music", false, "mute"},       {"Music", true, "unmute"},
+        {"AutoColor", false, "auto off"}, {"LayerColor", false, nullptr},
+    };
+    for (auto& c : cases) {
+        events.clear();
+        calls.clear();
+        DataManager::SetGameData(c.key, c.flag);
+        EXPECT_EQ(events, std::vector<std::string>{c.key + std::string(c.flag ? " on" : " off")})
+            << c.key;
+        EXPECT_EQ(calls, c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{})
+            << c.key;
+        EXPECT_EQ(GameData::FromJson(h.prefs().GetString("gd"))->GetKeyValue<bool>(c.key), c.flag)
+            << c.key << " is saved";
+    }
+    events.clear();
+    std::string gd = h.prefs().GetString("gd");
+    DataManager::SetGameData("Other", true);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(h.prefs().GetString("gd"), gd) << "an unknown key is not saved";
+    EXPECT_EQ(DataManager::SetMskID(3), 3);
+    EXPECT_EQ(events, std::vector<std::string>{"msk 3"});
+
+    // "Music" off mutes the sound effects at the next start too.
+    DataManager::SetGameData("Music", false);
+    calls.clear();
+    h.RestartGame();
+    EXPECT_EQ(calls, std::vector<std::string>{"mute"});
+    DataManager::SwitchEvent = nullptr;
+    DataManager::MskEvent = nullptr;
+    DataManager::MuteSound = nullptr;
+    DataManager::AutoColorSink = nullptr;
+}
+
 TEST(GameData, KeyStoresAndNewDay) {
     DataHarness h;
     GameData g;
