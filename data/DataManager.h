@@ -229,8 +229,8 @@ class DataManager {
 
     static void SetVersionController(const VersionControll& data);
     static VersionResult CheckVersionController();
-    // The running app's version text ("1.0"); set by the shell.
-    static inline std::string AppVersion = "1.0";
+    // The running build's version text ("1.0"); set by the shell at start, empty before.
+    static inline std::string AppVersion;
 
   private:
     static void LoadProgress();
