@@ -109,6 +109,15 @@ int MonthDailyData::GetCurrentMonthDay() const {
     return 0;
 }
 
+void MonthDailyData::SetCurrentDay(UMonthToday* UScript, const DMonthDailyPtr& MonthData) {
+    if (!MonthData || !UScript) return;
+    const int d = DataManager::MDData ? DataManager::MDData->GetCurrentMonthDay() : 0;
+    CGraphDataPtr picture = MonthData->GetGraphData(d - 1);
+    if (!picture) engine::Log::Error("SetCurrentDay error " + std::to_string(d));
+    if (InitMonthToday)
+        InitMonthToday(*UScript, picture, std::to_string(d), "m" + MonthData->Month + "l");
+}
+
 bool MonthDailyData::IsCurrentMonth(const DMonthDaily& month) const {
     CalendarDate today = CalendarToday();
     return month.YearNumber() == today.year && month.MonthNumber() == today.month;
