@@ -1,6 +1,8 @@
 #include "app/Scenes.h"
 
 #include "data/AutoSaveManager.h"
+#include "data/DailyManager.h"
+#include "data/GConfigure.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -66,6 +68,9 @@ void BuildBootScene(engine::Scene&) {
 }
 
 void BuildMainScene(engine::Scene&) {
+    // The game data's scene components, with their documented defaults.
+    GameObject::Create("GConfigure")->AddComponent<GConfigure>();
+    GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/WindowInput.h"
 #include "engine/storage/Config.h"
 #include "engine/text/TextSystem.h"
+#include "tessera/BuildVersion.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ struct Options {
 
 const char* kUsage =
     "usage: tessera [--data-dir DIR] [--config FILE] [--headless] [--size WxH] [--frames N]\n"
-    "               [--fixed-dt S] [--screenshot FILE]\n";
+    "               [--fixed-dt S] [--screenshot FILE] [--version]\n";
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "tessera: %s\n%s", why.c_str(), kUsage);
@@ -84,6 +85,9 @@ Options Parse(int argc, char** argv) {
                     Fail("--size takes WxH in pixels, for example 1080x1920");
             } else if (arg == "--screenshot") {
                 o.screenshot = value(i);
+            } else if (arg == "--version") {
+                std::printf("tessera %s\n", TESSERA_VERSION);
+                std::exit(0);
             } else if (arg == "--help" || arg == "-h") {
                 std::fputs(kUsage, stdout);
                 std::exit(0);

@@ -7,6 +7,7 @@
 
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "framework/StringHelper.h"
 
 using namespace engine::nrbf;
 
@@ -300,6 +301,10 @@ class Mapper {
         ReadBool(o, "flag_new", e->flag_new);
         if (const Object* id = Ref(o, "GraphID")) {
             if (!id->IsString()) throw MapError("CGraphData.GraphID is not a string");
+            // Ids end up in JSON records and file names: bytes that are no text make the
+            // whole stream unreadable rather than a record that cannot be written.
+            if (!Torvesk::StringHelper::IsUtf8(id->text))
+                throw MapError("CGraphData.GraphID is not UTF-8 text");
             e->GraphID = id->text;
         }
         ReadEnum(o, "operationType", e->operationType);

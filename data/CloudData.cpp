@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/LocalStore.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
@@ -27,7 +28,7 @@ void CloudData::SerializeData() {
 bool CloudData::TestSave() const {
     auto path = engine::Paths::Current().data / "CloudData.json";
     engine::Log::Info(path.string());
-    if (engine::WriteFileAtomic(path, ToJson().dump())) return true;
+    if (engine::WriteFileAtomic(path, LocalStore::Dump(ToJson()))) return true;
     engine::Log::Error("CloudData: could not write " + path.string());
     return false;
 }

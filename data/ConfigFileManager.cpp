@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/CatalogueStream.h"
+#include "data/LocalStore.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/serialization/Json.h"
@@ -10,14 +11,12 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "framework/StringHelper.h"
 
 namespace fs = std::filesystem;
+using LocalStore::Prefs;
 
 namespace {
-
-engine::Settings& Prefs() {
-    return engine::Engine::Get().Prefs();
-}
 
 struct CatalogueCodec {
     using Table = MainGraphData;
@@ -36,16 +35,18 @@ struct TextCodec {
     using Table = std::string;
     static std::string Encode(const Table& t) { return engine::nrbf::WriteStringStream(t); }
     static std::optional<Table> Decode(const std::string& bytes, std::string* error) {
-        return engine::nrbf::ReadStringStream(bytes, error);
+        auto text = engine::nrbf::ReadStringStream(bytes, error);
+        if (text && !Torvesk::StringHelper::IsUtf8(*text)) {
+            if (error) *error = "the text is not UTF-8";
+            return std::nullopt;
+        }
+        return text;
     }
     static std::optional<Table> FromJson(const std::string& text) {
         if (!engine::ParseJson(text)) return std::nullopt;
         return text;
     }
 };
-
-// SetAside logs where the file went.
-void KeepAside(const fs::path& file) { engine::SetAside(file); }
 
 template <class Codec>
 bool Save(const std::string& configName, const typename Codec::Table& table) {
@@ -85,7 +86,7 @@ std::optional<typename Codec::Table> Load(const std::string& configName,
         if (table) return table;
         // The older sources are stale once a binary file exists: they are not tried.
         engine::Log::Error(fmt::format("反序列化文件 {} 失败: {}", configName, error));
-        if (bytes) KeepAside(binary);
+        if (bytes) LocalStore::KeepUnreadable(binary);
         if (report) report->binaryUnreadable = true;
         return std::nullopt;
     }
@@ -104,7 +105,7 @@ std::optional<typename Codec::Table> Load(const std::string& configName,
         engine::Log::Error(
             fmt::format("读取文件 {} 失败: {}", configName,
                         text ? "not a readable table" : "the file could not be read"));
-        if (text) KeepAside(json);
+        if (text) LocalStore::KeepUnreadable(json);
     }
 
     if (prefsKey.empty() || !Prefs().HasKey(prefsKey)) return std::nullopt;

@@ -13,8 +13,8 @@ class ConfigFileManager {
   public:
     // What a load found, beyond the table itself.
     struct LoadReport {
-        // A binary file was there but could not be decoded (it has been set aside as
-        // "<file>.corrupt"); the older sources were not tried and the result is null.
+        // A binary file was there but could not be decoded (it has been set aside, see
+        // LocalStore); the older sources were not tried and the result is null.
         bool binaryUnreadable = false;
     };
 

@@ -7,10 +7,10 @@
 
 #include "data/ConfigFileManager.h"
 #include "data/LocalFileManager.h"
+#include "data/LocalStore.h"
 #include "data/Migration.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/storage/Files.h"
 #include "framework/CWDump.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/CWSaveKey.h"
@@ -18,31 +18,9 @@
 #include "framework/StringHelper.h"
 #include "framework/UtilityFile.h"
 
+using LocalStore::Prefs;
+
 namespace {
-
-engine::Settings& Prefs() {
-    return engine::Engine::Get().Prefs();
-}
-
-// A stored record that cannot be read is copied to a file beside the settings before the game
-// goes on with defaults, so that it can be recovered.
-void KeepUnreadable(const std::string& key, const std::string& text) {
-    auto base = engine::Paths::Current().data / (key + ".corrupt");
-    auto target = base;
-    for (int i = 1; std::filesystem::exists(target); ++i)
-        target = base.string() + std::to_string(i);
-    if (engine::WriteFileAtomic(target, text)) {
-        engine::Log::Error(
-            fmt::format("stored \"{}\" is unreadable; kept as {}, going on with defaults", key,
-                        target.string()));
-        return;
-    }
-    // No file could be written: keep the text in the settings store instead, beside the key.
-    engine::Engine::Get().Prefs().SetString(key + ".corrupt", text);
-    engine::Log::Error(fmt::format(
-        "stored \"{}\" is unreadable; kept under \"{}.corrupt\", going on with defaults", key,
-        key));
-}
 
 std::string NewGuid() {
     std::random_device rd;
@@ -58,7 +36,7 @@ template <class T>
 std::shared_ptr<T> LoadTable(const std::string& key, const std::string& text) {
     if (text.empty()) return std::make_shared<T>();
     if (auto parsed = T::FromJson(text)) return std::make_shared<T>(std::move(*parsed));
-    KeepUnreadable(key, text);
+    LocalStore::KeepUnreadable(key, text);
     return std::make_shared<T>();
 }
 
@@ -76,6 +54,7 @@ void DataManager::LoadData() {
 
     if (!data->ListGraphData.empty()) gameData->GuideIndex = UserGuideIndex::Complete;
     if (gameData->ListCategory.empty()) gameData->ListCategory = AllGraphCategories();
+    if (MuteSound) MuteSound(!GetKeyValue<bool>(CWSaveKey::Key_Music));
 
     recommendGraphData =
         LoadTable<RecommendGraphData>("RecommendGraph", Prefs().GetString("RecommendGraph"));
@@ -100,10 +79,10 @@ void DataManager::LoadData() {
     RepareMonthComplete();
 
     CWDump::AddDumpContext("DataManager End");
-    engine::Log::Info(
-        fmt::format("[FATAL CHECK] CData JSON size: {0} bytes", CData->ToJson().dump().size()));
-    engine::Log::Info(
-        fmt::format("[FATAL CHECK] data JSON size: {0} bytes", data->ToJson().dump().size()));
+    engine::Log::Info(fmt::format("[FATAL CHECK] CData JSON size: {0} bytes",
+                                  LocalStore::Dump(CData->ToJson()).size()));
+    engine::Log::Info(fmt::format("[FATAL CHECK] data JSON size: {0} bytes",
+                                  LocalStore::Dump(data->ToJson()).size()));
 }
 
 void DataManager::LoadProgress() {
@@ -114,14 +93,15 @@ void DataManager::LoadProgress() {
             if (auto parsed = SavaData::FromJson(s))
                 *data = std::move(*parsed);
             else
-                KeepUnreadable("s", s);
+                LocalStore::KeepUnreadable("s", s);
         } else {
             engine::Log::Info("检测到旧版本存档，开始迁移...");
             if (auto migrated = Migration::PerformMigration(s, "Data_Migrated_V2")) {
                 *data = std::move(*migrated);
-                SaveAll();
+                // An unfinished migration leaves the old list in place for the next start.
+                if (Prefs().HasKey("Data_Migrated_V2")) SaveAll();
             } else {
-                KeepUnreadable("s", s);
+                LocalStore::KeepUnreadable("s", s);
             }
         }
     }
@@ -136,7 +116,7 @@ void DataManager::LoadPlayerRecord() {
         if (auto parsed = GameData::FromJson(gd))
             *gameData = std::move(*parsed);
         else
-            KeepUnreadable("gd", gd);
+            LocalStore::KeepUnreadable("gd", gd);
     }
     gameData->InitData();
     if (gameData->UUID.empty()) {
@@ -181,16 +161,21 @@ void DataManager::LoadGuideImage() {
     ListGuideGraph.clear();
     auto rows = Torvesk::UtilityFile::DecodeByTextAsset("Configure/GuideImage");
     if (!rows) return;
-    for (size_t r = 1; r < rows->size(); ++r) {
+    // Rows 0 and 1 are the table's two header rows.
+    for (size_t r = 2; r < rows->size(); ++r) {
         const auto& row = (*rows)[r];
         if (!row.empty() && row[0].find("///") != std::string::npos) continue;
         try {
             if (row.size() < 5)
-                throw std::runtime_error("row " + std::to_string(r + 1) + " has too few cells");
+                throw std::runtime_error("row " + std::to_string(r) + " has too few cells");
+            auto category = ParseGraphCategory(row[2]);
+            if (!category)
+                throw std::runtime_error("row " + std::to_string(r) + ": no category '" + row[2] +
+                                         "'");
             auto entry = std::make_shared<CGraphData>();
             entry->GraphID = row[1];
             entry->location = GraphLocation::Local;
-            entry->ListCategory = {ParseGraphCategory(row[2])};
+            entry->ListCategory = {*category};
             entry->SvgWidth =
                 static_cast<float>(Torvesk::StringHelper::ConvertToInt(row[3], 10, 0));
             entry->SvgHeight =
@@ -223,12 +208,12 @@ void DataManager::LoadPopupManager() {
 
 void DataManager::SaveAll() {
     if (!data) return;
-    Prefs().SetString("s", data->ToJson().dump());
+    Prefs().SetString("s", LocalStore::Dump(data->ToJson()));
     Prefs().Save();
 }
 
 void DataManager::SaveGameData() {
-    if (gameData) Prefs().SetString("gd", gameData->ToJson().dump());
+    if (gameData) Prefs().SetString("gd", LocalStore::Dump(gameData->ToJson()));
 }
 
 void DataManager::SaveVersion(int v) {
@@ -243,22 +228,23 @@ void DataManager::SaveTopBannerVersion(int v) {
 
 void DataManager::SaveTopBanner(std::shared_ptr<TopBanner> banner) {
     TData = std::move(banner);
-    if (TData) Prefs().SetString("tb", TData->ToJson().dump());
+    if (TData) Prefs().SetString("tb", LocalStore::Dump(TData->ToJson()));
 }
 
 void DataManager::SaveRecommendGraphData() {
     if (recommendGraphData)
-        Prefs().SetString("RecommendGraph", recommendGraphData->ToJson().dump());
+        Prefs().SetString("RecommendGraph", LocalStore::Dump(recommendGraphData->ToJson()));
 }
 
 void DataManager::SaveAchievementManager() {
-    if (AchievementManager) Prefs().SetString("achievement", AchievementManager->ToJson().dump(4));
+    if (AchievementManager)
+        Prefs().SetString("achievement", LocalStore::Dump(AchievementManager->ToJson(), 4));
     if (RedDotSink) RedDotSink(1, IsUnCollectAchievement());
     if (UploadUserData) UploadUserData("SaveAchievementManager");
 }
 
 void DataManager::SavePopupManager() {
-    if (PopupManager) Prefs().SetString("popup", PopupManager->ToJson().dump(4));
+    if (PopupManager) Prefs().SetString("popup", LocalStore::Dump(PopupManager->ToJson(), 4));
 }
 
 void DataManager::SaveCData() {

@@ -64,9 +64,19 @@ class DataManager {
         SaveGameData();
     }
 
-    // Settings switches: "Vibrate", "Music", "AutoColor", "LayerColor".
+    // Settings switches: "Vibrate", "Music", "AutoColor", "LayerColor". Setting one reaches
+    // the hooks below and saves the record.
     static bool GetGameData(const std::string& key);
     static void SetGameData(const std::string& key, bool flag);
+    // The audio player's sound-effect mute (true mutes); set by the audio player when it
+    // exists. Also applied from "Music" at load.
+    static inline std::function<void(bool mute)> MuteSound;
+    // The open painting engine's automatic next-colour switch; set while an engine exists.
+    static inline std::function<void(bool flag)> AutoColorSink;
+    // The analytics events of the switches (key, new state) and of the chosen mask; installed
+    // by the analytics service.
+    static inline std::function<void(const std::string& key, bool flag)> SwitchEvent;
+    static inline std::function<void(int id)> MskEvent;
     static bool CanVibrate();
     static bool GetMusic();  // true: muted
     static bool GetAgreePrivacy();
@@ -219,8 +229,8 @@ class DataManager {
 
     static void SetVersionController(const VersionControll& data);
     static VersionResult CheckVersionController();
-    // The running app's version text ("1.0"); set by the shell.
-    static inline std::string AppVersion = "1.0";
+    // The running build's version text ("1.0"); set by the shell at start, empty before.
+    static inline std::string AppVersion;
 
   private:
     static void LoadProgress();

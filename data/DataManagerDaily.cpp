@@ -45,8 +45,10 @@ int DataManager::GetMonthComplete(const DMonthDaily* month) {
 }
 
 int DataManager::AddMonthDailyComplete(const DMonthDaily& dMonth, const std::string& id) {
-    if (!SMDData) return 0;
-    return SMDData->AddComplete(dMonth.YearNumber(), dMonth.MonthNumber(), dMonth.Day, id);
+    // Held here: a listener of the completion event may replace the store while it runs.
+    std::shared_ptr<SMonthDaily> store = SMDData;
+    if (!store) return 0;
+    return store->AddComplete(dMonth.YearNumber(), dMonth.MonthNumber(), dMonth.Day, id);
 }
 
 bool DataManager::CanUnderCurrentMonth(const DMonthDaily& monthDaily) {
@@ -98,7 +100,9 @@ bool DataManager::IsMonthDailyImageNeedAds(const std::string& id) {
 
 void DataManager::RepareMonthComplete() {
     if (!data) return;
-    for (auto& g : data->ListGraphData) {
+    // A copy: each count posts an event whose listeners may change the progress list.
+    const std::vector<GraphDataPtr> records = data->ListGraphData;
+    for (auto& g : records) {
         if (!g || g->CompletePercent < 1) continue;
         if (auto month = IsMonthDailyGraph(g->GraphID)) AddMonthDailyComplete(*month, g->GraphID);
     }

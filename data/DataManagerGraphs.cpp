@@ -1,6 +1,7 @@
 // The progress list: records of the pictures the player has opened, and their fill files.
 #include <algorithm>
 
+#include "data/AutoSaveManager.h"
 #include "data/DataManager.h"
 #include "data/LocalFileManager.h"
 #include "engine/log/Guard.h"
@@ -10,7 +11,10 @@ GraphDataPtr DataManager::LoadGraphData(const std::string& GraphID, bool needBlo
     if (!data) return nullptr;
     for (auto& g : data->ListGraphData) {
         if (g->GraphID != GraphID) continue;
-        if (needBlockData) g->ListBlock = LocalFileManager::LoadPaintingProgress(GraphID);
+        // Fills still waiting for their save are newer than the file.
+        auto* saver = AutoSaveManager::Instance.Get();
+        if (needBlockData && !(saver && saver->HasUnsaved(g)))
+            g->ListBlock = LocalFileManager::LoadPaintingProgress(GraphID);
         return g;
     }
     return nullptr;
@@ -82,10 +86,8 @@ std::string DataManager::GetAnalyticsSuffix(const std::string& id) {
     if (id == "Theme") return "Theme";
     if (auto theme = IsGraphInTheme(id)) return "Theme_" + theme->ID;
     if (auto month = IsMonthDailyGraph(id)) return "Daily_" + month->Year + month->Month;
+    // A tutorial picture is in none of these: it belongs to no collection and counts nothing.
     CGraphDataPtr entry = CData ? CData->Find(id) : nullptr;
-    if (!entry)
-        for (auto& guide : ListGuideGraph)
-            if (guide->GraphID == id) entry = guide;
     if (entry && !entry->ListCategory.empty())
         return GraphCategoryName(entry->ListCategory.front());
     engine::Log::Info("<color=red> 不属于任何集合 " + id + " </color> ");

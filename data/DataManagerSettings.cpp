@@ -18,7 +18,11 @@ bool DataManager::GetGameData(const std::string& key) {
 void DataManager::SetGameData(const std::string& key, bool flag) {
     if (!gameData) return;
     gameData->SetKeyValue(key, flag);
-    if (IsSwitch(key)) SaveGameData();
+    if (!IsSwitch(key)) return;
+    if (key == CWSaveKey::Key_AutoColor && AutoColorSink) AutoColorSink(flag);
+    if (key == CWSaveKey::Key_Music && MuteSound) MuteSound(!flag);
+    if (SwitchEvent) SwitchEvent(key, flag);
+    SaveGameData();
 }
 
 bool DataManager::CanVibrate() {
@@ -59,6 +63,7 @@ int DataManager::GetMskID() {
 
 int DataManager::SetMskID(int id) {
     if (gameData) gameData->SetKeyValue(CWSaveKey::Key_MskID, id);
+    if (MskEvent) MskEvent(id);
     Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_ReflashMSK);
     SaveGameData();
     return id;

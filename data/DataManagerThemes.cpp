@@ -3,6 +3,7 @@
 
 #include "data/ConfigFileManager.h"
 #include "data/DataManager.h"
+#include "data/LocalStore.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -26,7 +27,8 @@ int DataManager::SetThemeVersion(int version) {
 }
 
 void DataManager::SaveThemeManager() {
-    if (ThemeManager) ConfigFileManager::SaveText("theme.json", ThemeManager->ToJson().dump());
+    if (ThemeManager)
+        ConfigFileManager::SaveText("theme.json", LocalStore::Dump(ThemeManager->ToJson()));
 }
 
 void DataManager::ChangeThemeManager(std::shared_ptr<ThemeDataMananger> NewManager) {
@@ -143,8 +145,7 @@ void DataManager::ChangePopupManager(std::shared_ptr<PopupDataManager> Manager) 
 
 void DataManager::ClearPopupThemeCount() {
     if (PopupManager)
-        engine::Engine::Get().Prefs().SetInt(
-            "ppthemecount_" + std::to_string(PopupManager->Version), 0);
+        LocalStore::Prefs().SetInt("ppthemecount_" + std::to_string(PopupManager->Version), 0);
 }
 
 void DataManager::SetVersionController(const VersionControll& data) {

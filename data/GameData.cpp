@@ -81,20 +81,42 @@ Json StoreJson(const KeyData<T>& store) {
     return Json{{"Keys", JsonList(store.Keys)}, {"Values", JsonList(store.Values)}};
 }
 
+// One element of a store's list; a bad one reads as nothing.
+template <class T>
+std::optional<T> Element(const Json& element) {
+    Json wrapper = Json::object();
+    wrapper["v"] = element;
+    T value{};
+    if (!JsonRead(wrapper, "v", value)) return std::nullopt;
+    return value;
+}
+
+// The pairs of two parallel lists, by position: a bad value keeps its key at the default, a bad
+// key drops its pair, and nothing moves onto another key's position.
+template <class T>
+bool ReadPairs(const Json& j, const char* keys, const char* values, KeyData<T>& out) {
+    if (!j.is_object() || !j.contains(keys) || !j.contains(values)) return false;
+    const Json &k = j[keys], &v = j[values];
+    if (!k.is_array() || !v.is_array()) return false;
+    std::vector<std::string> readKeys;
+    std::vector<T> readValues;
+    for (size_t i = 0; i < k.size() && i < v.size(); ++i) {
+        auto key = Element<std::string>(k[i]);
+        if (!key) continue;
+        readKeys.push_back(std::move(*key));
+        readValues.push_back(Element<T>(v[i]).value_or(T{}));
+    }
+    out = KeyData<T>(std::move(readKeys), std::move(readValues));
+    return true;
+}
+
 // The parallel lists are the stored form; the object form is read when they are missing.
 template <class T>
 KeyData<T> ReadStore(const Json& j, const char* object, const char* keys, const char* values) {
-    std::vector<std::string> k;
-    std::vector<T> v;
-    if (!JsonReadList(j, keys, k) || !JsonReadList(j, values, v)) {
-        k.clear();
-        v.clear();
-        if (j.contains(object)) {
-            JsonReadList(j[object], "Keys", k);
-            JsonReadList(j[object], "Values", v);
-        }
-    }
-    return KeyData<T>(std::move(k), std::move(v));
+    KeyData<T> store;
+    if (!ReadPairs(j, keys, values, store) && j.contains(object))
+        ReadPairs(j[object], "Keys", "Values", store);
+    return store;
 }
 }  // namespace
 

@@ -46,10 +46,10 @@ std::string GraphCategoryName(GraphCategory category) {
     return std::to_string(static_cast<int>(category));
 }
 
-GraphCategory ParseGraphCategory(const std::string& text) {
+std::optional<GraphCategory> ParseGraphCategory(const std::string& text) {
     for (auto& [c, n] : Names())
         if (text == n) return c;
     if (auto value = Torvesk::StringHelper::TryParseInt(text))
         return static_cast<GraphCategory>(*value);
-    return GraphCategory::None;
+    return std::nullopt;
 }

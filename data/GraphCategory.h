@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,8 @@ enum class GraphCategory {
 // Every value, in the enumeration's order.
 const std::vector<GraphCategory>& AllGraphCategories();
 std::string GraphCategoryName(GraphCategory category);
-// The value of a name or number text; None when it is neither.
-GraphCategory ParseGraphCategory(const std::string& text);
+// The value of a name or number text; nothing when it is neither.
+std::optional<GraphCategory> ParseGraphCategory(const std::string& text);
 
 enum class GraphLocation { Internet = 0, Local = 1 };
 enum class GetGraphType { common = 0, ads = 1 };

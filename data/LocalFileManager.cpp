@@ -90,14 +90,27 @@ void LocalFileManager::DeletePaintingProgress(const std::string& graphID) {
 }
 
 void LocalFileManager::DeleteAllPaintings() {
+    // Every step reports its error instead of throwing, and one file that cannot go does not
+    // stop the others.
     std::error_code ec;
     int count = 0;
-    for (auto& entry : fs::directory_iterator(engine::Paths::Current().data, ec)) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind("paint_", 0) == 0 && entry.path().extension() == ".bin") {
-            if (fs::remove(entry.path(), ec)) ++count;
+    bool failed = false;
+    fs::directory_iterator it(engine::Paths::Current().data, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const fs::path path = it->path();
+        const std::string name = path.filename().string();
+        if (name.rfind("paint_", 0) != 0 || path.extension() != ".bin") continue;
+        std::error_code removeError;
+        if (fs::remove(path, removeError)) {
+            ++count;
+        } else {
+            failed = true;
+            engine::Log::Error("批量删除失败: " + path.string() + ": " + removeError.message());
         }
     }
-    if (ec) engine::Log::Error("批量删除失败: " + ec.message());
-    engine::Log::Info(fmt::format("已删除所有 paint_*.bin 文件，共 {0} 个", count));
+    if (ec) {
+        failed = true;
+        engine::Log::Error("批量删除失败: " + ec.message());
+    }
+    if (!failed) engine::Log::Info(fmt::format("已删除所有 paint_*.bin 文件，共 {0} 个", count));
 }

@@ -1,14 +1,32 @@
 #include "data/Migration.h"
 
+#include <filesystem>
+#include <map>
+
 #include <fmt/format.h>
 
 #include "data/LocalFileManager.h"
-#include "engine/core/Engine.h"
+#include "data/LocalStore.h"
 #include "engine/log/Log.h"
 
 using engine::Json;
 using engine::JsonRead;
 using engine::JsonReadList;
+
+namespace {
+
+// Picture id -> region ids of an old progress list.
+std::map<std::string, std::vector<int>> BlocksOf(const Json& list) {
+    std::map<std::string, std::vector<int>> blocks;
+    engine::JsonForEach(list, "ListGraphData", [&](const Json& legacy) {
+        std::string id;
+        if (JsonRead(legacy, "GraphID", id) && !blocks.count(id))
+            JsonReadList(legacy, "ListBlock", blocks[id]);
+    });
+    return blocks;
+}
+
+}  // namespace
 
 std::optional<SavaData> Migration::PerformMigration(const std::string& json,
                                                     const std::string& migration_key) {
@@ -17,25 +35,52 @@ std::optional<SavaData> Migration::PerformMigration(const std::string& json,
         engine::Log::Error("迁移失败: the old progress list is not readable JSON");
         return std::nullopt;
     }
-    // The old list is kept whole before anything is converted, so no failure below can lose it.
-    auto& prefs = engine::Engine::Get().Prefs();
-    prefs.SetString("bak_savedata", json);
+    auto& prefs = LocalStore::Prefs();
+    // The old list is kept whole before anything is converted, so no failure below can lose
+    // it. When it is already there, an earlier start could not write every fill file: its
+    // region ids are the source for the pictures that still have none, whatever the list
+    // under "s" has become since.
+    std::optional<std::map<std::string, std::vector<int>>> earlier;
+    if (prefs.HasKey("bak_savedata")) {
+        if (auto backup = engine::ParseJson(prefs.GetString("bak_savedata")))
+            earlier = BlocksOf(*backup);
+    } else {
+        prefs.SetString("bak_savedata", json);
+    }
+
     SavaData result;
-    auto it = parsed->find("ListGraphData");
-    if (it != parsed->end() && it->is_array()) {
-        for (const Json& legacy : *it) {
-            auto record = GraphData::FromJson(legacy);
-            if (!record) continue;
-            // Play time and the like mark are the player's too: they move over with the rest.
-            std::vector<int> blocks;
-            JsonReadList(legacy, "ListBlock", blocks);
-            // A fill file that cannot be written leaves that picture without its fills here;
-            // they stay in "bak_savedata", and the other pictures move over.
-            if (!blocks.empty() && !LocalFileManager::SavePaintingProgress(record->GraphID, blocks))
-                engine::Log::Error("迁移: cannot write the fill file of " + record->GraphID +
-                                   "; its fills are kept in bak_savedata");
-            result.ListGraphData.push_back(record);
+    std::vector<std::string> failed;
+    engine::JsonForEach(*parsed, "ListGraphData", [&](const Json& legacy) {
+        auto record = GraphData::FromJson(legacy);
+        if (!record) return;
+        // Play time and the like mark are the player's too: they move over with the rest.
+        result.ListGraphData.push_back(record);
+        std::vector<int> blocks;
+        JsonReadList(legacy, "ListBlock", blocks);
+        if (blocks.empty() && earlier) blocks = (*earlier)[record->GraphID];
+        if (blocks.empty()) return;
+        const auto path = LocalFileManager::GetPath(record->GraphID);
+        if (path.empty()) {
+            // No start can ever write it: it does not hold the migration back.
+            engine::Log::Error("迁移: " + record->GraphID +
+                               " can name no fill file; its fills are kept in bak_savedata");
+            return;
         }
+        std::error_code ec;
+        // Written by an earlier start, or painted since: the file is newer than the old list.
+        if (earlier && std::filesystem::exists(path, ec)) return;
+        if (!LocalFileManager::SavePaintingProgress(record->GraphID, blocks))
+            failed.push_back(record->GraphID);
+    });
+
+    if (!failed.empty()) {
+        std::string ids;
+        for (auto& id : failed) ids += (ids.empty() ? "" : ", ") + id;
+        engine::Log::Error(fmt::format(
+            "迁移未完成: the fill files of {} could not be written; the old list stays the "
+            "source and the migration is tried again at the next start",
+            ids));
+        return result;
     }
     prefs.SetInt(migration_key, 1);
     engine::Log::Info(

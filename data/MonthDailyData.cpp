@@ -5,6 +5,7 @@
 
 #include "data/ConfigFileManager.h"
 #include "data/DataManager.h"
+#include "data/LocalStore.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -67,7 +68,7 @@ DMonthDailyPtr DMonthDaily::FromJson(const Json& j) {
 }
 
 void MonthDailyData::Save() const {
-    ConfigFileManager::SaveText("MonthDaily.json", ToJson().dump());
+    ConfigFileManager::SaveText("MonthDaily.json", LocalStore::Dump(ToJson()));
 }
 
 int MonthDailyData::GetTodayValue() {
@@ -106,6 +107,15 @@ int MonthDailyData::GetCurrentMonthDay() const {
     engine::Log::Error("GetCurrentMonthDay " + std::to_string(today.year) + " " +
                        std::to_string(today.month) + " find null");
     return 0;
+}
+
+void MonthDailyData::SetCurrentDay(UMonthToday* UScript, const DMonthDailyPtr& MonthData) {
+    if (!MonthData || !UScript) return;
+    const int d = DataManager::MDData ? DataManager::MDData->GetCurrentMonthDay() : 0;
+    CGraphDataPtr picture = MonthData->GetGraphData(d - 1);
+    if (!picture) engine::Log::Error("SetCurrentDay error " + std::to_string(d));
+    if (InitMonthToday)
+        InitMonthToday(*UScript, picture, std::to_string(d), "m" + MonthData->Month + "l");
 }
 
 bool MonthDailyData::IsCurrentMonth(const DMonthDaily& month) const {
@@ -182,14 +192,16 @@ int SMonthDaily::AddComplete(int year, int month, int day, const std::string& id
         ListData.push_back({year, month, day, {id}});
         record = &ListData.back();
     }
+    // Listeners may add records or replace this store: nothing of it is read after the event.
+    const int count = static_cast<int>(record->ListCompleteID.size());
     Save();
     Torvesk::CWNotificationDelegateCenter::dispatchEvent(
         MsgEvent::Msg_UpdateMonthDailyPerMonthValue);
-    return static_cast<int>(record->ListCompleteID.size());
+    return count;
 }
 
 void SMonthDaily::Save() const {
-    engine::Engine::Get().Prefs().SetString("SMonthDaily", ToJson().dump());
+    LocalStore::Prefs().SetString("SMonthDaily", LocalStore::Dump(ToJson()));
 }
 
 Json SMonthDaily::ToJson() const {

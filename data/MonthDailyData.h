@@ -1,5 +1,6 @@
 #pragma once
 // The daily-picture calendar by month, and the player's completions per month.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,14 @@ class MonthDailyData {
     int GetEarliestYear() const;
     int GetYearStartMonth(int year) const;
     DMonthDailyPtr GetMonthDaily(int year, int month) const;
+    // Fills the home screen's widget of today's picture: the current day's picture of the
+    // month, the day as text and the month's text term. Nothing without a widget or a month.
+    static void SetCurrentDay(UMonthToday* UScript, const DMonthDailyPtr& MonthData);
+    // Hands a picture (null when there is none), the day text and the month term to the
+    // widget; set by the home screen, which the data layer cannot see.
+    static inline std::function<void(UMonthToday& widget, const CGraphDataPtr& picture,
+                                     const std::string& day, const std::string& monthTerm)>
+        InitMonthToday;
     void TestAddDay() { tempDay = tempDay + 1 > 31 ? 1 : tempDay + 1; }
     void TestDay() {
         LastShowValue = 0;

@@ -61,8 +61,10 @@ void CWDump::UpdateDumpFile() {
     if (!Flag_Enable || !Flag_UpdateDumpFile) return;
     std::vector<fs::path> dumps;
     std::error_code ec;
-    for (auto& entry : fs::directory_iterator(engine::Paths::Current().data, ec))
-        if (entry.path().extension() == ".dump") dumps.push_back(entry.path());
+    // Stepped with an error code: a folder that fails mid-listing must not throw here.
+    fs::directory_iterator it(engine::Paths::Current().data, ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".dump") dumps.push_back(it->path());
     engine::Log::Info(fmt::format("Dump UpdateDumpFile Start {}", dumps.size()));
     for (auto& file : dumps) {
         if (file.filename() == FileName) continue;

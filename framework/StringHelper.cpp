@@ -1,6 +1,7 @@
 #include "framework/StringHelper.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace Torvesk {
 namespace {
@@ -132,6 +133,39 @@ std::vector<float> StringHelper::ConvertOffsetData(std::string_view text, char s
         start = at + 1;
     }
     return values;
+}
+
+bool StringHelper::IsUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char lead = *p++;
+        if (lead < 0x80) continue;
+        int more;
+        std::uint32_t cp;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+            cp = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            cp = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            cp = lead & 0x07;
+        } else {
+            return false;  // a continuation byte, an overlong lead or beyond U+10FFFF
+        }
+        if (end - p < more) return false;
+        for (int i = 0; i < more; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        p += more;
+        if ((more == 2 && cp < 0x800) || (more == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace Torvesk

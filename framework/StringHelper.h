@@ -40,6 +40,9 @@ class StringHelper {
     // Newlines become blanks, tabs and CRs go, then the text is split at `separator` (empty
     // parts kept, so they fail to parse) and every part read as a float.
     static std::vector<float> ConvertOffsetData(std::string_view text, char separator);
+    // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above
+    // U+10FFFF): what a JSON writer accepts as text.
+    static bool IsUtf8(std::string_view text);
 
     // The member whose name is exactly `text`.
     template <class E>

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "data/DataManager.h"
 #include "engine/log/Log.h"
+#include "framework/CWSaveKey.h"
 #include "framework/TKDateTime.h"
 
 namespace {
@@ -13,6 +15,29 @@ std::string Detail(const std::string& suffix) {
 }
 
 }  // namespace
+
+void TKAnalytics::Awake() {
+    instance = this;
+    // The data layer cannot see this service: it reports through hooks that reach whichever
+    // instance is live.
+    DataManager::ToolUseEvent = [](ToolType tool) {
+        if (auto* a = instance.Get()) a->EventToolUse(tool);
+    };
+    DataManager::SwitchEvent = [](const std::string& key, bool f) {
+        if (auto* a = instance.Get()) a->EventSetting(key, f);
+    };
+    DataManager::MskEvent = [](int id) {
+        if (auto* a = instance.Get()) a->EventChooseMsk(id);
+    };
+}
+
+void TKAnalytics::OnDestroy() {
+    if (instance != this) return;
+    instance.Reset();
+    DataManager::ToolUseEvent = nullptr;
+    DataManager::SwitchEvent = nullptr;
+    DataManager::MskEvent = nullptr;
+}
 
 std::string TKAnalytics::DateText() {
     auto now = TKDateTime::Now();
@@ -89,6 +114,17 @@ void TKAnalytics::EventSound(bool f) {
 }
 void TKAnalytics::EventLayerColor(bool f) {
     SendSwitch("LayerColor_", f);
+}
+
+void TKAnalytics::EventSetting(const std::string& key, bool f) {
+    if (key == CWSaveKey::Key_Vibrate)
+        EventVibrate(f);
+    else if (key == CWSaveKey::Key_Music)
+        EventSound(f);
+    else if (key == CWSaveKey::Key_AutoColor)
+        EventAutoJumpColor(f);
+    else if (key == CWSaveKey::Key_LayerColor)
+        EventLayerColor(f);
 }
 
 void TKAnalytics::EventChooseMsk(int id) {

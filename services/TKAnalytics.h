@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ToolType.h"
 #include "engine/core/Engine.h"
 #include "framework/AnalyticsClient.h"
-// The tool enum is the data layer's own header-only definition (no link dependency).
-#include "data/ToolType.h"
 
 class TKAnalytics : public engine::Behaviour {
   public:
@@ -17,10 +16,9 @@ class TKAnalytics : public engine::Behaviour {
     bool DebugLog = false;
     std::vector<engine::Ref<Torvesk::AnalyticsClient>> ListAnalytics;
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance.Reset();
-    }
+    // Also installs the data layer's analytics hooks (tool use, settings switches, mask).
+    void Awake() override;
+    void OnDestroy() override;
 
     void EventClickGraph(const std::string& GraphID, const std::string& suffix);
     void EventClickGraphCount(const std::string& suffix);
@@ -35,6 +33,9 @@ class TKAnalytics : public engine::Behaviour {
     void EventAutoJumpColor(bool f);
     void EventSound(bool f);
     void EventLayerColor(bool f);
+    // The event of a settings switch by its stored key ("Vibrate", "Music", "AutoColor",
+    // "LayerColor"); other keys send nothing.
+    void EventSetting(const std::string& key, bool f);
     void EventChooseMsk(int id);
     void EventGuideProgess(const std::string& id, float p);
     void EventInterstitialStart(const std::string& Scenename);

@@ -1,10 +1,13 @@
 #pragma once
 // Helpers for records stored as JSON by field name. Fields are written in declaration order
-// (ordered_json); reading is tolerant the way plain-record serializers are: a missing field, or
-// one of another type, keeps the record's default.
+// (ordered_json); reading is tolerant the way plain-record serializers are: a missing field, one
+// of another type, or a number outside the field's range keeps the record's default.
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +23,29 @@ std::optional<Json> ParseJson(const std::string& text);
 // "0.10000000149011612").
 double JsonFloat(float value);
 
+// A number as an integer of type I (a float truncated toward zero); nothing when it lies
+// outside I's range, where a plain conversion would be undefined or wrap.
+template <class I>
+std::optional<I> JsonInteger(const Json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (!std::in_range<I>(u)) return std::nullopt;
+        return static_cast<I>(u);
+    }
+    if (v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        if (!std::in_range<I>(n)) return std::nullopt;
+        return static_cast<I>(n);
+    }
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    // Both bounds are exact in a double (a power of two, or zero): NaN fails them too.
+    constexpr double lo = static_cast<double>(std::numeric_limits<I>::min());
+    constexpr double hi = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
+    if (!(d >= lo && d < hi)) return std::nullopt;
+    return static_cast<I>(d);
+}
+
 template <class T>
 bool JsonRead(const Json& object, const char* key, T& out) {
     if (!object.is_object()) return false;
@@ -31,10 +57,13 @@ bool JsonRead(const Json& object, const char* key, T& out) {
         out = v.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
         if (!v.is_number_integer()) return false;
-        out = static_cast<T>(v.get<long long>());
+        auto n = JsonInteger<std::underlying_type_t<T>>(v);
+        if (!n) return false;
+        out = static_cast<T>(*n);
     } else if constexpr (std::is_integral_v<T>) {
-        if (!v.is_number()) return false;
-        out = static_cast<T>(v.get<long long>());
+        auto n = JsonInteger<T>(v);
+        if (!n) return false;
+        out = *n;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.is_number()) return false;
         out = static_cast<T>(v.get<double>());

@@ -1,5 +1,6 @@
 #include "screens/home/HomeLists.h"
 
+#include "data/MonthDailyData.h"
 #include "engine/log/Log.h"
 
 void UGraphCategoryPageView::SetTopBannerToRoot() {
@@ -16,6 +17,13 @@ void UGraphCategoryPageView::SetCurrentPageView(int index) {
     if (!page) return;
     page->SetActive(true);
     if (auto* banner = TopBanner.Get()) banner->SetParent(page, 0);
+}
+
+void UMonthToday::Awake() {
+    MonthDailyData::InitMonthToday = [](UMonthToday& widget, const CGraphDataPtr& picture,
+                                        const std::string& day, const std::string& monthTerm) {
+        widget.Init(picture ? picture->GraphID : std::string(), day, monthTerm);
+    };
 }
 
 void UMonthToday::Init(const std::string& cdata, const std::string& StrText,

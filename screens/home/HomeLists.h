@@ -33,5 +33,7 @@ class UMonthToday : public engine::Behaviour {
   public:
     std::string DayText, MonthTerm, GraphID;
     engine::Ref<ConverItem> Cell;
+    // Installs the calendar's hook that fills this kind of widget (MonthDailyData::SetCurrentDay).
+    void Awake() override;
     void Init(const std::string& cdata, const std::string& StrText, const std::string& StrMonth);
 };

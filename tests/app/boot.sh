@@ -2,6 +2,7 @@
 # Boots the game headless for 400 frames of 1/60 s and checks the start-up sequence.
 set -euo pipefail
 tessera=$1
+version=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out="$dir/out.txt"
@@ -15,4 +16,5 @@ grep -q "所有模块加载完成，开始执行其他操作..." "$out" || fail 
 grep -q "第一个场景卸载完成" "$out" || fail "the boot scene was not unloaded"
 [ -f "$dir/data/settings.sqlite" ] || fail "no settings database in the data folder"
 "$tessera" --frames x >/dev/null 2>&1 && fail "a bad option was accepted"
+[ "$("$tessera" --version)" = "tessera $version" ] || fail "--version does not print the build's version $version"
 echo "boot: ok"

@@ -254,3 +254,19 @@ TEST(AchievementRouting, CategoryPictureThroughDataManagerIsSavedAndUploaded) {
     EXPECT_EQ(DataManager::GetRecordData("achievement__birds")->GetValue(), 1);
     EXPECT_EQ(DataManager::GetRecordData("achievement__graphComplete")->GetValue(), 1);
 }
+
+TEST(AchievementRouting, TutorialPictureBelongsToNoCollection) {
+    DataHarness h;
+    auto guide = std::make_shared<CGraphData>();
+    guide->GraphID = "guide1";
+    guide->ListCategory = {GraphCategory::animals};
+    DataManager::ListGuideGraph = {guide};
+    engine::LogCapture log;
+    EXPECT_EQ(DataManager::GetAnalyticsSuffix("guide1"), "");
+    EXPECT_TRUE(log.Contains("不属于任何集合 guide1"));
+    EXPECT_EQ(DataManager::AddGraphAnalytices(AnalyticsGraphType::Click, "guide1"), 0);
+    EXPECT_TRUE(DataManager::IsInGuideImage()) << "the tutorial picture is not a first picture";
+    DataManager::AddRecord_CompleteGraph("guide1");
+    EXPECT_EQ(DataManager::GetRecordData("achievement__graphComplete"), nullptr);
+    DataManager::ListGuideGraph.clear();
+}

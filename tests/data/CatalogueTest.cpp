@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/CatalogueStream.h"
 #include "data/ConfigFileManager.h"
 #include "data/DataManager.h"
 #include "engine/log/Log.h"
@@ -129,10 +130,25 @@ TEST(Catalogue, UnreadableStoredCatalogueFallsBackAndRefetches) {
     EXPECT_EQ(DataManager::version, 100042);
 
     auto file = ConfigFileManager::BinaryPath(ConfigFileManager::CatalogueConfigName());
-    ASSERT_TRUE(WriteFileAtomic(file, std::string("\x00\x01\x00\x00\x00garbage", 12)));
-    LogCapture log;
-    h.RestartGame();
-    EXPECT_TRUE(DataManager::CData->ListAllData.empty()) << "the built-in default";
-    EXPECT_EQ(DataManager::version, 100000) << "so the server's deltas are fetched again";
-    EXPECT_EQ(h.prefs().GetInt("version"), 100000);
+    MainGraphData notUtf8;
+    notUtf8.ListAllData = {Entry("pic\xFFid")};
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"garbage", std::string("\x00\x01\x00\x00\x00garbage", 12)},
+        {"an id that is not UTF-8", CatalogueStream::Encode(notUtf8)},
+    };
+    for (auto& c : cases) {
+        ASSERT_TRUE(WriteFileAtomic(file, c.bytes));
+        DataManager::SaveVersion(100042);
+        std::filesystem::remove(file.string() + ".corrupt");
+        LogCapture log;
+        ASSERT_NO_THROW(h.RestartGame()) << c.what;
+        EXPECT_TRUE(DataManager::CData->ListAllData.empty()) << c.what << ": the built-in default";
+        EXPECT_EQ(DataManager::version, 100000) << c.what << ": so the deltas are fetched again";
+        EXPECT_EQ(h.prefs().GetInt("version"), 100000) << c.what;
+        EXPECT_EQ(ReadFile(file.string() + ".corrupt"), c.bytes) << c.what << ": set aside";
+        EXPECT_TRUE(log.Contains("[FATAL CHECK] data JSON size")) << c.what;
+    }
 }

@@ -160,11 +160,15 @@ TEST_F(TableFiles, TextTablesAreOneStringStream) {
     EXPECT_TRUE(prefs().HasKey("other"));
     EXPECT_FALSE(fs::exists(h.dataDir() / "other.json.bin"));
 
-    // A catalogue stream where a text is expected.
+    // A catalogue stream where a text is expected, and a text that is not UTF-8.
     ASSERT_TRUE(ConfigFileManager::SaveCatalogue("daily.json", Catalogue({"x"})));
     ConfigFileManager::LoadReport report;
     EXPECT_FALSE(ConfigFileManager::LoadText("daily.json", "", &report));
     EXPECT_TRUE(report.binaryUnreadable);
+    Put(h.dataDir() / "bad.json.bin", Bytes().Header().String(1, "{\"ID\":\"\xC0\xAF\"}").End().b);
+    EXPECT_FALSE(ConfigFileManager::LoadText("bad.json", "", &report));
+    EXPECT_TRUE(report.binaryUnreadable);
+    EXPECT_TRUE(fs::exists(h.dataDir() / "bad.json.bin.corrupt"));
 }
 
 TEST_F(TableFiles, PlainJsonFiles) {

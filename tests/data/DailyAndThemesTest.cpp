@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/log/Log.h"
@@ -89,6 +91,32 @@ TEST(Daily, MonthRulesCompletionsAndRewards) {
     h.RestartGame();
     EXPECT_EQ(DataManager::SMDData->FindData(2026, 2)->ListCompleteID.size(), 2u)
         << "completions are stored";
+}
+
+TEST(Daily, ACompletionListenerMayChangeTheRecords) {
+    DataHarness h;
+    auto feb = Month(2026, 2, 10);
+    struct Case {
+        const char* what;
+        std::function<void()> listener;
+    } cases[] = {
+        {"adds month records",
+         [] {
+             for (int y = 3000; y < 3100; ++y)
+                 DataManager::SMDData->ListData.push_back({y, 1, 1, {}});
+         }},
+        {"replaces the store", [] { DataManager::SMDData = std::make_shared<SMonthDaily>(); }},
+        {"empties the month", [] { DataManager::SMDData->FindData(2026, 2)->ListCompleteID = {}; }},
+    };
+    for (auto& c : cases) {
+        DataManager::SMDData = std::make_shared<SMonthDaily>();
+        Torvesk::CWNotificationDelegateCenter::addEventListener(
+            MsgEvent::Msg_UpdateMonthDailyPerMonthValue,
+            Torvesk::CWOnNotificationDelegate::Anonymous(
+                [&](const Torvesk::Notification&) { c.listener(); }));
+        EXPECT_EQ(DataManager::AddMonthDailyComplete(*feb, "20260201"), 1) << c.what;
+        Torvesk::CWNotificationDelegateCenter::removeAllEventListener();
+    }
 }
 
 TEST(Daily, ServerCalendarUpdateNeedsAndTestDay) {

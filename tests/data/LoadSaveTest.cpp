@@ -3,10 +3,12 @@
 #include <regex>
 
 #include "data/DataManager.h"
+#include "data/LocalStore.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
 #include "framework/CWSaveKey.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/data/EconomyTestSupport.h"
 
 using namespace engine;
 
@@ -15,6 +17,7 @@ TEST(LoadData, FirstStartMakesANewPlayer) {
     DataHarness h;
     EXPECT_TRUE(log.Contains("LoadDefaultConfig Configure/DefaultVersion"));
     EXPECT_FALSE(log.Contains("missing or unreadable")) << "the built-in tables ship with the game";
+    EXPECT_FALSE(log.Contains("LoadGuideImage")) << "the built-in tutorial table reads cleanly";
     const std::string uuid = DataManager::GetGuid();
     EXPECT_TRUE(std::regex_match(
         uuid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
@@ -103,6 +106,65 @@ TEST(LoadData, UnreadableRecordsAreKeptAsideBeforeDefaults) {
     EXPECT_EQ(DataManager::GetGraphDataLength(), 0);
 }
 
+TEST(LoadData, UnreadableDataIsNumberedAndAFailureToKeepItIsSaid) {
+    DataHarness h;
+    EXPECT_EQ(LocalStore::KeepUnreadable("gd", "1"), h.dataDir() / "gd.corrupt");
+    EXPECT_EQ(LocalStore::KeepUnreadable("gd", "2"), h.dataDir() / "gd.corrupt1");
+    EXPECT_EQ(ReadFile(h.dataDir() / "gd.corrupt1").value(), "2");
+    LogCapture log;
+    std::filesystem::path kept;
+    ASSERT_NO_THROW(kept = LocalStore::KeepUnreadable(std::string(300, 'k'), "text"));
+    EXPECT_TRUE(kept.empty());
+    EXPECT_TRUE(log.Contains("could not be kept"));
+}
+
+TEST(Settings, SwitchesReachTheirHooksAndAreSaved) {
+    DataHarness h;
+    std::vector<std::string> events, calls;
+    DataManager::SwitchEvent = [&](const std::string& key, bool f) {
+        events.push_back(key + (f ? " on" : " off"));
+    };
+    DataManager::MskEvent = [&](int id) { events.push_back("msk " + std::to_string(id)); };
+    DataManager::MuteSound = [&](bool mute) { calls.push_back(mute ? "mute" : "unmute"); };
+    DataManager::AutoColorSink = [&](bool f) { calls.push_back(f ? "auto on" : "auto off"); };
+    struct Case {
+        const char* key;
+        bool flag;
+        const char* call;  // besides the analytics event
+    } cases[] = {
+        {"Vibrate", false, nullptr},      {"Music", false, "mute"},       {"Music", true, "unmute"},
+        {"AutoColor", false, "auto off"}, {"LayerColor", false, nullptr},
+    };
+    for (auto& c : cases) {
+        events.clear();
+        calls.clear();
+        DataManager::SetGameData(c.key, c.flag);
+        EXPECT_EQ(events, std::vector<std::string>{c.key + std::string(c.flag ? " on" : " off")})
+            << c.key;
+        EXPECT_EQ(calls, c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{})
+            << c.key;
+        EXPECT_EQ(GameData::FromJson(h.prefs().GetString("gd"))->GetKeyValue<bool>(c.key), c.flag)
+            << c.key << " is saved";
+    }
+    events.clear();
+    std::string gd = h.prefs().GetString("gd");
+    DataManager::SetGameData("Other", true);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(h.prefs().GetString("gd"), gd) << "an unknown key is not saved";
+    EXPECT_EQ(DataManager::SetMskID(3), 3);
+    EXPECT_EQ(events, std::vector<std::string>{"msk 3"});
+
+    // "Music" off mutes the sound effects at the next start too.
+    DataManager::SetGameData("Music", false);
+    calls.clear();
+    h.RestartGame();
+    EXPECT_EQ(calls, std::vector<std::string>{"mute"});
+    DataManager::SwitchEvent = nullptr;
+    DataManager::MskEvent = nullptr;
+    DataManager::MuteSound = nullptr;
+    DataManager::AutoColorSink = nullptr;
+}
+
 TEST(GameData, KeyStoresAndNewDay) {
     DataHarness h;
     GameData g;
@@ -142,4 +204,67 @@ TEST(GameData, StoreListsOfUnequalLengthAreCutToTheShorter) {
     g->SetKeyValue<int>("c", 5);
     EXPECT_EQ(g->GetKeyValue<int>("c"), 5);
     EXPECT_EQ(g->BoolData.Values.size(), 1u);
+}
+
+TEST(GameData, StoreListsAreReadByPosition) {
+    // A bad element keeps its key at the default; it never shifts later values onto other keys.
+    auto g = GameData::FromJson(R"({"Int_Keys":["Token","HintCount"],"Int_Values":[null,7],)"
+                                R"("Bool_Keys":["a",null,"c"],"Bool_Values":[true,true,"yes"],)"
+                                R"("StringData":{"Keys":["s","t"],"Values":[5,"v"]}})");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->GetKeyValue<int>("Token"), 0);
+    EXPECT_EQ(g->GetKeyValue<int>("HintCount"), 7);
+    EXPECT_TRUE(g->GetKeyValue<bool>("a"));
+    EXPECT_FALSE(g->GetKeyValue<bool>("c"));
+    EXPECT_EQ(g->BoolData.Keys, (std::vector<std::string>{"a", "c"})) << "a bad key drops its pair";
+    EXPECT_EQ(g->GetKeyValue<std::string>("s"), "");
+    EXPECT_EQ(g->GetKeyValue<std::string>("t"), "v");
+}
+
+TEST(GameData, NumbersOutsideAFieldsRangeKeepItsDefault) {
+    auto g = GameData::FromJson(
+        R"({"Token":1e300,"HintCount":-1e19,"LastLoginTime":3000000000,"MskID":2.0,)"
+        R"("Int_Keys":["Token","MskID"],"Int_Values":[1e300,4]})");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Token, 150);
+    EXPECT_EQ(g->HintCount, 3);
+    EXPECT_EQ(g->LastLoginTime, 0);
+    EXPECT_EQ(g->MskID, 2);
+    EXPECT_EQ(g->GetKeyValue<int>("Token"), 0);
+    EXPECT_EQ(g->GetKeyValue<int>("MskID"), 4);
+}
+
+TEST(LoadData, TextThatIsNotUtf8NeverFailsASave) {
+    DataHarness h;
+    ASSERT_NO_THROW(DataManager::SetKeyValue<std::string>("note", "a\xFFz"));
+    auto stored = GameData::FromJson(h.prefs().GetString("gd"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->GetKeyValue<std::string>("note"), "a\xEF\xBF\xBDz");
+    DataManager::CreateGraphData("pic\xFF");
+    EXPECT_NE(h.prefs().GetString("s").find("pic\xEF\xBF\xBD"), std::string::npos);
+}
+
+TEST(LoadData, TutorialTableRowsFromRowTwo) {
+    DataHarness h;
+    ResourceScope resources;
+    resources.Table(
+        "Configure/GuideImage",
+        {"Index,GraphID,Category,SvgWidth,SvgHeight", "index,picture id,category,width,height",
+         "/// a comment,x,animals,1,1", "1,g1,animals,1024,2048", "2,g2,7,512,256",
+         "3,g3,nosuch,1,1", "4,g4,birds,1,1"});
+    LogCapture log;
+    DataManager::LoadData();
+    std::vector<std::string> ids;
+    for (auto& g : DataManager::ListGuideGraph) ids.push_back(g->GraphID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"g1", "g2"}))
+        << "an unknown category ends the reading";
+    EXPECT_TRUE(log.Contains("<color=red> LoadGuideImage"))
+        << ::testing::PrintToString(log.Lines());
+    ASSERT_EQ(ids.size(), 2u);
+    const CGraphData& g2 = *DataManager::ListGuideGraph[1];
+    EXPECT_EQ(g2.location, GraphLocation::Local);
+    EXPECT_EQ(g2.ListCategory, std::vector<GraphCategory>{GraphCategory::life});
+    EXPECT_EQ(g2.SvgWidth, 512);
+    EXPECT_EQ(g2.SvgHeight, 256);
+    DataManager::ListGuideGraph.clear();
 }

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/LocalFileManager.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "tests/data/DataTestSupport.h"
 
 using namespace engine;
@@ -48,16 +49,33 @@ TEST(Migration, UnreadableOldListIsKeptAndNotMarkedMigrated) {
     EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "s.corrupt"));
 }
 
-TEST(Migration, AFillFileThatCannotBeWrittenDoesNotStopTheRest) {
+TEST(Migration, AFillFileThatCannotBeWrittenIsTriedAgainAtTheNextStart) {
     DataHarness h;
     h.prefs().DeleteKey("Data_Migrated_V2");
     const char* legacy =
-        R"({"ListGraphData":[{"GraphID":"../bad","CompletePercent":0.5,"ListBlock":[1]},)"
+        R"({"ListGraphData":[{"GraphID":"stuck","CompletePercent":0.5,"ListBlock":[1]},)"
+        R"({"GraphID":"../bad","CompletePercent":0.5,"ListBlock":[2]},)"
         R"({"GraphID":"good","CompletePercent":0.5,"ListBlock":[4,5]}]})";
     h.prefs().SetString("s", legacy);
+    SetAtomicWriteFaultForTests(
+        [](const std::filesystem::path& p) { return p.filename() == "paint_stuck.bin"; });
+    LogCapture log;
     h.RestartGame();
-    EXPECT_EQ(h.prefs().GetInt("Data_Migrated_V2"), 1);
-    EXPECT_EQ(h.prefs().GetString("bak_savedata"), legacy) << "the old fills stay recoverable";
+    SetAtomicWriteFaultForTests(nullptr);
+    EXPECT_FALSE(h.prefs().HasKey("Data_Migrated_V2")) << "the old list stays the source";
+    EXPECT_TRUE(log.Contains("stuck")) << "the log names the picture";
+    EXPECT_EQ(h.prefs().GetString("bak_savedata"), legacy);
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("good"), (std::vector<int>{4, 5}));
-    EXPECT_EQ(DataManager::GetGraphDataLength(), 2);
+    EXPECT_EQ(DataManager::GetGraphDataLength(), 3);
+
+    // The session goes on and saves its list in the new layout; the next start finishes.
+    DataManager::LoadGraphData("good", false)->CompletePercent = 0.75f;
+    DataManager::SaveAll();
+    h.RestartGame();
+    EXPECT_EQ(h.prefs().GetInt("Data_Migrated_V2"), 1)
+        << "an id that can name no file does not hold the migration back";
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("stuck"), (std::vector<int>{1}));
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("good"), (std::vector<int>{4, 5}));
+    EXPECT_EQ(DataManager::LoadGraphData("good", false)->CompletePercent, 0.75f);
+    EXPECT_EQ(h.prefs().GetString("bak_savedata"), legacy);
 }

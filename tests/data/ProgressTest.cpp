@@ -62,6 +62,26 @@ TEST(FillFiles, LayoutAndDecodingRules) {
     EXPECT_TRUE(log.Contains("已删除进度文件: "));
 }
 
+TEST(FillFiles, DeletingAllGoesOnPastAFileThatCannotBeDeleted) {
+    DataHarness h;
+    ASSERT_TRUE(LocalFileManager::SavePaintingProgress("a", {1}));
+    ASSERT_TRUE(LocalFileManager::SavePaintingProgress("b", {2}));
+    std::filesystem::create_directories(h.dataDir() / "paint_stuck.bin" / "inside");
+    ASSERT_TRUE(WriteFileAtomic(h.dataDir() / "keep.bin", "x"));
+    LogCapture log;
+    ASSERT_NO_THROW(LocalFileManager::DeleteAllPaintings());
+    EXPECT_FALSE(std::filesystem::exists(LocalFileManager::GetPath("a")));
+    EXPECT_FALSE(std::filesystem::exists(LocalFileManager::GetPath("b")));
+    EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "keep.bin"));
+    EXPECT_TRUE(log.Contains("批量删除失败: "));
+    EXPECT_FALSE(log.Contains("已删除所有")) << "a partial delete is not reported as done";
+
+    std::filesystem::remove_all(h.dataDir() / "paint_stuck.bin");
+    log.Clear();
+    LocalFileManager::DeleteAllPaintings();
+    EXPECT_TRUE(log.Contains("已删除所有 paint_*.bin 文件，共 0 个"));
+}
+
 TEST(FillFiles, IdsThatCannotNameAFileAreRefused) {
     DataHarness h;
     LogCapture log;
@@ -188,4 +208,33 @@ TEST_F(AutoSave, AFailedWriteKeepsThePreviousFillFileAndRecords) {
     EXPECT_TRUE(saver->IsDirty()) << "the save is tried again";
     h.StepSeconds(3.1);
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"), (std::vector<int>{1, 2}));
+}
+
+TEST_F(AutoSave, APictureLeftAfterAFailedSaveStaysPendingUntilASaveSucceeds) {
+    saver->SetCurrentPainting(record);
+    Fill(1);
+    SetAtomicWriteFaultForTests(
+        [](const std::filesystem::path& p) { return p.filename() == "paint_pic.bin"; });
+    auto other = DataManager::CreateGraphData("other");
+    saver->SetCurrentPainting(other);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(DataManager::LoadGraphData("pic", true)->ListBlock, (std::vector<int>{1}))
+        << "its unsaved fills are not replaced by the older file";
+    h.StepSeconds(3.1);  // still failing: tried again, kept
+    SetAtomicWriteFaultForTests(nullptr);
+    h.engine().SetApplicationPaused(true);
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"), (std::vector<int>{1}));
+
+    // A picture opened again while it waits takes its unsaved state back.
+    saver->SetCurrentPainting(record);
+    Fill(2);
+    SetAtomicWriteFaultForTests(
+        [](const std::filesystem::path& p) { return p.filename() == "paint_pic.bin"; });
+    saver->SetCurrentPainting(other);
+    saver->SetCurrentPainting(record);
+    SetAtomicWriteFaultForTests(nullptr);
+    EXPECT_TRUE(saver->IsDirty());
+    h.StepSeconds(3.1);
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(saver->IsDirty());
 }

@@ -2,6 +2,8 @@
 
 #include <clocale>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/StringHelper.h"
 
 using Torvesk::StringHelper;
@@ -87,3 +89,32 @@ TEST(StringHelper, Enums) {
 }
 
 }  // namespace
+
+TEST(StringHelper, Utf8IsWhatAJsonWriterAccepts) {
+    const char* cases[] = {
+        "",
+        "plain",
+        "\xC3\xA9",
+        "\xE4\xB8\xAD\xE6\x96\x87",
+        "\xF0\x9F\x8E\xA8",
+        "\xF4\x8F\xBF\xBF",
+        "\xFF",
+        "\x80",
+        "\xC0\xAF",          // overlong '/'
+        "\xE0\x80\xAF",      // overlong, three bytes
+        "\xED\xA0\x80",      // a surrogate
+        "\xF4\x90\x80\x80",  // above U+10FFFF
+        "\xE4\xB8",
+        "a\xC3",
+        "\xC3\x28",  // cut short, bad continuation
+    };
+    for (const char* text : cases) {
+        bool writable = true;
+        try {
+            nlohmann::json(text).dump();
+        } catch (const nlohmann::json::type_error&) {
+            writable = false;
+        }
+        EXPECT_EQ(Torvesk::StringHelper::IsUtf8(text), writable) << ::testing::PrintToString(text);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "data/DataManager.h"
 #include "engine/serialization/Json.h"
 #include "engine/testing/Harness.h"
 #include "services/LocalAnalytics.h"
@@ -39,4 +40,30 @@ TEST(TKAnalytics, EventNamesReachTheJsonLinesFile) {
     EXPECT_EQ(lines[2]["params"]["Id"], "G7");
     EXPECT_EQ(lines[7]["params"]["id"], 4);
     EXPECT_FALSE(lines[5].contains("base"));
+}
+
+TEST(TKAnalytics, TheDataLayersSwitchesMaskAndToolUseAreSent) {
+    engine::test::Harness h;
+    auto* object = engine::GameObject::Create("Analytics");
+    auto* analytics = object->AddComponent<TKAnalytics>();
+    analytics->ListAnalytics = {object->AddComponent<LocalAnalytics>()};
+    DataManager::gameData = std::make_shared<GameData>();
+
+    DataManager::SetGameData("Vibrate", false);
+    DataManager::SetGameData("Music", true);
+    DataManager::SetGameData("AutoColor", false);
+    DataManager::SetGameData("LayerColor", true);
+    DataManager::SetMskID(2);
+    DataManager::ToolUseEvent(ToolType::Hint);
+    engine::Destroy(object);
+    h.Step();
+    EXPECT_FALSE(DataManager::SwitchEvent) << "the hooks go with the service";
+    DataManager::gameData = nullptr;
+
+    std::ifstream in(LocalAnalytics::File());
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);)
+        names.push_back((*engine::ParseJson(line))["event"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Vibrate_Off", "Sound_On", "AutoJumpColor_Off",
+                                               "LayerColor_On", "Msk_2", "ToolUse_Hint"}));
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
+#include "framework/StringHelper.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/UStartScene.h"
+#include "tessera/BuildVersion.h"
 
 using namespace engine;
 
@@ -284,4 +287,15 @@ TEST_F(Sequencer, BootKeepsItsSceneWhenTheMainSceneIsMissing) {
     h.Step(3);
     EXPECT_NE(scenes.GetSceneByBuildIndex(0), nullptr);
     EXPECT_TRUE(log.Contains("is not registered"));
+}
+
+TEST(LoadManager, StartGivesTheGameDataTheBuildsVersion) {
+    test::Harness h;
+    DataManager::AppVersion.clear();
+    LoadManager::flaginit = false;
+    LoadManager::Init();
+    EXPECT_TRUE(LoadManager::flaginit);
+    EXPECT_EQ(DataManager::AppVersion, TESSERA_VERSION);
+    EXPECT_TRUE(Torvesk::StringHelper::TryParseFloat(DataManager::AppVersion))
+        << "the update check reads it as a number";
 }

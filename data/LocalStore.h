@@ -1,0 +1,31 @@
+#pragma once
+// Where the data layer keeps things on the device: the stored settings of the running game,
+// JSON text that can always be written, and the one way unreadable data is kept.
+//
+// Unreadable data is never dropped or overwritten unseen. Whatever its source, it is set aside
+// in the data folder under its own name with ".corrupt" appended (".corrupt1", ".corrupt2", ...
+// when that name is taken), a log line says where it went, and the game goes on with the
+// default: a file is renamed ("MainGraphData.json.bin" -> "MainGraphData.json.bin.corrupt"),
+// a stored-settings value is written out as a file named after its key ("gd" -> "gd.corrupt").
+// When it cannot be set aside, an error line says so: a file then stays where it is, a value
+// is replaced at the next save of its key. An older copy that is only ever read (a table's
+// former settings key) is left where it is.
+#include <filesystem>
+#include <string>
+
+#include "engine/serialization/Json.h"
+#include "engine/storage/Settings.h"
+
+namespace LocalStore {
+
+engine::Settings& Prefs();
+
+// The new path, or empty when the data could not be set aside. Never throws.
+std::filesystem::path KeepUnreadable(const std::filesystem::path& file);
+std::filesystem::path KeepUnreadable(const std::string& key, const std::string& text);
+
+// The JSON's text. Text that is not UTF-8 (which only code, never a parsed source, can put into
+// a record) is written with U+FFFD in place of the bad bytes rather than failing the save.
+std::string Dump(const engine::Json& json, int indent = -1);
+
+}  // namespace LocalStore
