@@ -22,6 +22,7 @@
 #include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -90,6 +91,10 @@ struct Scene {
             rt->SetSizeDelta({60, 30});
             rt->SetAnchoredPosition(
                 {30.0f + static_cast<float>(i % 30) * 34, 30.0f + static_cast<float>(i / 30) * 37});
+            if (std::getenv("LABEL_IMAGES")) {
+                rt->gameObject()->AddComponent<Image>()->SetColor(Color(1, 1, 1, 1));
+                continue;
+            }
             auto* t = rt->gameObject()->AddComponent<Text>();
             t->SetFontSize(std::getenv("LABEL_PX") ? std::atoi(std::getenv("LABEL_PX")) : 22);
             t->SetText(std::to_string(i % 120 + 1));

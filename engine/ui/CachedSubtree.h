@@ -15,7 +15,8 @@ class CachedSubtree : public Behaviour {
     float margin = 0.5f;
     // Targets larger than this (pixels, each side) are drawn at a lower resolution.
     int maxTextureSize = 4096;
-    // Asks for a new picture at the next frame, for changes the renderer cannot see.
+    // Asks for a new picture at the next frame, for changes the renderer cannot see (a render
+    // texture shown inside that was drawn into again).
     void Invalidate() { ++version_; }
     long version() const { return version_; }
     // Pictures drawn so far, for tests and diagnostics.

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -402,7 +403,9 @@ std::uint64_t CanvasRenderer::SubtreeStamp(GameObject* root) {
                 h = Mix(h, static_cast<std::uint64_t>(g->colorVersion()));
                 h = Mix(h, Bits(g->rendererAlpha()));
                 h = Mix(h, std::hash<std::string>()(g->material()));
-                h = Mix(h, reinterpret_cast<std::uintptr_t>(g->mainTexture()));
+                Texture* t = g->mainTexture();
+                h = Mix(h, reinterpret_cast<std::uintptr_t>(t));
+                if (auto* t2 = dynamic_cast<Texture2D*>(t)) h = Mix(h, t2->version());
                 // Kept while the picture shows them, for when it is drawn again.
                 if (auto it = cache_.find(g); it != cache_.end()) it->second->seen = true;
             } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
