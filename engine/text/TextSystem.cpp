@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

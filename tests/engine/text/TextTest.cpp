@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "engine/text/RichText.h"
-#include "engine/text/TextSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/engine/text/TextFixture.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -29,20 +27,6 @@ TEST(RichTextTest, ColourTagsColourWhatTheyEnclose) {
     EXPECT_FALSE(ParseColorValue("#GG0000"));
     EXPECT_FALSE(ParseColorValue("nocolour"));
 }
-
-class TextDrawTest : public RenderTest {
-  protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        text = TextSystem::Install();
-        ASSERT_TRUE(text);
-    }
-    void TearDown() override {
-        TextSystem::Uninstall();
-        RenderTest::TearDown();
-    }
-    std::shared_ptr<TextSystem> text;
-};
 
 TEST_F(TextDrawTest, MetricsComeFromTheFontsWithAChineseFallback) {
     EXPECT_GT(text->Advance(U'W', "Arial", 20), text->Advance(U'i', "Arial", 20));
