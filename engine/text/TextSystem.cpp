@@ -4,13 +4,13 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 namespace {
-std::weak_ptr<TextSystem> gInstalled;
 constexpr int kPad = 1;
 }  // namespace
 
@@ -20,11 +20,14 @@ TextSystem::TextSystem(int atlasSize)
 }
 
 std::shared_ptr<TextSystem> TextSystem::Install() {
+    if (!Engine::Current()) {
+        Log::Error("TextSystem: no running engine to install the text system in");
+        return nullptr;
+    }
     auto system = std::make_shared<TextSystem>();
     if (!system->fonts_.ok()) return nullptr;
     FontMetrics::SetCurrent(system);
     TextMeshBuilder::SetCurrent(system);
-    gInstalled = system;
     return system;
 }
 

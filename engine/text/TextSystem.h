@@ -17,9 +17,11 @@ namespace engine {
 class TextSystem final : public FontMetrics, public TextMeshBuilder {
   public:
     explicit TextSystem(int atlasSize = 1024);
-    // Makes one and installs it as the current font metrics and text mesh builder; null (and
-    // the fixed metrics stay) when fonts are not available.
+    // Makes one and installs it as the running engine's font metrics and text mesh builder
+    // (the engine keeps it until it ends); null (and the fixed metrics stay) when fonts are
+    // not available or no engine runs.
     static std::shared_ptr<TextSystem> Install();
+    // Takes it out of the running engine.
     static void Uninstall();
 
     FontLibrary& fonts() { return fonts_; }

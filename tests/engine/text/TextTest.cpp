@@ -34,6 +34,23 @@ TEST_F(TextDrawTest, MetricsComeFromTheFontsWithAChineseFallback) {
     EXPECT_NEAR(text->Advance(U'中', "Arial", 20), 20, 2);  // full width, from the fallback
 }
 
+TEST_F(TextDrawTest, TheTextSystemBelongsToItsEngine) {
+    EXPECT_EQ(&FontMetrics::Current(), static_cast<const FontMetrics*>(text.get()));
+    EXPECT_EQ(TextMeshBuilder::Current(), static_cast<TextMeshBuilder*>(text.get()));
+    {
+        Harness other;  // a second engine sees none of the first one's text system
+        EXPECT_EQ(TextMeshBuilder::Current(), nullptr);
+        EXPECT_EQ(FontMetrics::Current().Advance(U'W', "Arial", 20), 10);
+        auto own = TextSystem::Install();
+        ASSERT_TRUE(own);
+        EXPECT_EQ(TextMeshBuilder::Current(), static_cast<TextMeshBuilder*>(own.get()));
+    }
+    EXPECT_EQ(TextMeshBuilder::Current(), static_cast<TextMeshBuilder*>(text.get()));
+    harness.reset();
+    EXPECT_EQ(TextMeshBuilder::Current(), nullptr);
+    EXPECT_EQ(FontMetrics::Current().LineHeight("Arial", 20), 20);
+}
+
 namespace {
 // Bright pixels of a colour channel inside a screen rect.
 int Count(const Texture2D& f, Rect r, bool (*match)(Color32)) {
