@@ -115,7 +115,7 @@ TEST_F(TextDrawTest, ASmallScreenDrawsEveryPartWhereItBelongs) {
     EXPECT_TRUE(Back(f->GetPixel32(150, 95)));
 }
 
-TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsSkippedAndTheAtlasKept) {
+TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsDrawnFromAPageOfItsOwnAndTheAtlasKept) {
     TextSystem small(64);
     GameObject* canvas = RootCanvas();
     auto* t = Box("Small", canvas, {0, 0}, {100, 40})->gameObject()->AddComponent<Text>();
@@ -124,21 +124,51 @@ TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsSkippedAndTheAtlasKept) {
     t->Rebuild();
     std::vector<TextRun> out;
     small.Build(*t, 1, out);
-    ASSERT_FALSE(out.empty());
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].texture, small.atlas().get());
     long epoch = small.Epoch();
 
     LogCapture log;
     auto* huge = Box("Huge", canvas, {0, 50}, {100, 40})->gameObject()->AddComponent<Text>();
     huge->SetFontSize(20);
-    huge->SetText("M");
+    huge->SetText("MWM");
     huge->Rebuild();
     for (int i = 0; i < 3; ++i) {
-        small.Build(*huge, 10, out);  // 200 px glyphs
-        EXPECT_TRUE(out.empty());
+        small.Build(*huge, 4, out);  // 80 px glyphs, taller than the atlas
+        ASSERT_EQ(out.size(), 2u) << "one run per page: the M's, then the W's";
+        EXPECT_EQ(out[0].mesh.VertexCount(), 8u);
+        EXPECT_EQ(out[1].mesh.VertexCount(), 4u);
+        EXPECT_NE(out[0].texture, out[1].texture);
+        for (const TextRun& run : out) {
+            EXPECT_NE(run.texture, small.atlas().get());
+            EXPECT_GT(run.texture->height(), 64);
+            // In local units, as the atlas's glyphs are: page pixels over 4 pixels a unit.
+            EXPECT_NEAR(run.mesh.Bounds().height, static_cast<float>(run.texture->height()) / 4,
+                        1e-3);
+        }
     }
+    EXPECT_EQ(small.pageCount(), 3) << "each large glyph is rasterised once";
     EXPECT_EQ(small.Epoch(), epoch) << "the atlas did not start over";
-    EXPECT_EQ(log.Count("does not fit"), 1);
+    EXPECT_EQ(log.Count("not drawn"), 0);
     small.Build(*t, 1, out);
-    EXPECT_FALSE(out.empty());
+    ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(small.Epoch(), epoch) << "the small glyphs are still there";
+}
+
+TEST_F(TextDrawTest, ALargeGlyphPageIsDrawnOnScreen) {
+    auto small = std::make_shared<TextSystem>(64);
+    FontMetrics::SetCurrent(small);
+    TextMeshBuilder::SetCurrent(small);
+    GameObject* canvas = RootCanvas();
+    auto* t = Box("Label", canvas, {10, 20}, {190, 160})->gameObject()->AddComponent<Text>();
+    t->SetFontSize(120);
+    t->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    t->SetText("M.");
+    t->SetColor(Color::white());
+    auto f = Frame();
+    ASSERT_TRUE(f);
+    EXPECT_GE(small->pageCount(), 2);
+    EXPECT_GT(Count(*f, {10, 20, 110, 160}, White), 3000);  // the M, from its own page
+    EXPECT_GT(Count(*f, {110, 20, 60, 160}, White), 100);   // the dot
+    EXPECT_EQ(Count(*f, {0, 0, 200, 20}, White), 0);
 }
