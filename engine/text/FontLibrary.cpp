@@ -107,6 +107,7 @@ TTF_Font* FontLibrary::Open(Face& face, const std::string& key, int pixelSize) {
     }
     if (!Load(face)) return nullptr;
     TTF_Font* font = OpenFromMemory(*face.bytes, pixelSize);
+    ++opens_;
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     while (static_cast<int>(open_.size()) >= maxOpen_) Close(std::prev(open_.end()));
     open_.push_front({key, pixelSize, font, face.bytes});

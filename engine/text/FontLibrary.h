@@ -44,6 +44,8 @@ class FontLibrary {
 
     int openCount() const { return static_cast<int>(open_.size()); }
     int maxOpenSizes() const { return maxOpen_; }
+    // Fonts opened so far, reopened ones included.
+    long opens() const { return opens_; }
 
   private:
     using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
@@ -66,6 +68,7 @@ class FontLibrary {
     bool ttfStarted_ = false;  // SDL2_ttf counts starts; each library undoes its own
     int maxOpen_;
     long version_ = 0;
+    long opens_ = 0;
     Face default_, fallback_;
     std::map<std::string, Face> registered_;
     std::list<OpenFont> open_;  // most recently used first
