@@ -106,8 +106,11 @@ int TextSystem::GlyphPixelSize(int fontSize, float pixelsPerUnit) const {
     // A step asked for again (as pixelsPerUnit = step / fontSize) must give itself back, so
     // the float round trip's error does not count as asking for more.
     want *= 1 - 1e-4;
-    int k = static_cast<int>(std::floor(kStepsPerDoubling * std::log2(want / fontSize))) - 1;
+    if (want <= 1) return 1;
+    // The smallest step at least `want`: near the estimate, since steps never go down.
+    int k = static_cast<int>(std::floor(kStepsPerDoubling * std::log2(want / fontSize)));
     while (Step(fontSize, k) < want) ++k;
+    while (Step(fontSize, k - 1) >= want) --k;
     return std::min(Step(fontSize, k), kMaxGlyphPixels);
 }
 
