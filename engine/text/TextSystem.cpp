@@ -2,30 +2,55 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 namespace {
-std::weak_ptr<TextSystem> gInstalled;
 constexpr int kPad = 1;
+constexpr int kStepsPerDoubling = 8;
+
+long FrameNow() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->Time().frameCount : LONG_MIN;
+}
+
+std::shared_ptr<Texture2D> NewPage(int w, int h, const char* name) {
+    auto page = Texture2D::Create(w, h, TextureFormat::RGBA32, name);
+    page->filterMode = FilterMode::Bilinear;
+    page->wrapMode = TextureWrapMode::Clamp;
+    return page;
+}
+
+// The k-th step of a font size: the size scaled by 2^(k/8), in whole pixels.
+int Step(int fontSize, int k) {
+    double px = static_cast<double>(fontSize) *
+                std::exp2(static_cast<double>(k) / static_cast<double>(kStepsPerDoubling));
+    return static_cast<int>(std::max(1.0, std::min(std::round(px), 1e9)));
+}
 }  // namespace
 
-TextSystem::TextSystem(int atlasSize)
-    : atlas_(Texture2D::Create(atlasSize, atlasSize, TextureFormat::RGBA32, "GlyphAtlas")) {
-    atlas_->filterMode = FilterMode::Bilinear;
+TextSystem::TextSystem(int pageSize, int maxOpenSizes)
+    : fonts_(maxOpenSizes), pageSize_(std::clamp(pageSize, 16, kMaxPageSize)) {
+    pages_.push_back({NewPage(pageSize_, pageSize_, "GlyphAtlas")});
+    metricsFonts_ = glyphFonts_ = fonts_.version();
 }
 
 std::shared_ptr<TextSystem> TextSystem::Install() {
+    if (!Engine::Current()) {
+        Log::Error("TextSystem: no running engine to install the text system in");
+        return nullptr;
+    }
     auto system = std::make_shared<TextSystem>();
     if (!system->fonts_.ok()) return nullptr;
     FontMetrics::SetCurrent(system);
     TextMeshBuilder::SetCurrent(system);
-    gInstalled = system;
     return system;
 }
 
@@ -34,47 +59,115 @@ void TextSystem::Uninstall() {
     TextMeshBuilder::SetCurrent(nullptr);
 }
 
+TextSystem::Metrics& TextSystem::MetricsFor(const std::string& font, int fontSize) const {
+    if (metricsFonts_ != fonts_.version()) {
+        metrics_.clear();
+        last_ = nullptr;
+        metricsFonts_ = fonts_.version();
+    }
+    if (last_ && lastKey_.second == fontSize && lastKey_.first == font) return *last_;
+    // Stay bounded over a long session of odd sizes; refilling is cheap.
+    if (metrics_.size() >= 256) metrics_.clear();
+    lastKey_ = {font, fontSize};
+    last_ = &metrics_[lastKey_];
+    return *last_;
+}
+
 float TextSystem::Advance(char32_t c, const std::string& font, int fontSize) const {
     if (c == U'\n' || fontSize <= 0) return 0;
+    Metrics& m = MetricsFor(font, fontSize);
+    if (auto it = m.advances.find(c); it != m.advances.end()) return it->second;
     TTF_Font* f = fonts_.FontFor(font, c, fontSize);
     int advance = 0;
-    if (!f || TTF_GlyphMetrics32(f, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr,
-                                 &advance) != 0)
-        return 0.5f * static_cast<float>(fontSize);
-    return static_cast<float>(advance);
+    float a = 0.5f * static_cast<float>(fontSize);
+    if (f && TTF_GlyphMetrics32(f, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr,
+                                &advance) == 0)
+        a = static_cast<float>(advance);
+    m.advances.emplace(c, a);
+    return a;
 }
 
 float TextSystem::LineHeight(const std::string& font, int fontSize) const {
-    TTF_Font* f = fontSize > 0 ? fonts_.Primary(font, fontSize) : nullptr;
-    return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(fontSize);
+    if (fontSize <= 0) return static_cast<float>(fontSize);
+    Metrics& m = MetricsFor(font, fontSize);
+    if (m.lineHeight < 0) {
+        TTF_Font* f = fonts_.Primary(font, fontSize);
+        m.lineHeight = f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(fontSize);
+        m.ascent = f ? static_cast<float>(TTF_FontAscent(f)) : static_cast<float>(fontSize);
+    }
+    return m.lineHeight;
 }
 
-void TextSystem::Reset() {
-    atlas_->Reinitialize(atlas_->width(), atlas_->height());
-    glyphs_.clear();
-    shelfX_ = shelfY_ = shelfH_ = 0;
+int TextSystem::GlyphPixelSize(int fontSize, float pixelsPerUnit) const {
+    if (fontSize <= 0) return 1;
+    double want = static_cast<double>(fontSize) * static_cast<double>(pixelsPerUnit);
+    if (!(want > 1)) return 1;  // NaN included
+    if (want >= kMaxGlyphPixels) return kMaxGlyphPixels;
+    // A step asked for again (as pixelsPerUnit = step / fontSize) must give itself back, so
+    // the float round trip's error does not count as asking for more.
+    want *= 1 - 1e-4;
+    if (want <= 1) return 1;
+    // The smallest step at least `want`: near the estimate, since steps never go down.
+    int k = static_cast<int>(std::floor(kStepsPerDoubling * std::log2(want / fontSize)));
+    while (Step(fontSize, k) < want) ++k;
+    while (Step(fontSize, k - 1) >= want) --k;
+    return std::min(Step(fontSize, k), kMaxGlyphPixels);
+}
+
+void TextSystem::Retire(std::shared_ptr<Texture2D> texture) {
+    if (Engine::Current()) retired_.emplace_back(std::move(texture), FrameNow());
+}
+
+void TextSystem::FreeRetired() {
+    long now = FrameNow();
+    std::erase_if(retired_, [now](const auto& r) { return r.second != now; });
+}
+
+void TextSystem::ResetStandardPage() {
+    // A new texture rather than the old one cleared: what this frame drew before still
+    // samples the glyphs it was built with.
+    Retire(std::move(pages_.front().texture));
+    pages_.front() = {NewPage(pageSize_, pageSize_, "GlyphAtlas")};
+    std::erase_if(glyphs_, [](const auto& g) { return g.second.page == 0; });
     ++epoch_;
     resetThisBuild_ = true;
 }
 
-bool TextSystem::Place(int w, int h, int& x, int& y) {
-    int W = atlas_->width(), H = atlas_->height();
+void TextSystem::DropLargePages() {
+    for (size_t i = 1; i < pages_.size(); ++i) Retire(std::move(pages_[i].texture));
+    pages_.resize(1);
+    largePixels_ = 0;
+    std::erase_if(glyphs_, [](const auto& g) { return g.second.page != 0; });
+    ++epoch_;
+    resetThisBuild_ = true;
+}
+
+void TextSystem::CheckFonts() {
+    if (glyphFonts_ == fonts_.version()) return;
+    glyphFonts_ = fonts_.version();
+    tooLarge_.clear();
+    ResetStandardPage();
+    if (pages_.size() > 1) DropLargePages();
+}
+
+bool TextSystem::Place(Page& page, int w, int h, int& x, int& y) {
+    int W = page.texture->width(), H = page.texture->height();
     if (w + kPad > W || h + kPad > H) return false;
-    if (shelfX_ + w + kPad > W) {
-        shelfY_ += shelfH_ + kPad;
-        shelfX_ = 0;
-        shelfH_ = 0;
+    if (page.shelfX + w + kPad > W) {
+        page.shelfY += page.shelfH + kPad;
+        page.shelfX = 0;
+        page.shelfH = 0;
     }
-    if (shelfY_ + h + kPad > H) return false;
-    x = shelfX_;
-    y = shelfY_;
-    shelfX_ += w + kPad;
-    shelfH_ = std::max(shelfH_, h);
+    if (page.shelfY + h + kPad > H) return false;
+    x = page.shelfX;
+    y = page.shelfY;
+    page.shelfX += w + kPad;
+    page.shelfH = std::max(page.shelfH, h);
     return true;
 }
 
 const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t c, int px) {
-    auto key = std::make_tuple(font, c, px);
+    GlyphKey key{font, c, px};
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     if (tooLarge_.count(key)) return nullptr;
     TTF_Font* f = fonts_.FontFor(font, c, px);
@@ -89,61 +182,79 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
     g.w = rgba->w;
     g.h = rgba->h;
     g.ascent = static_cast<float>(TTF_FontAscent(f));
-    // Starting over would not make room for it, and would throw away every other glyph.
-    if (g.w + kPad > atlas_->width() || g.h + kPad > atlas_->height()) {
+    bool fitsStandard = g.w + kPad <= pageSize_ && g.h + kPad <= pageSize_;
+    if (!fitsStandard && (g.w > kMaxPageSize || g.h > kMaxPageSize)) {
         SDL_FreeSurface(rgba);
         tooLarge_.insert(key);
-        Log::Warning(fmt::format(
-            "TextSystem: glyph U+{:04X} at {} px ({}x{}) does not fit the "
-            "{}x{} glyph atlas; not drawn",
-            static_cast<std::uint32_t>(c), px, g.w, g.h, atlas_->width(), atlas_->height()));
+        Log::Warning(
+            fmt::format("TextSystem: glyph U+{:04X} at {} px ({}x{}) is larger than a "
+                        "glyph page can be ({} px); not drawn",
+                        static_cast<std::uint32_t>(c), px, g.w, g.h, kMaxPageSize));
         return nullptr;
     }
-    if (!Place(g.w, g.h, g.x, g.y)) {
-        Reset();
-        if (!Place(g.w, g.h, g.x, g.y)) {
-            SDL_FreeSurface(rgba);
-            return nullptr;
+    if (fitsStandard) {
+        if (!Place(pages_.front(), g.w, g.h, g.x, g.y)) {
+            ResetStandardPage();
+            if (!Place(pages_.front(), g.w, g.h, g.x, g.y)) {
+                SDL_FreeSurface(rgba);
+                return nullptr;
+            }
         }
+    } else {
+        // Starting the standard page over would not make room for it, and would throw away
+        // every other glyph: it gets a page of its own.
+        long pixels = static_cast<long>(g.w) * g.h;
+        g.page = static_cast<int>(pages_.size());
+        pages_.push_back({NewPage(g.w, g.h, "GlyphPage")});
+        largePixels_ += pixels;
     }
+    Page& page = pages_[static_cast<size_t>(g.page)];
     SDL_LockSurface(rgba);
     for (int j = 0; j < g.h; ++j) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + j * rgba->pitch;
         for (int i = 0; i < g.w; ++i)
-            atlas_->SetPixel32(g.x + i, g.y + g.h - 1 - j, {255, 255, 255, row[i * 4 + 3]});
+            page.texture->SetPixel32(g.x + i, g.y + g.h - 1 - j, {255, 255, 255, row[i * 4 + 3]});
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    page.dirty = true;
     return &(glyphs_[key] = g);
 }
 
 void TextSystem::Build(const Text& text, float pixelsPerUnit, std::vector<TextRun>& runs) {
     runs.clear();
+    FreeRetired();
+    CheckFonts();
+    // Only between texts, so that one text's glyphs never push each other out.
+    if (largePixels_ > kLargePageBudget) DropLargePages();
     const UIMesh& quads = text.mesh();
     size_t count = quads.positions.size() / 4;
+    int fontSize = text.fontSize();
+    if (fontSize <= 0 || count == 0) return;
     std::vector<RichChar> chars;
     for (const RichChar& rc : ParseRichText(DecodeUtf8(text.text()), text.supportRichText))
         if (rc.c != U' ' && rc.c != U'\t' && rc.c != U'\n') chars.push_back(rc);
-    int fontSize = text.fontSize();
-    if (fontSize <= 0 || count == 0) return;
     int px = GlyphPixelSize(fontSize, pixelsPerUnit);
-    UIMesh out;
     float scale = static_cast<float>(px) / static_cast<float>(fontSize);  // pixels per unit
-    TTF_Font* unitFont = fonts_.Primary(text.font(), fontSize);
-    float ascent =
-        unitFont ? static_cast<float>(TTF_FontAscent(unitFont)) : static_cast<float>(fontSize);
-    float W = static_cast<float>(atlas_->width()), H = static_cast<float>(atlas_->height());
-    bool grew = false;
-    // A full atlas starts over mid-way; build again so every glyph points into the new one.
+    LineHeight(text.font(), fontSize);
+    float ascent = MetricsFor(text.font(), fontSize).ascent;
+    // One mesh per page the text samples, in the order the pages are first used.
+    std::vector<std::pair<int, UIMesh>> meshes;
+    // A page starting over mid-way invalidates the quads so far; build again so every glyph
+    // points into the pages as they are now.
     for (int attempt = 0; attempt < 2; ++attempt) {
         resetThisBuild_ = false;
-        out.Clear();
+        meshes.clear();
         for (size_t k = 0; k < count && k < chars.size(); ++k) {
-            bool known = glyphs_.count(std::make_tuple(text.font(), chars[k].c, px)) > 0;
             const Glyph* g = GlyphFor(text.font(), chars[k].c, px);
             if (resetThisBuild_) break;
             if (!g || g->w == 0 || g->h == 0) continue;
-            grew = grew || !known;
+            auto at = std::find_if(meshes.begin(), meshes.end(),
+                                   [&](const auto& m) { return m.first == g->page; });
+            UIMesh& out =
+                at != meshes.end() ? at->second : meshes.emplace_back(g->page, UIMesh{}).second;
+            const Texture2D& tex = *pages_[static_cast<size_t>(g->page)].texture;
+            float W = static_cast<float>(tex.width()), H = static_cast<float>(tex.height());
             Vector3 p0 = quads.positions[4 * k], p1 = quads.positions[4 * k + 1];
             float baseline = p1.y - ascent;
             float top = baseline + g->ascent / scale, left = p0.x;
@@ -172,10 +283,15 @@ void TextSystem::Build(const Text& text, float pixelsPerUnit, std::vector<TextRu
             for (std::uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) out.indices.push_back(base + i);
         }
         if (!resetThisBuild_) break;
-        grew = true;
     }
-    if (grew) atlas_->Apply();
-    if (!out.indices.empty()) runs.push_back({atlas_.get(), std::move(out)});
+    for (Page& page : pages_)
+        if (page.dirty) {
+            page.texture->Apply();
+            page.dirty = false;
+        }
+    for (auto& [page, mesh] : meshes)
+        if (!mesh.indices.empty())
+            runs.push_back({pages_[static_cast<size_t>(page)].texture.get(), std::move(mesh)});
 }
 
 }  // namespace engine

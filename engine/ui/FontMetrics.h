@@ -1,7 +1,7 @@
 #pragma once
-// How wide characters are and how high a line is. The text layer supplies real font metrics;
-// until one is installed, every character advances half the font size and a line is the
-// font size high.
+// How wide characters are and how high a line is. The text layer supplies real font metrics
+// per engine; until one is installed, every character advances half the font size and a line
+// is the font size high.
 #include <memory>
 #include <string>
 
@@ -13,8 +13,10 @@ class FontMetrics {
     virtual float Advance(char32_t c, const std::string& font, int fontSize) const = 0;
     virtual float LineHeight(const std::string& font, int fontSize) const = 0;
 
+    // The running engine's metrics; the fixed ones when it has none (or no engine runs).
     static const FontMetrics& Current();
-    // Null restores the fixed metrics.
+    // Installs in the running engine, which keeps them until it ends; null restores the fixed
+    // metrics.
     static void SetCurrent(std::shared_ptr<FontMetrics> metrics);
 };
 

@@ -2,6 +2,7 @@
 // A string drawn in the rect: lines broken at '\n' and, with wrapping, at word boundaries
 // (any character of CJK text); one quad per visible character, placed by the alignment.
 // Sizes come from FontMetrics, so layout works before a font renderer exists.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,20 @@ class Text : public MaskableGraphic, public ILayoutElement {
 
 // UTF-8 to code points; malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(const std::string& s);
+
+// A character a Text shows, with its colour.
+struct RichChar {
+    char32_t c;
+    std::optional<Color32> color;  // none: the text's own colour
+};
+
+// The characters a Text shows: with `richText`, tags of the usual set (b, i, color, size,
+// material, quad) take no room, and <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> ...
+// </color> colour what they enclose. Unknown tags show as written. The layout and the glyph
+// builder both read the text through this, so their characters line up one for one.
+std::vector<RichChar> ParseRichText(const std::u32string& text, bool richText);
+// "#RRGGBB", "#RRGGBBAA" or a colour name (red, green, blue, white, black, yellow, cyan,
+// magenta, grey, gray, orange, purple, brown, lime, navy, teal, silver, maroon, olive).
+std::optional<Color32> ParseColorValue(const std::string& value);
 
 }  // namespace engine

@@ -1,19 +1,31 @@
 #include "engine/ui/TextMeshBuilder.h"
 
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
 namespace engine {
 
 namespace {
-std::shared_ptr<TextMeshBuilder>& Slot() {
-    static std::shared_ptr<TextMeshBuilder> current;
-    return current;
-}
+// The running engine's builder, so test engines never share a glyph atlas.
+struct TextMeshBuilderSlot {
+    explicit TextMeshBuilderSlot(Engine&) {}
+    std::shared_ptr<TextMeshBuilder> builder;
+};
 }  // namespace
 
 TextMeshBuilder* TextMeshBuilder::Current() {
-    return Slot().get();
+    Engine* engine = Engine::Current();
+    auto* slot = engine ? engine->FindService<TextMeshBuilderSlot>() : nullptr;
+    return slot ? slot->builder.get() : nullptr;
 }
+
 void TextMeshBuilder::SetCurrent(std::shared_ptr<TextMeshBuilder> builder) {
-    Slot() = std::move(builder);
+    Engine* engine = Engine::Current();
+    if (!engine) {
+        if (builder) Log::Error("TextMeshBuilder: no running engine to install a builder in");
+        return;
+    }
+    engine->Service<TextMeshBuilderSlot>().builder = std::move(builder);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// How the renderer turns a Text's layout into glyphs. The text layer installs one; without it
-// texts are not drawn (their layout still runs on the fixed metrics).
+// How the renderer turns a Text's layout into glyphs. The text layer installs one per engine;
+// without it texts are not drawn (their layout still runs on the fixed metrics).
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -34,7 +34,9 @@ class TextMeshBuilder {
     // Bumps when earlier meshes' uvs are no longer valid (the atlas was rebuilt).
     virtual long Epoch() const = 0;
 
+    // The running engine's builder; null when it has none (or no engine runs).
     static TextMeshBuilder* Current();
+    // Installs in the running engine, which keeps it until it ends; null removes it.
     static void SetCurrent(std::shared_ptr<TextMeshBuilder> builder);
 };
 

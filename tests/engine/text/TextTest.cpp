@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "engine/text/RichText.h"
-#include "engine/text/TextSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/RenderFixture.h"
+#include "tests/engine/text/TextFixture.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -30,24 +28,27 @@ TEST(RichTextTest, ColourTagsColourWhatTheyEnclose) {
     EXPECT_FALSE(ParseColorValue("nocolour"));
 }
 
-class TextDrawTest : public RenderTest {
-  protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        text = TextSystem::Install();
-        ASSERT_TRUE(text);
-    }
-    void TearDown() override {
-        TextSystem::Uninstall();
-        RenderTest::TearDown();
-    }
-    std::shared_ptr<TextSystem> text;
-};
-
 TEST_F(TextDrawTest, MetricsComeFromTheFontsWithAChineseFallback) {
     EXPECT_GT(text->Advance(U'W', "Arial", 20), text->Advance(U'i', "Arial", 20));
     EXPECT_NEAR(text->LineHeight("Arial", 20), 23, 3);
     EXPECT_NEAR(text->Advance(U'中', "Arial", 20), 20, 2);  // full width, from the fallback
+}
+
+TEST_F(TextDrawTest, TheTextSystemBelongsToItsEngine) {
+    EXPECT_EQ(&FontMetrics::Current(), static_cast<const FontMetrics*>(text.get()));
+    EXPECT_EQ(TextMeshBuilder::Current(), static_cast<TextMeshBuilder*>(text.get()));
+    {
+        Harness other;  // a second engine sees none of the first one's text system
+        EXPECT_EQ(TextMeshBuilder::Current(), nullptr);
+        EXPECT_EQ(FontMetrics::Current().Advance(U'W', "Arial", 20), 10);
+        auto own = TextSystem::Install();
+        ASSERT_TRUE(own);
+        EXPECT_EQ(TextMeshBuilder::Current(), static_cast<TextMeshBuilder*>(own.get()));
+    }
+    EXPECT_EQ(TextMeshBuilder::Current(), static_cast<TextMeshBuilder*>(text.get()));
+    harness.reset();
+    EXPECT_EQ(TextMeshBuilder::Current(), nullptr);
+    EXPECT_EQ(FontMetrics::Current().LineHeight("Arial", 20), 20);
 }
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(TextDrawTest, ASmallScreenDrawsEveryPartWhereItBelongs) {
     EXPECT_TRUE(Back(f->GetPixel32(150, 95)));
 }
 
-TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsSkippedAndTheAtlasKept) {
+TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsDrawnFromAPageOfItsOwnAndTheAtlasKept) {
     TextSystem small(64);
     GameObject* canvas = RootCanvas();
     auto* t = Box("Small", canvas, {0, 0}, {100, 40})->gameObject()->AddComponent<Text>();
@@ -123,21 +124,51 @@ TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsSkippedAndTheAtlasKept) {
     t->Rebuild();
     std::vector<TextRun> out;
     small.Build(*t, 1, out);
-    ASSERT_FALSE(out.empty());
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].texture, small.atlas().get());
     long epoch = small.Epoch();
 
     LogCapture log;
     auto* huge = Box("Huge", canvas, {0, 50}, {100, 40})->gameObject()->AddComponent<Text>();
     huge->SetFontSize(20);
-    huge->SetText("M");
+    huge->SetText("MWM");
     huge->Rebuild();
     for (int i = 0; i < 3; ++i) {
-        small.Build(*huge, 10, out);  // 200 px glyphs
-        EXPECT_TRUE(out.empty());
+        small.Build(*huge, 4, out);  // 80 px glyphs, taller than the atlas
+        ASSERT_EQ(out.size(), 2u) << "one run per page: the M's, then the W's";
+        EXPECT_EQ(out[0].mesh.VertexCount(), 8u);
+        EXPECT_EQ(out[1].mesh.VertexCount(), 4u);
+        EXPECT_NE(out[0].texture, out[1].texture);
+        for (const TextRun& run : out) {
+            EXPECT_NE(run.texture, small.atlas().get());
+            EXPECT_GT(run.texture->height(), 64);
+            // In local units, as the atlas's glyphs are: page pixels over 4 pixels a unit.
+            EXPECT_NEAR(run.mesh.Bounds().height, static_cast<float>(run.texture->height()) / 4,
+                        1e-3);
+        }
     }
+    EXPECT_EQ(small.pageCount(), 3) << "each large glyph is rasterised once";
     EXPECT_EQ(small.Epoch(), epoch) << "the atlas did not start over";
-    EXPECT_EQ(log.Count("does not fit"), 1);
+    EXPECT_EQ(log.Count("not drawn"), 0);
     small.Build(*t, 1, out);
-    EXPECT_FALSE(out.empty());
+    ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(small.Epoch(), epoch) << "the small glyphs are still there";
+}
+
+TEST_F(TextDrawTest, ALargeGlyphPageIsDrawnOnScreen) {
+    auto small = std::make_shared<TextSystem>(64);
+    FontMetrics::SetCurrent(small);
+    TextMeshBuilder::SetCurrent(small);
+    GameObject* canvas = RootCanvas();
+    auto* t = Box("Label", canvas, {10, 20}, {190, 160})->gameObject()->AddComponent<Text>();
+    t->SetFontSize(120);
+    t->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+    t->SetText("M.");
+    t->SetColor(Color::white());
+    auto f = Frame();
+    ASSERT_TRUE(f);
+    EXPECT_GE(small->pageCount(), 2);
+    EXPECT_GT(Count(*f, {10, 20, 110, 160}, White), 3000);  // the M, from its own page
+    EXPECT_GT(Count(*f, {110, 20, 60, 160}, White), 100);   // the dot
+    EXPECT_EQ(Count(*f, {0, 0, 200, 20}, White), 0);
 }
