@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
@@ -353,14 +354,7 @@ void RenderDevice::Execute(const DrawList& list) {
 }
 
 void RenderDevice::EndFrame() {
-    for (auto it = batches_.begin(); it != batches_.end();) {
-        if (!it->second->seen) {
-            it = batches_.erase(it);
-        } else {
-            it->second->seen = false;
-            ++it;
-        }
-    }
+    DropUnseen(batches_);
 }
 
 }  // namespace engine

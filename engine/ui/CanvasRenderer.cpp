@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/GL.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
@@ -552,22 +553,8 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
 void CanvasRenderer::EndFrame() {
     drawn_ = drawnNow_, culled_ = culledNow_;
     drawnNow_ = culledNow_ = 0;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (!it->second->seen) {
-            it = cache_.erase(it);
-        } else {
-            it->second->seen = false;
-            ++it;
-        }
-    }
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (!it->second->seen) {
-            it = pictures_.erase(it);
-        } else {
-            it->second->seen = false;
-            ++it;
-        }
-    }
+    DropUnseen(cache_);
+    DropUnseen(pictures_);
 }
 
 }  // namespace engine

@@ -1,31 +1,16 @@
 #include "engine/ui/TextMeshBuilder.h"
 
-#include "engine/core/Engine.h"
-#include "engine/log/Log.h"
+#include "engine/core/EngineSlot.h"
 
 namespace engine {
 
-namespace {
 // The running engine's builder, so test engines never share a glyph atlas.
-struct TextMeshBuilderSlot {
-    explicit TextMeshBuilderSlot(Engine&) {}
-    std::shared_ptr<TextMeshBuilder> builder;
-};
-}  // namespace
-
 TextMeshBuilder* TextMeshBuilder::Current() {
-    Engine* engine = Engine::Current();
-    auto* slot = engine ? engine->FindService<TextMeshBuilderSlot>() : nullptr;
-    return slot ? slot->builder.get() : nullptr;
+    return EngineSlot<TextMeshBuilder>::Get();
 }
 
 void TextMeshBuilder::SetCurrent(std::shared_ptr<TextMeshBuilder> builder) {
-    Engine* engine = Engine::Current();
-    if (!engine) {
-        if (builder) Log::Error("TextMeshBuilder: no running engine to install a builder in");
-        return;
-    }
-    engine->Service<TextMeshBuilderSlot>().builder = std::move(builder);
+    EngineSlot<TextMeshBuilder>::Set(std::move(builder), "TextMeshBuilder");
 }
 
 }  // namespace engine

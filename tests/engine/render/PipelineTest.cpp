@@ -17,9 +17,6 @@ using namespace engine::test;
 
 namespace {
 
-const Color32 kBack{0, 0, 64, 255};
-const Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
-
 // A grid of quads over the rect, one colour; more vertices than the device merges.
 struct Grid : MaskableGraphic {
     int cells = 40;  // per side: 6,400 vertices
@@ -43,23 +40,6 @@ struct Grid : MaskableGraphic {
     size_t CellVertex(int x, int y) const { return static_cast<size_t>(y * cells + x) * 4; }
 };
 
-struct Triangle : MaskableGraphic {
-    void OnPopulateMesh(VertexHelper& vh) override {
-        Rect r = GetPixelAdjustedRect();
-        vh.AddVert({r.xMin(), r.yMin(), 0}, color_, {});
-        vh.AddVert({r.xMax(), r.yMin(), 0}, color_, {});
-        vh.AddVert({r.xMin(), r.yMax(), 0}, color_, {});
-        vh.AddTriangle(0, 1, 2);
-    }
-};
-
-template <class G = Image>
-G* Fill(RectTransform* rt, Color c) {
-    auto* g = rt->gameObject()->AddComponent<G>();
-    g->SetColor(c);
-    return g;
-}
-
 class PipelineTest : public RenderTest {
   protected:
     long DrawCallsOfOneFrame() {
@@ -77,7 +57,7 @@ TEST_F(PipelineTest, SmallGraphicsShareADrawCallUntilAMaskSplitsThem) {
     Fill(Box("Back", canvas, {0, 0}, {200, 200}), kBack);
     for (int i = 0; i < 6; ++i) Fill(Box("Before", canvas, {i * 20.0f, 150}, {15, 15}), kRed);
     auto* maskRt = Box("Mask", canvas, {0, 0}, {100, 100});
-    Fill<Triangle>(maskRt, Color::white());
+    Fill<TriangleGraphic>(maskRt, Color::white());
     maskRt->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
     for (int i = 0; i < 3; ++i)
         Fill(Box("Inside", maskRt->gameObject(), {0, i * 30.0f}, {100, 30}), kGreen);
@@ -155,7 +135,7 @@ TEST_F(PipelineTest, ACachedSubtreeLooksAsDrawnLiveAndRedrawsOnlyWhenItMust) {
     auto* over =
         Fill(Box("Over", root->gameObject(), {60, 60}, {100, 100}, {20, 20}), Color(0, 1, 0, 0.5f));
     auto* maskRt = Box("Mask", root->gameObject(), {100, 20}, {60, 60}, {20, 20});
-    Fill<Triangle>(maskRt, Color::white());
+    Fill<TriangleGraphic>(maskRt, Color::white());
     maskRt->gameObject()->AddComponent<Mask>();
     Fill(Box("Masked", maskRt->gameObject(), {100, 20}, {60, 60}, {100, 20}), kBlue);
 
@@ -205,10 +185,7 @@ TEST_F(PipelineTest, ACameraRendersOnDemandIntoATargetOfItsOwnSize) {
     ct->target = RenderTexture::Create(64, 32, "snapshot");
     ct->background = {0, 0, 0, 0};
     ct->onDemand = true;
-    GameObject* canvasObj = CreateUIObject("CamCanvas");
-    auto* canvas = canvasObj->AddComponent<Canvas>();
-    canvas->renderMode = RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = cam;
+    GameObject* canvasObj = CameraCanvas(cam);
     auto* left = RectOf(CreateUIObject("Left", canvasObj));
     left->SetAnchors({0, 0}, {0.5f, 1});
     left->SetSizeDelta({0, 0});

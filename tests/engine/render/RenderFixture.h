@@ -7,10 +7,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::test {
@@ -58,6 +61,38 @@ class RenderTest : public ::testing::Test {
     std::unique_ptr<Harness> harness;
     Renderer* renderer = nullptr;
 };
+
+const Color32 kBack{0, 0, 64, 255};
+const Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+const Color32 kYellow{255, 255, 0, 255};
+
+// Game code's own geometry: a right triangle in the rect's lower-left half.
+struct TriangleGraphic : MaskableGraphic {
+    void OnPopulateMesh(VertexHelper& vh) override {
+        Rect r = GetPixelAdjustedRect();
+        vh.AddVert({r.xMin(), r.yMin(), 0}, color_, {});
+        vh.AddVert({r.xMax(), r.yMin(), 0}, color_, {});
+        vh.AddVert({r.xMin(), r.yMax(), 0}, color_, {});
+        vh.AddTriangle(0, 1, 2);
+    }
+};
+
+// A graphic of type G (an Image unless told) in colour `c` on `rt`.
+template <class G = Image>
+G* Fill(RectTransform* rt, Color c) {
+    auto* g = rt->gameObject()->AddComponent<G>();
+    g->SetColor(c);
+    return g;
+}
+
+// A camera-space canvas seen through `camera`.
+inline GameObject* CameraCanvas(Camera* camera, const std::string& name = "CamCanvas") {
+    GameObject* o = CreateUIObject(name);
+    auto* canvas = o->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    return o;
+}
 
 inline ::testing::AssertionResult Near(Color32 got, Color32 want, int tolerance = 3) {
     auto d = [](int a, int b) { return a > b ? a - b : b - a; };

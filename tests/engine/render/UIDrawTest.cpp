@@ -17,20 +17,7 @@ using namespace engine::test;
 
 namespace {
 
-const Color32 kBack{0, 0, 64, 255};
-const Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kYellow{255, 255, 0, 255};
-
-// Game code's own geometry: a triangle with a colour per corner, or a filled circle.
-struct TriangleGraphic : MaskableGraphic {
-    void OnPopulateMesh(VertexHelper& vh) override {
-        Rect r = GetPixelAdjustedRect();
-        vh.AddVert({r.xMin(), r.yMin(), 0}, color_, {});
-        vh.AddVert({r.xMax(), r.yMin(), 0}, color_, {});
-        vh.AddVert({r.xMin(), r.yMax(), 0}, color_, {});
-        vh.AddTriangle(0, 1, 2);
-    }
-};
-
+// Game code's own geometry: a filled circle.
 struct CircleGraphic : MaskableGraphic {
     void OnPopulateMesh(VertexHelper& vh) override {
         Rect r = GetPixelAdjustedRect();
@@ -46,13 +33,6 @@ struct CircleGraphic : MaskableGraphic {
         }
     }
 };
-
-template <class G = Image>
-G* Fill(RectTransform* rt, Color c) {
-    auto* g = rt->gameObject()->AddComponent<G>();
-    g->SetColor(c);
-    return g;
-}
 
 }  // namespace
 
