@@ -56,8 +56,10 @@ class Component : public Object {
     bool started_ = false;
 };
 
-// A component that runs routines and delayed calls. They stop when the object is deactivated
-// or destroyed (not when only this component is disabled).
+// A component that runs routines and delayed calls. Routines stop when the object is
+// deactivated or destroyed (not when only this component is disabled). Delayed calls go on
+// while the object is inactive or this component is disabled, and are dropped once this
+// component is destroyed.
 class Behaviour : public Component {
   public:
     ~Behaviour() override;

@@ -133,6 +133,7 @@ TEST(DelayedCalls, FireOnceAfterDelayAndDropWhenOwnerGone) {
     auto* other = GameObject::Create("other")->AddComponent<Host>();
     other->Invoke([&] { ++orphan; }, 0.5);
     Destroy(other->gameObject());
+    host->gameObject()->SetActive(false);  // unlike routines, delayed calls go on
     h.Step(1);
     EXPECT_EQ(fired, 0);
     h.Step(1);
