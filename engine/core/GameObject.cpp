@@ -94,6 +94,11 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 }
 
 void GameObject::SetParent(GameObject* parent, int siblingIndex) {
+    // Moved out of a subtree that is going, it would be left behind half destroyed.
+    if (destroying_) {
+        Log::Error("SetParent: '" + name_ + "' is being destroyed and stays where it is");
+        return;
+    }
     if (parent == this || (parent && parent->IsChildOf(this))) {
         Log::Error("SetParent: '" + name_ + "' cannot be placed under its own subtree");
         return;

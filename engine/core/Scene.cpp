@@ -134,10 +134,29 @@ void SceneManager::ProcessPending() {
     }
 }
 
+void SceneManager::DestroyRoots(Scene& scene) {
+    Engine& engine = Engine::Get();
+    // Callbacks of the dying objects may make new roots; a few rounds take those too, and
+    // whatever still stands after them (or is left dead) is dropped, so this always ends.
+    constexpr int kRounds = 8;
+    for (int round = 0; !scene.roots_.empty(); ++round) {
+        if (round == kRounds) {
+            Log::Error(fmt::format("Scene '{}': {} objects made while it unloaded are dropped",
+                                   scene.name_, scene.roots_.size()));
+            scene.roots_.clear();
+            return;
+        }
+        std::vector<Ref<GameObject>> roots;
+        for (auto& root : scene.roots_) roots.emplace_back(root.get());
+        for (auto& root : roots)
+            if (GameObject* o = root.Get()) engine.DestroyNow(o);
+        std::erase_if(scene.roots_, [](auto& root) { return !root->Alive(); });
+    }
+}
+
 void SceneManager::Unload(Scene* scene) {
     scene->loaded_ = false;
-    Engine& engine = Engine::Get();
-    while (!scene->roots_.empty()) engine.DestroyNow(scene->roots_.front().get());
+    DestroyRoots(*scene);
     std::erase_if(loaded_, [scene](auto& s) { return s.get() == scene; });
     if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
 }
@@ -145,8 +164,7 @@ void SceneManager::Unload(Scene* scene) {
 void SceneManager::UnloadAll() {
     pending_.clear();
     while (!loaded_.empty()) Unload(loaded_.back().get());
-    Engine& engine = Engine::Get();
-    while (!persistent_.roots_.empty()) engine.DestroyNow(persistent_.roots_.front().get());
+    DestroyRoots(persistent_);
 }
 
 void SceneManager::MoveRoot(GameObject* root, Scene& to) {

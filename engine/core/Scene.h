@@ -98,6 +98,7 @@ class SceneManager {
     const Entry* FindEntry(const std::string& name) const;
     Scene* Build(const Entry& entry, LoadSceneMode mode);
     void Unload(Scene* scene);
+    void DestroyRoots(Scene& scene);
 
     std::vector<Entry> entries_;
     std::vector<std::unique_ptr<Scene>> loaded_;

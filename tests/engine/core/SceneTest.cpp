@@ -47,3 +47,56 @@ TEST(Scenes, UnknownSceneIsLoggedNotLoaded) {
     EXPECT_EQ(h.engine().Scenes().LoadSceneAsync(7), nullptr);
     EXPECT_TRUE(log.Contains("not registered"));
 }
+
+namespace {
+// Moves its object to the scene root as it is disabled.
+struct Runaway : Behaviour {
+    void OnDisable() override { gameObject()->SetParent(nullptr); }
+};
+// Makes another of itself as it is destroyed, a bounded number of times.
+struct Spawner : Behaviour {
+    int* made;
+    explicit Spawner(int* m) : made(m) {}
+    void OnDestroy() override {
+        if (++*made < 100) GameObject::Create("again")->AddComponent<Spawner>(made);
+    }
+};
+}  // namespace
+
+TEST(Scenes, AnObjectBeingDestroyedStaysInItsSubtree) {
+    test::Harness h;
+    auto& scenes = h.engine().Scenes();
+    scenes.Register(0, "Boot", [](Scene&) {
+        auto* parent = GameObject::Create("parent");
+        GameObject::Create("child", parent)->AddComponent<Runaway>();
+    });
+    scenes.Register(1, "MainScene", [](Scene&) {});
+    Scene* boot = scenes.LoadScene(0);
+    Ref<GameObject> child(boot->Find("parent/child"));
+    LogCapture log;
+    Log::SetEcho(false);
+    Destroy(boot->Find("parent"));
+    h.Step();
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(log.Contains("SetParent: 'child' is being destroyed and stays where it is"));
+    ASSERT_EQ(boot->RootCount(), 0) << "no dead root left behind";
+    scenes.LoadScene(1);
+    EXPECT_EQ(scenes.GetSceneByBuildIndex(0), nullptr);
+}
+
+TEST(Scenes, UnloadEndsWhenDyingObjectsKeepMakingNewOnes) {
+    test::Harness h;
+    auto& scenes = h.engine().Scenes();
+    int made = 0;
+    scenes.Register(0, "Boot", [&made](Scene&) {
+        GameObject::Create("spawner")->AddComponent<Spawner>(&made);
+    });
+    scenes.Register(1, "MainScene", [](Scene&) {});
+    scenes.LoadScene(0);
+    LogCapture log;
+    Log::SetEcho(false);
+    scenes.LoadScene(1);
+    EXPECT_EQ(scenes.GetSceneByBuildIndex(0), nullptr);
+    EXPECT_LT(made, 100) << "the unload gave up on the endless objects";
+    EXPECT_TRUE(log.Contains("Scene 'Boot': 1 objects made while it unloaded are dropped"));
+}
