@@ -29,45 +29,47 @@ GameObject* Scene::Find(const std::string& path) const {
 }
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.buildIndex == buildIndex; });
-    entries_.push_back({buildIndex, std::move(name), std::move(builder)});
+    std::erase_if(entries_, [&](const EntryPtr& e) { return e->buildIndex == buildIndex; });
+    entries_.push_back(
+        std::make_shared<const Entry>(Entry{buildIndex, std::move(name), std::move(builder)}));
 }
 
 bool SceneManager::IsRegistered(int buildIndex) const {
     return FindEntry(buildIndex) != nullptr;
 }
 
-const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
+SceneManager::EntryPtr SceneManager::FindEntry(int buildIndex) const {
     for (auto& e : entries_)
-        if (e.buildIndex == buildIndex) return &e;
+        if (e->buildIndex == buildIndex) return e;
     return nullptr;
 }
 
-const SceneManager::Entry* SceneManager::FindEntry(const std::string& name) const {
+SceneManager::EntryPtr SceneManager::FindEntry(const std::string& name) const {
     for (auto& e : entries_)
-        if (e.name == name) return &e;
+        if (e->name == name) return e;
     return nullptr;
 }
 
 Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    const Entry* entry = FindEntry(buildIndex);
+    EntryPtr entry = FindEntry(buildIndex);
     if (!entry) {
         Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
         return nullptr;
     }
-    return Build(*entry, mode);
+    return Build(std::move(entry), mode);
 }
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    const Entry* entry = FindEntry(name);
+    EntryPtr entry = FindEntry(name);
     if (!entry) {
         Log::Error("Scene '" + name + "' is not registered");
         return nullptr;
     }
-    return Build(*entry, mode);
+    return Build(std::move(entry), mode);
 }
 
-Scene* SceneManager::Build(const Entry& entry, LoadSceneMode mode) {
+Scene* SceneManager::Build(EntryPtr held, LoadSceneMode mode) {
+    const Entry& entry = *held;
     if (mode == LoadSceneMode::Single) {
         auto scenes = LoadedScenes();
         for (Scene* s : scenes) Unload(s);
@@ -87,24 +89,24 @@ Scene* SceneManager::Build(const Entry& entry, LoadSceneMode mode) {
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    const Entry* entry = FindEntry(buildIndex);
+    EntryPtr entry = FindEntry(buildIndex);
     if (!entry) {
         Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({true, entry, nullptr, mode, op});
+    pending_.push_back({true, std::move(entry), nullptr, mode, op});
     return op;
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    const Entry* entry = FindEntry(name);
+    EntryPtr entry = FindEntry(name);
     if (!entry) {
         Log::Error("Scene '" + name + "' is not registered");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({true, entry, nullptr, mode, op});
+    pending_.push_back({true, std::move(entry), nullptr, mode, op});
     return op;
 }
 
@@ -124,7 +126,7 @@ void SceneManager::ProcessPending() {
     pending_.clear();
     for (auto& p : pending) {
         if (p.load) {
-            Build(*p.entry, p.mode);
+            Build(p.entry, p.mode);
         } else {
             auto loaded = LoadedScenes();
             if (std::find(loaded.begin(), loaded.end(), p.scene) != loaded.end()) Unload(p.scene);

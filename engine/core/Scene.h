@@ -87,20 +87,23 @@ class SceneManager {
         std::string name;
         Builder builder;
     };
+    // Entries are shared, so that a pending load and a running builder keep theirs while
+    // registrations change.
+    using EntryPtr = std::shared_ptr<const Entry>;
     struct Pending {
         bool load;
-        const Entry* entry;
+        EntryPtr entry;
         Scene* scene;
         LoadSceneMode mode;
         AsyncOperationPtr op;
     };
-    const Entry* FindEntry(int buildIndex) const;
-    const Entry* FindEntry(const std::string& name) const;
-    Scene* Build(const Entry& entry, LoadSceneMode mode);
+    EntryPtr FindEntry(int buildIndex) const;
+    EntryPtr FindEntry(const std::string& name) const;
+    Scene* Build(EntryPtr entry, LoadSceneMode mode);
     void Unload(Scene* scene);
     void DestroyRoots(Scene& scene);
 
-    std::vector<Entry> entries_;
+    std::vector<EntryPtr> entries_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<Pending> pending_;
     Scene persistent_{"DontDestroyOnLoad", -1};

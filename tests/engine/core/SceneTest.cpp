@@ -100,3 +100,28 @@ TEST(Scenes, UnloadEndsWhenDyingObjectsKeepMakingNewOnes) {
     EXPECT_LT(made, 100) << "the unload gave up on the endless objects";
     EXPECT_TRUE(log.Contains("Scene 'Boot': 1 objects made while it unloaded are dropped"));
 }
+
+// A pending load keeps the registration it was asked for while scenes are registered (and
+// re-registered) before it runs, and a scene builder may register scenes as it runs.
+TEST(Scenes, PendingLoadsAndRunningBuildersSurviveNewRegistrations) {
+    test::Harness h;
+    auto& scenes = h.engine().Scenes();
+    int built = 0;
+    scenes.Register(1, "MainScene", [&built, &scenes](Scene&) {
+        for (int i = 10; i < 40; ++i) scenes.Register(i, "Extra" + std::to_string(i), {});
+        ++built;  // a capture of the running builder, read after the list grew
+        GameObject::Create("main");
+    });
+    scenes.Register(2, "Showcase", [](Scene&) { GameObject::Create("showcase"); });
+    auto load = scenes.LoadSceneAsync(1);
+    ASSERT_TRUE(load);
+    scenes.Register(1, "MainScene", [](Scene&) { GameObject::Create("replaced"); });
+    h.Step();
+    ASSERT_TRUE(load->isDone);
+    Scene* main = scenes.GetSceneByBuildIndex(1);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(scenes.GetSceneByBuildIndex(2), nullptr);
+    EXPECT_NE(main->Find("main"), nullptr) << "the registration the load was asked for";
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(scenes.IsRegistered(39));
+}
