@@ -76,6 +76,11 @@ std::vector<Ref<Component>> Engine::CollectComponents() {
 }
 
 void Engine::RunFrame() {
+    struct FrameScope {
+        bool& inFrame;
+        explicit FrameScope(bool& f) : inFrame(f) { inFrame = true; }
+        ~FrameScope() { inFrame = false; }
+    } scope(inFrame_);
     double realDelta = frameClock_->NextFrameDelta();
     time_.frameCount++;
     time_.unscaledDeltaTime = static_cast<float>(realDelta);

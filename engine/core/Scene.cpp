@@ -56,7 +56,7 @@ Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
         return nullptr;
     }
-    return Build(std::move(entry), mode);
+    return LoadNowOrAtEndOfFrame(std::move(entry), mode);
 }
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
@@ -65,16 +65,27 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
         Log::Error("Scene '" + name + "' is not registered");
         return nullptr;
     }
-    return Build(std::move(entry), mode);
+    return LoadNowOrAtEndOfFrame(std::move(entry), mode);
 }
 
-Scene* SceneManager::Build(EntryPtr held, LoadSceneMode mode) {
+Scene* SceneManager::LoadNowOrAtEndOfFrame(EntryPtr entry, LoadSceneMode mode) {
+    Engine* engine = Engine::Current();
+    if (mode != LoadSceneMode::Single || !engine || !engine->InFrame())
+        return Build(std::move(entry), mode);
+    auto scene = std::make_unique<Scene>(entry->name, entry->buildIndex);
+    Scene* raw = scene.get();
+    pending_.push_back({true, std::move(entry), nullptr, mode, nullptr, std::move(scene)});
+    return raw;
+}
+
+Scene* SceneManager::Build(EntryPtr held, LoadSceneMode mode, std::unique_ptr<Scene> prepared) {
     const Entry& entry = *held;
     if (mode == LoadSceneMode::Single) {
         auto scenes = LoadedScenes();
         for (Scene* s : scenes) Unload(s);
     }
-    loaded_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
+    loaded_.push_back(prepared ? std::move(prepared)
+                               : std::make_unique<Scene>(entry.name, entry.buildIndex));
     Scene* scene = loaded_.back().get();
     Scene* previous = building_;
     building_ = scene;
@@ -95,7 +106,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mod
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({true, std::move(entry), nullptr, mode, op});
+    pending_.push_back({true, std::move(entry), nullptr, mode, op, nullptr});
     return op;
 }
 
@@ -106,7 +117,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadScen
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({true, std::move(entry), nullptr, mode, op});
+    pending_.push_back({true, std::move(entry), nullptr, mode, op, nullptr});
     return op;
 }
 
@@ -117,7 +128,7 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
 AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {
     if (!scene || !scene->loaded_ || scene == &persistent_) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({false, nullptr, scene, LoadSceneMode::Additive, op});
+    pending_.push_back({false, nullptr, scene, LoadSceneMode::Additive, op, nullptr});
     return op;
 }
 
@@ -126,11 +137,12 @@ void SceneManager::ProcessPending() {
     pending_.clear();
     for (auto& p : pending) {
         if (p.load) {
-            Build(p.entry, p.mode);
+            Build(p.entry, p.mode, std::move(p.prepared));
         } else {
             auto loaded = LoadedScenes();
             if (std::find(loaded.begin(), loaded.end(), p.scene) != loaded.end()) Unload(p.scene);
         }
+        if (!p.op) continue;
         p.op->progress = 1;
         p.op->isDone = true;
     }

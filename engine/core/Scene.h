@@ -51,7 +51,10 @@ class SceneManager {
     void Register(int buildIndex, std::string name, Builder builder);
     bool IsRegistered(int buildIndex) const;
 
-    // Builds the scene now. Single mode unloads every other loaded scene first.
+    // Builds the scene now. Single mode unloads every other loaded scene first; asked for
+    // during a frame (from a component, routine or delayed call) it switches at the end of
+    // the frame instead, so that its caller is not destroyed under itself: the scene it
+    // returns then is built (isLoaded) from that point on.
     Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Builds the scene at the end of this frame; the operation is done from then on.
@@ -95,11 +98,13 @@ class SceneManager {
         EntryPtr entry;
         Scene* scene;
         LoadSceneMode mode;
-        AsyncOperationPtr op;
+        AsyncOperationPtr op;             // null for a deferred synchronous load
+        std::unique_ptr<Scene> prepared;  // the scene a deferred synchronous load returned
     };
     EntryPtr FindEntry(int buildIndex) const;
     EntryPtr FindEntry(const std::string& name) const;
-    Scene* Build(EntryPtr entry, LoadSceneMode mode);
+    Scene* Build(EntryPtr entry, LoadSceneMode mode, std::unique_ptr<Scene> prepared = nullptr);
+    Scene* LoadNowOrAtEndOfFrame(EntryPtr entry, LoadSceneMode mode);
     void Unload(Scene* scene);
     void DestroyRoots(Scene& scene);
 

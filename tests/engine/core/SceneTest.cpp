@@ -125,3 +125,53 @@ TEST(Scenes, PendingLoadsAndRunningBuildersSurviveNewRegistrations) {
     EXPECT_EQ(built, 1);
     EXPECT_TRUE(scenes.IsRegistered(39));
 }
+
+namespace {
+// Switches to the main scene from a delayed call, as the start scene does.
+struct SceneSwitcher : Behaviour {
+    bool aliveAfterCall = false, loadedAtCall = true;
+    Scene* returned = nullptr;
+    void Start() override {
+        Invoke(
+            [this] {
+                Ref<SceneSwitcher> self(this);
+                Scene* scene = Engine::Get().Scenes().LoadScene("MainScene");
+                if (!self) return;  // destroyed under its own call
+                aliveAfterCall = gameObject()->name() == "switcher";
+                returned = scene;
+                loadedAtCall = scene && scene->isLoaded();
+            },
+            0.1);
+    }
+};
+}  // namespace
+
+TEST(Scenes, SingleLoadDuringAFrameSwitchesAtItsEnd) {
+    test::Harness h(0.1);
+    auto& scenes = h.engine().Scenes();
+    scenes.Register(0, "Boot",
+                    [](Scene&) { GameObject::Create("switcher")->AddComponent<SceneSwitcher>(); });
+    scenes.Register(1, "MainScene", [](Scene&) { GameObject::Create("main"); });
+    Scene* boot = scenes.LoadScene(0);
+    ASSERT_EQ(scenes.LoadedScenes().size(), 1u) << "outside a frame it loads at once";
+    Ref<SceneSwitcher> switcher(boot->Find("switcher")->GetComponent<SceneSwitcher>());
+    bool alive = false, loaded = true;
+    Scene* returned = nullptr;
+    h.engine().AddFrameHook(FrameStage::Render, [&] {
+        if (auto* s = switcher.Get(); s && s->returned) {
+            alive = s->aliveAfterCall;
+            loaded = s->loadedAtCall;
+            returned = s->returned;
+            EXPECT_EQ(scenes.GetSceneByBuildIndex(0), boot) << "the old scene lasts the frame";
+        }
+    });
+    h.Step(3);
+    EXPECT_TRUE(alive) << "the caller outlives its call";
+    EXPECT_FALSE(loaded) << "built at the end of the frame";
+    ASSERT_NE(returned, nullptr);
+    EXPECT_FALSE(switcher);
+    EXPECT_EQ(scenes.LoadedScenes(), std::vector<Scene*>{returned});
+    EXPECT_EQ(scenes.ActiveScene(), returned);
+    EXPECT_TRUE(returned->isLoaded());
+    EXPECT_NE(returned->Find("main"), nullptr);
+}
