@@ -46,6 +46,13 @@ class Component : public Object {
     // A readable type name for logs and timing tables.
     virtual std::string TypeName() const;
 
+  protected:
+    // For components whose values follow from their place in the tree (the UI transform):
+    // called right after the component is added to its object (before Awake), and after its
+    // object moved under another parent.
+    virtual void OnAttached() {}
+    virtual void OnTransformParentChanged() {}
+
   private:
     friend class GameObject;
     friend class Engine;
