@@ -56,15 +56,15 @@ void ModuleInitializationManager::OnDestroy() {
 }
 
 void ModuleInitializationManager::DrainQueue() {
-    auto& queue = Queue();
-    for (;;) {
-        std::function<void()> action;
-        {
-            std::lock_guard lock(queue.mutex);
-            if (queue.actions.empty()) return;
-            action = std::move(queue.actions.front());
-            queue.actions.pop_front();
-        }
+    // What is queued now; actions queued while these run (one re-queuing itself included)
+    // wait for the next frame, so a drain always ends.
+    std::deque<std::function<void()>> actions;
+    {
+        auto& queue = Queue();
+        std::lock_guard lock(queue.mutex);
+        actions.swap(queue.actions);
+    }
+    for (auto& action : actions) {
         if (!action) continue;
         try {
             action();

@@ -26,42 +26,77 @@ AudioClipPtr NullAudioBackend::Load(const std::string& name,
     return std::make_shared<AudioClip>(name, defaultLength);
 }
 
-int NullAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) {
-    if (!clip) return -1;
-    voices_[next_] = {clip, loop, false, std::clamp(volume, 0.0f, 1.0f), 0};
-    return next_++;
+namespace {
+// One sequence for every backend, so that a voice of a backend that was swapped out never
+// names a sound of the new one.
+std::int64_t gNextSerial = 1;
+}  // namespace
+
+AudioVoice VoiceIds::Start(int channel) {
+    Retire(channel);
+    return serials_[static_cast<size_t>(channel)] * kChannelSpan + channel;
 }
 
-void NullAudioBackend::SetVolume(int voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end())
-        it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+void VoiceIds::Retire(int channel) {
+    serials_[static_cast<size_t>(channel)] = gNextSerial++;
 }
-void NullAudioBackend::Pause(int voice) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = true;
+
+int VoiceIds::Channel(AudioVoice voice) const {
+    if (voice < kChannelSpan) return -1;
+    auto channel = static_cast<size_t>(voice % kChannelSpan);
+    if (channel >= serials_.size() || serials_[channel] != voice / kChannelSpan) return -1;
+    return static_cast<int>(channel);
 }
-void NullAudioBackend::Resume(int voice) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = false;
+
+NullAudioBackend::Voice* NullAudioBackend::Find(AudioVoice voice) {
+    int channel = ids_.Channel(voice);
+    if (channel < 0 || !channels_[static_cast<size_t>(channel)].clip) return nullptr;
+    return &channels_[static_cast<size_t>(channel)];
 }
-void NullAudioBackend::Stop(int voice) {
-    voices_.erase(voice);
+
+const NullAudioBackend::Voice* NullAudioBackend::Find(AudioVoice voice) const {
+    return const_cast<NullAudioBackend*>(this)->Find(voice);
 }
-bool NullAudioBackend::IsPlaying(int voice) const {
-    auto it = voices_.find(voice);
-    return it != voices_.end() && !it->second.paused;
+
+AudioVoice NullAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) {
+    if (!clip) return kNoVoice;
+    for (size_t channel = 0; channel < channels_.size(); ++channel) {
+        if (channels_[channel].clip) continue;
+        channels_[channel] = {clip, loop, false, std::clamp(volume, 0.0f, 1.0f), 0};
+        return ids_.Start(static_cast<int>(channel));
+    }
+    return kNoVoice;  // every channel busy, as the mixer refuses then
 }
-float NullAudioBackend::Volume(int voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0 : it->second.volume;
+
+void NullAudioBackend::SetVolume(AudioVoice voice, float volume) {
+    if (Voice* v = Find(voice)) v->volume = std::clamp(volume, 0.0f, 1.0f);
+}
+void NullAudioBackend::Pause(AudioVoice voice) {
+    if (Voice* v = Find(voice)) v->paused = true;
+}
+void NullAudioBackend::Resume(AudioVoice voice) {
+    if (Voice* v = Find(voice)) v->paused = false;
+}
+void NullAudioBackend::Stop(AudioVoice voice) {
+    if (Voice* v = Find(voice)) *v = {};
+}
+bool NullAudioBackend::IsPlaying(AudioVoice voice) const {
+    const Voice* v = Find(voice);
+    return v && !v->paused;
+}
+float NullAudioBackend::Volume(AudioVoice voice) const {
+    const Voice* v = Find(voice);
+    return v ? v->volume : 0;
+}
+int NullAudioBackend::ChannelOf(AudioVoice voice) const {
+    return Find(voice) ? ids_.Channel(voice) : -1;
 }
 
 void NullAudioBackend::Advance(double seconds) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
+    for (Voice& v : channels_) {
+        if (!v.clip) continue;
         if (!v.paused) v.position += seconds;
-        if (!v.loop && v.position >= v.clip->length())
-            it = voices_.erase(it);
-        else
-            ++it;
+        if (!v.loop && v.position >= v.clip->length()) v = {};
     }
 }
 
@@ -84,7 +119,7 @@ bool MixerAudioBackend::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(32);
+    Mix_AllocateChannels(kAudioChannels);
     open_ = true;
     return true;
 }
@@ -109,33 +144,40 @@ AudioClipPtr MixerAudioBackend::Load(const std::string& name,
         name, bytesPerSecond > 0 ? static_cast<float>(chunk->alen) / bytesPerSecond : 0, chunk);
 }
 
-int MixerAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) {
-    if (!open_ || !clip || !clip->chunk()) return -1;
+AudioVoice MixerAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) {
+    if (!open_ || !clip || !clip->chunk()) return kNoVoice;
     int channel = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
-    if (channel < 0) return -1;
+    if (channel < 0 || channel >= ids_.channels()) {
+        if (channel >= 0) Mix_HaltChannel(channel);
+        return kNoVoice;
+    }
     Mix_Volume(channel,
                static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     playing_[channel] = clip;
-    return channel;
+    return ids_.Start(channel);
 }
 
-void MixerAudioBackend::SetVolume(int voice, float volume) {
-    if (open_ && voice >= 0)
-        Mix_Volume(voice,
+void MixerAudioBackend::SetVolume(AudioVoice voice, float volume) {
+    if (int channel = Channel(voice); channel >= 0)
+        Mix_Volume(channel,
                    static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
-void MixerAudioBackend::Pause(int voice) {
-    if (open_ && voice >= 0) Mix_Pause(voice);
+void MixerAudioBackend::Pause(AudioVoice voice) {
+    if (int channel = Channel(voice); channel >= 0) Mix_Pause(channel);
 }
-void MixerAudioBackend::Resume(int voice) {
-    if (open_ && voice >= 0) Mix_Resume(voice);
+void MixerAudioBackend::Resume(AudioVoice voice) {
+    if (int channel = Channel(voice); channel >= 0) Mix_Resume(channel);
 }
-void MixerAudioBackend::Stop(int voice) {
-    if (open_ && voice >= 0) Mix_HaltChannel(voice);
-    playing_.erase(voice);
+void MixerAudioBackend::Stop(AudioVoice voice) {
+    int channel = Channel(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    playing_.erase(channel);
+    ids_.Retire(channel);
 }
-bool MixerAudioBackend::IsPlaying(int voice) const {
-    return open_ && voice >= 0 && Mix_Playing(voice) && !Mix_Paused(voice);
+bool MixerAudioBackend::IsPlaying(AudioVoice voice) const {
+    int channel = Channel(voice);
+    return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
 }
 
 }  // namespace engine

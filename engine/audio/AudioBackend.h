@@ -29,44 +29,76 @@ class AudioClip {
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
+// A playing sound, as a backend hands it out: its channel and that channel's generation, so
+// an id whose sound has ended never reaches the sound that took its channel over.
+using AudioVoice = std::int64_t;
+inline constexpr AudioVoice kNoVoice = -1;
+
+// Voice ids: a serial number for every sound started, and its channel. Both backends hand
+// out channels as SDL_mixer does (the lowest free one), so tests on the null backend see the
+// same channel reuse.
+class VoiceIds {
+  public:
+    explicit VoiceIds(int channels) : serials_(static_cast<size_t>(channels), 0) {}
+    int channels() const { return static_cast<int>(serials_.size()); }
+    // A fresh id for a sound that starts on `channel`; the channel's older ids go stale.
+    AudioVoice Start(int channel);
+    // Makes the channel's ids stale (its sound was stopped).
+    void Retire(int channel);
+    // The channel of the channel's latest id; -1 for a stale, foreign or empty id.
+    int Channel(AudioVoice voice) const;
+
+  private:
+    static constexpr AudioVoice kChannelSpan = 1 << 16;
+    std::vector<std::int64_t> serials_;
+};
+
 class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
     // Null (logged) when the bytes are no sound this backend reads.
     virtual AudioClipPtr Load(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;
-    // A voice id, or -1 when it cannot play.
-    virtual int Play(const AudioClipPtr& clip, bool loop, float volume) = 0;
-    virtual void SetVolume(int voice, float volume) = 0;
-    virtual void Pause(int voice) = 0;
-    virtual void Resume(int voice) = 0;
-    virtual void Stop(int voice) = 0;
-    virtual bool IsPlaying(int voice) const = 0;
+    // A voice, or kNoVoice when it cannot play. Calls with a voice whose sound has ended (or
+    // was stopped) do nothing, whatever plays on its channel now.
+    virtual AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume) = 0;
+    virtual void SetVolume(AudioVoice voice, float volume) = 0;
+    virtual void Pause(AudioVoice voice) = 0;
+    virtual void Resume(AudioVoice voice) = 0;
+    virtual void Stop(AudioVoice voice) = 0;
+    virtual bool IsPlaying(AudioVoice voice) const = 0;
     virtual void Advance(double /*seconds*/) {}
 };
+
+inline constexpr int kAudioChannels = 32;
 
 class NullAudioBackend final : public AudioBackend {
   public:
     // Clips keep the length they are made with; loaded bytes give a clip of `defaultLength`.
     float defaultLength = 1;
     AudioClipPtr Load(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
-    int Play(const AudioClipPtr& clip, bool loop, float volume) override;
-    void SetVolume(int voice, float volume) override;
-    void Pause(int voice) override;
-    void Resume(int voice) override;
-    void Stop(int voice) override;
-    bool IsPlaying(int voice) const override;
+    AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume) override;
+    void SetVolume(AudioVoice voice, float volume) override;
+    void Pause(AudioVoice voice) override;
+    void Resume(AudioVoice voice) override;
+    void Stop(AudioVoice voice) override;
+    bool IsPlaying(AudioVoice voice) const override;
     void Advance(double seconds) override;
-    float Volume(int voice) const;
+    // The volume of a current voice, 0 for any other.
+    float Volume(AudioVoice voice) const;
+    // The channel a current voice plays on, -1 for any other.
+    int ChannelOf(AudioVoice voice) const;
 
   private:
     struct Voice {
-        AudioClipPtr clip;
+        AudioClipPtr clip;  // null: the channel is free
         bool loop = false, paused = false;
         float volume = 1;
         double position = 0;
     };
-    std::map<int, Voice> voices_;
-    int next_ = 1;
+    Voice* Find(AudioVoice voice);
+    const Voice* Find(AudioVoice voice) const;
+    VoiceIds ids_{kAudioChannels};
+    std::vector<Voice> channels_ = std::vector<Voice>(kAudioChannels);
 };
 
 class MixerAudioBackend final : public AudioBackend {
@@ -76,15 +108,18 @@ class MixerAudioBackend final : public AudioBackend {
     // Opens the audio device; false (logged) when there is none.
     bool Open();
     AudioClipPtr Load(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
-    int Play(const AudioClipPtr& clip, bool loop, float volume) override;
-    void SetVolume(int voice, float volume) override;
-    void Pause(int voice) override;
-    void Resume(int voice) override;
-    void Stop(int voice) override;
-    bool IsPlaying(int voice) const override;
+    AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume) override;
+    void SetVolume(AudioVoice voice, float volume) override;
+    void Pause(AudioVoice voice) override;
+    void Resume(AudioVoice voice) override;
+    void Stop(AudioVoice voice) override;
+    bool IsPlaying(AudioVoice voice) const override;
 
   private:
+    // The channel of a current voice on an open mixer, else -1.
+    int Channel(AudioVoice voice) const { return open_ ? ids_.Channel(voice) : -1; }
     bool open_ = false;
+    VoiceIds ids_{kAudioChannels};
     std::map<int, AudioClipPtr> playing_;  // channel to clip, so a clip outlives its sound
 };
 

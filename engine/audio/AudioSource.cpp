@@ -30,12 +30,12 @@ bool AudioSystem::OpenDevice() {
 
 void AudioSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    if (voice_ >= 0) AudioSystem::Get().backend().SetVolume(voice_, Effective());
+    if (voice_ != kNoVoice) AudioSystem::Get().backend().SetVolume(voice_, Effective());
 }
 
 void AudioSource::SetMute(bool m) {
     mute_ = m;
-    if (voice_ >= 0) AudioSystem::Get().backend().SetVolume(voice_, Effective());
+    if (voice_ != kNoVoice) AudioSystem::Get().backend().SetVolume(voice_, Effective());
 }
 
 void AudioSource::Play() {
@@ -45,22 +45,22 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (voice_ < 0) return;
+    if (voice_ == kNoVoice) return;
     if (Engine* e = Engine::Current())
         if (auto* a = e->FindService<AudioSystem>()) a->backend().Stop(voice_);
-    voice_ = -1;
+    voice_ = kNoVoice;
 }
 
 void AudioSource::Pause() {
-    if (voice_ >= 0) AudioSystem::Get().backend().Pause(voice_);
+    if (voice_ != kNoVoice) AudioSystem::Get().backend().Pause(voice_);
 }
 
 void AudioSource::UnPause() {
-    if (voice_ >= 0) AudioSystem::Get().backend().Resume(voice_);
+    if (voice_ != kNoVoice) AudioSystem::Get().backend().Resume(voice_);
 }
 
 bool AudioSource::isPlaying() const {
-    return voice_ >= 0 && AudioSystem::Get().backend().IsPlaying(voice_);
+    return voice_ != kNoVoice && AudioSystem::Get().backend().IsPlaying(voice_);
 }
 
 }  // namespace engine

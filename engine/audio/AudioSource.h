@@ -41,6 +41,9 @@ class AudioSource : public Behaviour {
     void Pause();
     void UnPause();
     bool isPlaying() const;
+    // The backend's voice of the sound started last, kNoVoice when stopped; it goes stale
+    // (and every call through it does nothing) once that sound ends.
+    AudioVoice voice() const { return voice_; }
 
     void OnDisable() override { Stop(); }
     void OnDestroy() override { Stop(); }
@@ -49,7 +52,7 @@ class AudioSource : public Behaviour {
     float Effective() const { return mute_ ? 0 : volume_; }
     float volume_ = 1;
     bool mute_ = false;
-    int voice_ = -1;
+    AudioVoice voice_ = kNoVoice;
 };
 
 }  // namespace engine

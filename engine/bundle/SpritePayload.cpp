@@ -71,24 +71,15 @@ SpritePayload SpritePayload::FromSprite(const Sprite& sprite, std::string textur
     p.colors = sprite.colors();
     p.triangles = sprite.triangles();
     p.textureName = std::move(textureName);
-    if (p.vertices.empty()) {
-        p.boundsCenter = sprite.boundsCenter();
-        p.boundsExtents = sprite.boundsSize() / 2;
-    } else {
-        Vector2 lo = p.vertices[0], hi = p.vertices[0];
-        for (auto v : p.vertices) {
-            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
-            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
-        }
-        p.boundsCenter = (lo + hi) / 2;
-        p.boundsExtents = (hi - lo) / 2;
-    }
+    p.boundsCenter = sprite.boundsCenter();
+    p.boundsExtents = sprite.boundsExtents();
     return p;
 }
 
 SpritePtr SpritePayload::ToSprite(std::string name, TexturePtr texture) const {
     auto sprite = Sprite::Create(std::move(name), std::move(texture), rect, pivot, pixelsPerUnit);
     if (!sprite->SetGeometry(vertices, uv, triangles, colors, uv2)) return nullptr;
+    if (!sprite->SetBounds(boundsCenter, boundsExtents * 2)) return nullptr;
     return sprite;
 }
 
@@ -153,6 +144,8 @@ bool DecodeSpritePayload(std::string_view bytes, SpritePayload& out, std::string
         return Fail(error, "sprite header truncated or holds a non-finite number");
     if (p.rect.width < 0 || p.rect.height < 0) return Fail(error, "sprite rect has negative size");
     if (!(p.pixelsPerUnit > 0)) return Fail(error, "sprite pixelsPerUnit is not positive");
+    if (p.boundsExtents.x < 0 || p.boundsExtents.y < 0)
+        return Fail(error, "sprite bounds have negative extents");
 
     std::uint32_t flags = 0, n = 0;
     if (!r.U32(flags) || !r.U32(n)) return Fail(error, "sprite payload truncated before vertices");

@@ -28,9 +28,10 @@ struct SpritePayload {
     std::vector<std::uint32_t> triangles;
     std::string textureName;  // empty: no texture
 
-    // The payload of a sprite's current geometry; bounds from its vertices.
+    // The payload of a sprite's current geometry and bounds.
     static SpritePayload FromSprite(const Sprite& sprite, std::string textureName = {});
-    // A sprite built from the payload, with `texture` (which may be null).
+    // A sprite built from the payload, with its stored bounds and `texture` (which may be
+    // null). Null (logged) when the geometry or bounds are refused.
     SpritePtr ToSprite(std::string name, TexturePtr texture) const;
 };
 

@@ -46,6 +46,13 @@ class Component : public Object {
     // A readable type name for logs and timing tables.
     virtual std::string TypeName() const;
 
+  protected:
+    // For components whose values follow from their place in the tree (the UI transform):
+    // called right after the component is added to its object (before Awake), and after its
+    // object moved under another parent.
+    virtual void OnAttached() {}
+    virtual void OnTransformParentChanged() {}
+
   private:
     friend class GameObject;
     friend class Engine;
@@ -56,8 +63,10 @@ class Component : public Object {
     bool started_ = false;
 };
 
-// A component that runs routines and delayed calls. They stop when the object is deactivated
-// or destroyed (not when only this component is disabled).
+// A component that runs routines and delayed calls. Routines stop when the object is
+// deactivated or destroyed (not when only this component is disabled). Delayed calls go on
+// while the object is inactive or this component is disabled, and are dropped once this
+// component is destroyed.
 class Behaviour : public Component {
   public:
     ~Behaviour() override;

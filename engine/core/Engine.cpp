@@ -5,6 +5,7 @@
 
 #include "engine/log/Guard.h"
 #include "engine/log/Log.h"
+#include "engine/log/MainThread.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ Engine::Engine(EngineOptions options)
                                      : std::make_unique<RealFrameClock>()),
       wallClock_(options.wallClock ? std::move(options.wallClock)
                                    : std::make_shared<SystemWallClock>()) {
+    SetMainThread();
     previous_ = gCurrent;
     gCurrent = this;
     Paths::SetCurrent(paths_);
@@ -76,6 +78,11 @@ std::vector<Ref<Component>> Engine::CollectComponents() {
 }
 
 void Engine::RunFrame() {
+    struct FrameScope {
+        bool& inFrame;
+        explicit FrameScope(bool& f) : inFrame(f) { inFrame = true; }
+        ~FrameScope() { inFrame = false; }
+    } scope(inFrame_);
     double realDelta = frameClock_->NextFrameDelta();
     time_.frameCount++;
     time_.unscaledDeltaTime = static_cast<float>(realDelta);

@@ -9,7 +9,8 @@
 //   5. late updates, then routines waiting for the end of the frame
 //   6. UI layout and graphic rebuild                       (hooks of FrameStage::Layout)
 //   7. render                                              (hooks of FrameStage::Render)
-//   8. deferred destroys, scene loads and unloads, then stored settings made durable
+//   8. deferred destroys, scene loads and unloads (single-mode loads asked for during the
+//      frame included), then stored settings made durable
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,6 +77,8 @@ class Engine {
     }
 
     void RunFrame();
+    // Whether a frame is running (the caller is inside a callback of one).
+    bool InFrame() const { return inFrame_; }
     // Runs frames until Quit, or until `maxFrames` have run. With `targetFrameRate` > 0 and
     // a real clock, it sleeps to hold that rate.
     void Run(std::optional<long> maxFrames = std::nullopt);
@@ -135,6 +138,7 @@ class Engine {
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     bool quit_ = false;
+    bool inFrame_ = false;
     int constructionDepth_ = 0;
     std::vector<Ref<GameObject>> constructed_;
     std::vector<Ref<GameObject>> destroyObjects_;

@@ -70,6 +70,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    raw->OnAttached();
     if (activeInHierarchy()) Engine::Get().WakeComponent(*raw);
     return raw;
 }
@@ -94,6 +95,11 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 }
 
 void GameObject::SetParent(GameObject* parent, int siblingIndex) {
+    // Moved out of a subtree that is going, it would be left behind half destroyed.
+    if (destroying_) {
+        Log::Error("SetParent: '" + name_ + "' is being destroyed and stays where it is");
+        return;
+    }
     if (parent == this || (parent && parent->IsChildOf(this))) {
         Log::Error("SetParent: '" + name_ + "' cannot be placed under its own subtree");
         return;
@@ -114,6 +120,8 @@ void GameObject::SetParent(GameObject* parent, int siblingIndex) {
     size_t at =
         siblingIndex < 0 ? list->size() : std::min(static_cast<size_t>(siblingIndex), list->size());
     list->insert(list->begin() + static_cast<long>(at), std::move(self));
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->Alive()) components_[i]->OnTransformParentChanged();
     bool now = activeInHierarchy();
     if (was != now) OnHierarchyActivation(now);
 }

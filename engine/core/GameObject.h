@@ -33,7 +33,7 @@ class GameObject final : public Object {
     GameObject* Parent() const { return parent_; }
     Scene* GetScene() const;
     // Moves the object under another parent (or to the root of its scene when null),
-    // at `siblingIndex` (-1: last).
+    // at `siblingIndex` (-1: last). Refused (logged) for an object being destroyed.
     void SetParent(GameObject* parent, int siblingIndex = -1);
     int ChildCount() const { return static_cast<int>(children_.size()); }
     GameObject* Child(int index) const;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/log/MainThread.h"
+
 namespace engine {
 
 struct Lifetime {
@@ -28,16 +30,24 @@ class Object {
     std::shared_ptr<Lifetime> life_;
 };
 
+// Main thread only, like the objects it points at (checked in debug builds): a worker that
+// needs to know whether an object lives gets an atomic flag from the main thread instead.
+// Copies and destruction are safe anywhere.
 template <class T>
 class Ref {
   public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : ptr_(object), life_(object ? object->GetLifetime() : nullptr) {}
+    Ref(T* object) : ptr_(object), life_(object ? object->GetLifetime() : nullptr) {
+        AssertMainThread("Ref");
+    }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
+    T* Get() const {
+        AssertMainThread("Ref");
+        return life_ && life_->alive ? ptr_ : nullptr;
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

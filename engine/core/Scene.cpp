@@ -29,50 +29,63 @@ GameObject* Scene::Find(const std::string& path) const {
 }
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.buildIndex == buildIndex; });
-    entries_.push_back({buildIndex, std::move(name), std::move(builder)});
+    std::erase_if(entries_, [&](const EntryPtr& e) { return e->buildIndex == buildIndex; });
+    entries_.push_back(
+        std::make_shared<const Entry>(Entry{buildIndex, std::move(name), std::move(builder)}));
 }
 
 bool SceneManager::IsRegistered(int buildIndex) const {
     return FindEntry(buildIndex) != nullptr;
 }
 
-const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
+SceneManager::EntryPtr SceneManager::FindEntry(int buildIndex) const {
     for (auto& e : entries_)
-        if (e.buildIndex == buildIndex) return &e;
+        if (e->buildIndex == buildIndex) return e;
     return nullptr;
 }
 
-const SceneManager::Entry* SceneManager::FindEntry(const std::string& name) const {
+SceneManager::EntryPtr SceneManager::FindEntry(const std::string& name) const {
     for (auto& e : entries_)
-        if (e.name == name) return &e;
+        if (e->name == name) return e;
     return nullptr;
 }
 
 Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    const Entry* entry = FindEntry(buildIndex);
+    EntryPtr entry = FindEntry(buildIndex);
     if (!entry) {
         Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
         return nullptr;
     }
-    return Build(*entry, mode);
+    return LoadNowOrAtEndOfFrame(std::move(entry), mode);
 }
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    const Entry* entry = FindEntry(name);
+    EntryPtr entry = FindEntry(name);
     if (!entry) {
         Log::Error("Scene '" + name + "' is not registered");
         return nullptr;
     }
-    return Build(*entry, mode);
+    return LoadNowOrAtEndOfFrame(std::move(entry), mode);
 }
 
-Scene* SceneManager::Build(const Entry& entry, LoadSceneMode mode) {
+Scene* SceneManager::LoadNowOrAtEndOfFrame(EntryPtr entry, LoadSceneMode mode) {
+    Engine* engine = Engine::Current();
+    if (mode != LoadSceneMode::Single || !engine || !engine->InFrame())
+        return Build(std::move(entry), mode);
+    auto scene = std::make_unique<Scene>(entry->name, entry->buildIndex);
+    Scene* raw = scene.get();
+    pending_.push_back({true, std::move(entry), nullptr, mode, nullptr, std::move(scene)});
+    return raw;
+}
+
+Scene* SceneManager::Build(EntryPtr held, LoadSceneMode mode, std::unique_ptr<Scene> prepared) {
+    const Entry& entry = *held;
     if (mode == LoadSceneMode::Single) {
         auto scenes = LoadedScenes();
         for (Scene* s : scenes) Unload(s);
     }
-    loaded_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
+    loaded_.push_back(prepared ? std::move(prepared)
+                               : std::make_unique<Scene>(entry.name, entry.buildIndex));
     Scene* scene = loaded_.back().get();
     Scene* previous = building_;
     building_ = scene;
@@ -87,24 +100,24 @@ Scene* SceneManager::Build(const Entry& entry, LoadSceneMode mode) {
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    const Entry* entry = FindEntry(buildIndex);
+    EntryPtr entry = FindEntry(buildIndex);
     if (!entry) {
         Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({true, entry, nullptr, mode, op});
+    pending_.push_back({true, std::move(entry), nullptr, mode, op, nullptr});
     return op;
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    const Entry* entry = FindEntry(name);
+    EntryPtr entry = FindEntry(name);
     if (!entry) {
         Log::Error("Scene '" + name + "' is not registered");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({true, entry, nullptr, mode, op});
+    pending_.push_back({true, std::move(entry), nullptr, mode, op, nullptr});
     return op;
 }
 
@@ -115,7 +128,7 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
 AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene* scene) {
     if (!scene || !scene->loaded_ || scene == &persistent_) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({false, nullptr, scene, LoadSceneMode::Additive, op});
+    pending_.push_back({false, nullptr, scene, LoadSceneMode::Additive, op, nullptr});
     return op;
 }
 
@@ -124,20 +137,40 @@ void SceneManager::ProcessPending() {
     pending_.clear();
     for (auto& p : pending) {
         if (p.load) {
-            Build(*p.entry, p.mode);
+            Build(p.entry, p.mode, std::move(p.prepared));
         } else {
             auto loaded = LoadedScenes();
             if (std::find(loaded.begin(), loaded.end(), p.scene) != loaded.end()) Unload(p.scene);
         }
+        if (!p.op) continue;
         p.op->progress = 1;
         p.op->isDone = true;
     }
 }
 
+void SceneManager::DestroyRoots(Scene& scene) {
+    Engine& engine = Engine::Get();
+    // Callbacks of the dying objects may make new roots; a few rounds take those too, and
+    // whatever still stands after them (or is left dead) is dropped, so this always ends.
+    constexpr int kRounds = 8;
+    for (int round = 0; !scene.roots_.empty(); ++round) {
+        if (round == kRounds) {
+            Log::Error(fmt::format("Scene '{}': {} objects made while it unloaded are dropped",
+                                   scene.name_, scene.roots_.size()));
+            scene.roots_.clear();
+            return;
+        }
+        std::vector<Ref<GameObject>> roots;
+        for (auto& root : scene.roots_) roots.emplace_back(root.get());
+        for (auto& root : roots)
+            if (GameObject* o = root.Get()) engine.DestroyNow(o);
+        std::erase_if(scene.roots_, [](auto& root) { return !root->Alive(); });
+    }
+}
+
 void SceneManager::Unload(Scene* scene) {
     scene->loaded_ = false;
-    Engine& engine = Engine::Get();
-    while (!scene->roots_.empty()) engine.DestroyNow(scene->roots_.front().get());
+    DestroyRoots(*scene);
     std::erase_if(loaded_, [scene](auto& s) { return s.get() == scene; });
     if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
 }
@@ -145,8 +178,7 @@ void SceneManager::Unload(Scene* scene) {
 void SceneManager::UnloadAll() {
     pending_.clear();
     while (!loaded_.empty()) Unload(loaded_.back().get());
-    Engine& engine = Engine::Get();
-    while (!persistent_.roots_.empty()) engine.DestroyNow(persistent_.roots_.front().get());
+    DestroyRoots(persistent_);
 }
 
 void SceneManager::MoveRoot(GameObject* root, Scene& to) {

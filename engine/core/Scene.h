@@ -51,7 +51,10 @@ class SceneManager {
     void Register(int buildIndex, std::string name, Builder builder);
     bool IsRegistered(int buildIndex) const;
 
-    // Builds the scene now. Single mode unloads every other loaded scene first.
+    // Builds the scene now. Single mode unloads every other loaded scene first; asked for
+    // during a frame (from a component, routine or delayed call) it switches at the end of
+    // the frame instead, so that its caller is not destroyed under itself: the scene it
+    // returns then is built (isLoaded) from that point on.
     Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Builds the scene at the end of this frame; the operation is done from then on.
@@ -87,19 +90,25 @@ class SceneManager {
         std::string name;
         Builder builder;
     };
+    // Entries are shared, so that a pending load and a running builder keep theirs while
+    // registrations change.
+    using EntryPtr = std::shared_ptr<const Entry>;
     struct Pending {
         bool load;
-        const Entry* entry;
+        EntryPtr entry;
         Scene* scene;
         LoadSceneMode mode;
-        AsyncOperationPtr op;
+        AsyncOperationPtr op;             // null for a deferred synchronous load
+        std::unique_ptr<Scene> prepared;  // the scene a deferred synchronous load returned
     };
-    const Entry* FindEntry(int buildIndex) const;
-    const Entry* FindEntry(const std::string& name) const;
-    Scene* Build(const Entry& entry, LoadSceneMode mode);
+    EntryPtr FindEntry(int buildIndex) const;
+    EntryPtr FindEntry(const std::string& name) const;
+    Scene* Build(EntryPtr entry, LoadSceneMode mode, std::unique_ptr<Scene> prepared = nullptr);
+    Scene* LoadNowOrAtEndOfFrame(EntryPtr entry, LoadSceneMode mode);
     void Unload(Scene* scene);
+    void DestroyRoots(Scene& scene);
 
-    std::vector<Entry> entries_;
+    std::vector<EntryPtr> entries_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<Pending> pending_;
     Scene persistent_{"DontDestroyOnLoad", -1};

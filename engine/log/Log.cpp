@@ -1,14 +1,24 @@
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace engine {
 namespace {
 
+struct Slot {
+    Log::Listener fn;
+    int calls = 0;         // calls in progress, under the state's mutex
+    bool removed = false;  // under the state's mutex
+};
+
 struct LogState {
     std::mutex mutex;
-    std::map<int, Log::Listener> listeners;
+    std::condition_variable callEnded;
+    std::map<int, std::shared_ptr<Slot>> listeners;
     int nextId = 1;
     bool echo = true;
 };
@@ -17,6 +27,10 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+// The listeners this thread is inside, so that one may remove itself (or one that logged
+// to it) without waiting for its own call.
+thread_local std::vector<const Slot*> tCalling;
 
 const char* Prefix(LogType type) {
     switch (type) {
@@ -48,32 +62,63 @@ void Log::Exception(std::string_view message, std::string_view stackTrace) {
 }
 
 void Log::Write(LogEntry entry) {
-    std::vector<Listener> listeners;
+    auto& state = State();
+    std::vector<std::shared_ptr<Slot>> listeners;
     bool echo;
     {
-        std::lock_guard lock(State().mutex);
-        echo = State().echo;
-        listeners.reserve(State().listeners.size());
-        for (auto& [id, l] : State().listeners) listeners.push_back(l);
+        std::lock_guard lock(state.mutex);
+        echo = state.echo;
+        listeners.reserve(state.listeners.size());
+        for (auto& [id, slot] : state.listeners) listeners.push_back(slot);
     }
     if (echo) {
         std::string line = fmt::format("{}{}\n", Prefix(entry.type), entry.message);
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
-    // Called outside the lock so that a listener may log in turn.
-    for (auto& l : listeners) l(entry);
+    // Called outside the lock so that a listener may log in turn. A listener removed since
+    // the copy is skipped, and removal waits for calls already in progress.
+    for (auto& slot : listeners) {
+        {
+            std::lock_guard lock(state.mutex);
+            if (slot->removed) continue;
+            tCalling.push_back(slot.get());  // first: if it throws, nothing is counted yet
+            ++slot->calls;
+        }
+        struct EndCall {
+            LogState& state;
+            Slot& slot;
+            ~EndCall() {
+                tCalling.pop_back();
+                std::lock_guard lock(state.mutex);
+                if (--slot.calls == 0) state.callEnded.notify_all();
+            }
+        } end{state, *slot};
+        slot->fn(entry);
+    }
 }
 
 int Log::AddListener(Listener listener) {
-    std::lock_guard lock(State().mutex);
-    int id = State().nextId++;
-    State().listeners.emplace(id, std::move(listener));
+    auto& state = State();
+    auto slot = std::make_shared<Slot>();
+    slot->fn = std::move(listener);
+    std::lock_guard lock(state.mutex);
+    int id = state.nextId++;
+    state.listeners.emplace(id, std::move(slot));
     return id;
 }
 
 void Log::RemoveListener(int id) {
-    std::lock_guard lock(State().mutex);
-    State().listeners.erase(id);
+    auto& state = State();
+    std::unique_lock lock(state.mutex);
+    auto it = state.listeners.find(id);
+    if (it == state.listeners.end()) return;
+    std::shared_ptr<Slot> slot = std::move(it->second);
+    state.listeners.erase(it);
+    slot->removed = true;
+    // Calls on other threads finish first, so that what the listener uses may go once this
+    // returns; this thread's own calls (a listener removing itself) cannot be waited for.
+    auto own = static_cast<int>(std::count(tCalling.begin(), tCalling.end(), slot.get()));
+    state.callEnded.wait(lock, [&] { return slot->calls == own; });
 }
 
 void Log::SetEcho(bool echo) {

@@ -33,6 +33,9 @@ class Log {
 
     // Listeners are called on the thread that logs; keep them cheap and thread-safe.
     static int AddListener(Listener listener);
+    // Once this returns the listener is not called again and no call of it is in progress on
+    // another thread, so what it uses may be freed. (It waits for those calls: a listener
+    // must not wait for the thread that removes it.)
     static void RemoveListener(int id);
 
     // When false, entries reach listeners only (tests keep stderr quiet with this).

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <cmath>
+
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -24,7 +26,23 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, std::shared_ptr<Texture
 }
 
 Vector2 Sprite::boundsCenter() const {
+    if (bounds_) return bounds_->first;
     return (rect_.size() / 2 - pivot_) / pixelsPerUnit_;
+}
+
+Vector2 Sprite::boundsSize() const {
+    return bounds_ ? bounds_->second : rect_.size() / pixelsPerUnit_;
+}
+
+bool Sprite::SetBounds(Vector2 center, Vector2 size) {
+    bool finite = std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(size.x) &&
+                  std::isfinite(size.y);
+    if (!finite || size.x < 0 || size.y < 0) {
+        Log::Error("Sprite " + name_ + ": bounds must be finite with a size of at least 0, kept");
+        return false;
+    }
+    bounds_ = {center, size};
+    return true;
 }
 
 Rect Sprite::outerUV() const {

@@ -3,7 +3,9 @@
 // and optional geometry of its own.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,9 +29,13 @@ class Sprite {
     Vector2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Vector4 border() const { return border_; }
-    // Bounds in units, relative to the pivot: centre and size.
+    // Bounds in units, relative to the pivot: centre and size. Those set with SetBounds
+    // (a mesh sprite's own, kept through bundles), else the rect's.
     Vector2 boundsCenter() const;
-    Vector2 boundsSize() const { return rect_.size() / pixelsPerUnit_; }
+    Vector2 boundsSize() const;
+    Vector2 boundsExtents() const { return boundsSize() / 2; }
+    // False (bounds kept, logged) for a negative or non-finite size or centre.
+    bool SetBounds(Vector2 center, Vector2 size);
     // The sprite's rect in the texture, as uvs; the whole square without a texture.
     Rect outerUV() const;
 
@@ -55,6 +61,7 @@ class Sprite {
     Vector2 pivot_;
     float pixelsPerUnit_;
     Vector4 border_;
+    std::optional<std::pair<Vector2, Vector2>> bounds_;  // centre, size
     std::vector<Vector2> vertices_, uv_, uv2_;
     std::vector<Color32> colors_;
     std::vector<std::uint32_t> triangles_;

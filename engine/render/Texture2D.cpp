@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/log/MainThread.h"
 #include "engine/render/GL.h"
 #include "engine/render/RenderContext.h"
 
@@ -22,6 +23,7 @@ int BytesPerPixel(TextureFormat format) {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, std::string name)
     : Texture(std::move(name), std::max(0, width), std::max(0, height)), format_(format) {
+    AssertMainThread("Texture2D");
     data_.assign(static_cast<size_t>(this->width()) * static_cast<size_t>(this->height()) *
                      static_cast<size_t>(BytesPerPixel(format)),
                  0);
@@ -33,6 +35,7 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureForma
 }
 
 Texture2D::~Texture2D() {
+    AssertMainThread("Texture2D");
     // A texture from a context that is gone went with it.
     if (gl_ && glGeneration_ == RenderContext::Generation() && RenderContext::AnyCurrent())
         glDeleteTextures(1, &gl_);
@@ -82,6 +85,7 @@ void Texture2D::Encode(size_t i, Color32 c) {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
+    AssertMainThread("Texture2D");
     if (!CheckReadable("GetPixel") || width() == 0 || height() == 0) return {0, 0, 0, 0};
     x = std::clamp(x, 0, width() - 1);
     y = std::clamp(y, 0, height() - 1);
@@ -89,6 +93,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
+    AssertMainThread("Texture2D");
     if (!CheckReadable("GetPixels")) return {};
     size_t n = static_cast<size_t>(width()) * static_cast<size_t>(height());
     std::vector<Color32> out(n);
@@ -102,12 +107,14 @@ std::vector<Color> Texture2D::GetPixels() const {
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
+    AssertMainThread("Texture2D");
     if (!CheckReadable("SetPixel")) return;
     if (x < 0 || y < 0 || x >= width() || y >= height()) return;
     Encode(static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x), c);
 }
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+    AssertMainThread("Texture2D");
     if (!CheckReadable("SetPixels")) return false;
     size_t n = static_cast<size_t>(width()) * static_cast<size_t>(height());
     if (pixels.size() != n) {
@@ -127,6 +134,7 @@ bool Texture2D::SetPixels(const std::vector<Color>& pixels) {
 }
 
 bool Texture2D::LoadRawTextureData(std::vector<std::uint8_t> bytes) {
+    AssertMainThread("Texture2D");
     size_t n = static_cast<size_t>(width()) * static_cast<size_t>(height()) *
                static_cast<size_t>(BytesPerPixel(format_));
     if (bytes.size() != n) {
@@ -140,6 +148,7 @@ bool Texture2D::LoadRawTextureData(std::vector<std::uint8_t> bytes) {
 }
 
 bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
+    AssertMainThread("Texture2D");
     if (width < 0 || height < 0 || width > 16384 || height > 16384) {
         Log::Error("Texture '" + name() + "': size " + std::to_string(width) + "x" +
                    std::to_string(height) + " is not valid");
@@ -156,6 +165,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
 }
 
 void Texture2D::Apply(bool makeNoLongerReadable) {
+    AssertMainThread("Texture2D");
     if (!readable_) return;  // nothing new to send
     uploadPending_ = true;
     dropAfterUpload_ = makeNoLongerReadable;
@@ -163,6 +173,7 @@ void Texture2D::Apply(bool makeNoLongerReadable) {
 }
 
 unsigned Texture2D::NativeHandle() {
+    AssertMainThread("Texture2D");
     if (!RenderContext::AnyCurrent()) return 0;
     if (glGeneration_ != RenderContext::Generation()) {
         gl_ = 0;  // made in a context that is gone

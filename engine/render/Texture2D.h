@@ -2,6 +2,8 @@
 // A texture with pixels: RGBA32, RGB24 or RGBA4444 data, a CPU copy while readable, wrap and
 // filter modes, and an upload to the GPU on Apply (done when a GL context draws with it).
 // Pixel (0, 0) is the bottom-left corner, rows go up, as GL reads them back.
+// Main thread only, where the GL context lives (checked in debug builds): a worker decodes
+// into plain bytes and the main thread makes the texture from them.
 #include <cstdint>
 #include <memory>
 #include <string>

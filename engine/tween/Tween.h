@@ -2,8 +2,8 @@
 // Tweens: a value moves from where it is to an end value over a duration, eased.
 //
 //   Ref<Image> image(img);
-//   Tween::To(img, [image] { return image->color; },
-//             [image](Color c) { image->color = c; }, Color::clear(), 0.3f)
+//   Tween::To(img, [image] { return image->color(); },
+//             [image](Color c) { image->SetColor(c); }, Color::clear(), 0.3f)
 //       ->SetEase(Ease::InQuad)
 //       ->OnComplete([] { ... });
 //

@@ -30,7 +30,68 @@ Rect RectTransform::ParentRect() const {
     return p ? p->rect() : Rect{};
 }
 
+namespace {
+// One sequence for every transform, so a version is never reused by another object either.
+long gWorldVersions = 0;
+}  // namespace
+
+RectTransform::~RectTransform() {
+    // Children that measured against this transform now have none above them.
+    MarkChildrenStale();
+}
+
+void RectTransform::OnAttached() {
+    // Children already under the object now measure against this transform.
+    MarkChildrenStale();
+}
+
+void RectTransform::OnTransformParentChanged() {
+    MarkStale();
+}
+
+void RectTransform::MarkStale() const {
+    if (stale_) return;
+    stale_ = true;
+    MarkChildrenStale();
+}
+
+void RectTransform::MarkChildrenStale() const {
+    GameObject* o = gameObject();
+    if (!o) return;
+    for (int i = 0; i < o->ChildCount(); ++i)
+        if (RectTransform* child = RectOf(o->Child(i))) child->MarkStale();
+}
+
+void RectTransform::Refresh() const {
+    if (!stale_) return;
+    Rect parentRect;
+    Affine2D parentWorld;
+    float parentZ = 0;
+    if (RectTransform* p = parent()) {
+        p->Refresh();
+        parentRect = p->rect_;
+        parentWorld = p->world_;
+        parentZ = p->worldZ_;
+    }
+    Vector2 size = Vector2::Scale(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    Vector2 along = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    Vector2 position =
+        parentRect.min() + Vector2::Scale(parentRect.size(), along) + anchoredPosition_;
+    local_ = Affine2D::TRS(position, rotationZ_, {localScale_.x, localScale_.y});
+    world_ = parentWorld * local_;
+    worldZ_ = parentZ + z_;
+    worldVersion_ = ++gWorldVersions;
+    stale_ = false;
+}
+
+long RectTransform::worldVersion() const {
+    Refresh();
+    return worldVersion_;
+}
+
 void RectTransform::Changed(bool sizeChanged) {
+    MarkStale();
     if (sizeChanged) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
@@ -84,7 +145,10 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
-    z_ = v.z;
+    if (v.z != z_) {
+        z_ = v.z;
+        Changed(false);
+    }
     SetAnchoredPosition({v.x, v.y});
 }
 
@@ -128,7 +192,10 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    z_ = p.z;
+    if (p.z != z_) {
+        z_ = p.z;
+        Changed(false);
+    }
     SetAnchoredPosition(Vector2{p.x, p.y} - AnchorReference());
 }
 
@@ -145,8 +212,8 @@ void RectTransform::SetLocalRotation(float degrees) {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = Vector2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    Refresh();
+    return rect_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -178,18 +245,18 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 Affine2D RectTransform::LocalMatrix() const {
-    Vector3 lp = localPosition();
-    return Affine2D::TRS({lp.x, lp.y}, rotationZ_, {localScale_.x, localScale_.y});
+    Refresh();
+    return local_;
 }
 
 Affine2D RectTransform::LocalToWorld() const {
-    RectTransform* p = parent();
-    return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    Refresh();
+    return world_;
 }
 
 float RectTransform::worldZ() const {
-    RectTransform* p = parent();
-    return (p ? p->worldZ() : 0.0f) + z_;
+    Refresh();
+    return worldZ_;
 }
 
 Vector3 RectTransform::position() const {

@@ -2,6 +2,9 @@
 // Position, size and anchoring of a UI object inside its parent's rectangle. Every UI object
 // carries one. The authoritative values are anchors, pivot, anchoredPosition and sizeDelta;
 // localPosition is derived from them, so a parent that resizes moves anchored children.
+// The rect, local and world matrices and world z are cached: a change of the object's values,
+// of an ancestor's, or of its parent marks it and its subtree stale, and the next read brings
+// them up to date, so reads cost nothing while nothing above moves.
 #include <array>
 #include <string>
 
@@ -61,6 +64,9 @@ class RectTransform final : public Component {
     RectTransform* parent() const;
     Affine2D LocalMatrix() const;
     Affine2D LocalToWorld() const;
+    // Changes whenever the world matrix, world z or rect may have changed (never goes back),
+    // so renderer caches can tell whether they are still current.
+    long worldVersion() const;
     Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
     float worldZ() const;
     Vector3 position() const;  // the pivot in world space
@@ -75,17 +81,32 @@ class RectTransform final : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    ~RectTransform() override;
 
   private:
+    void OnAttached() override;
+    void OnTransformParentChanged() override;
     void Changed(bool sizeChanged);
     Vector2 AnchorReference() const;
     Rect ParentRect() const;
+    // Marks this transform and the rect transforms below it stale. A stale transform's
+    // subtree is stale already (a transform is brought up to date only after its parent),
+    // so the walk stops there.
+    void MarkStale() const;
+    void MarkChildrenStale() const;
+    void Refresh() const;
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_, sizeDelta_{100, 100};
     float z_ = 0;
     Vector3 localScale_{1, 1, 1};
     float rotationZ_ = 0;
+
+    mutable bool stale_ = true;
+    mutable Rect rect_;
+    mutable Affine2D local_, world_;
+    mutable float worldZ_ = 0;
+    mutable long worldVersion_ = 0;
 };
 
 // A new active object with a rect transform.

@@ -4,30 +4,10 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/SmoothDamp.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float originalTo = target;
-    float maxChange = maxSpeed * smoothTime;
-    change = Mathf::Clamp(change, -maxChange, maxChange);
-    target = current - change;
-    float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((originalTo - current > 0.0f) == (output > originalTo)) {
-        output = originalTo;
-        velocity = deltaTime > 0 ? (output - originalTo) / deltaTime : 0;
-    }
-    return output;
-}
 
 namespace {
 float& At(Vector2& v, int axis) {
@@ -229,8 +209,8 @@ void ScrollRect::LateUpdate() {
                 float speed = At(velocity_, axis);
                 float smoothTime = scrolling_ ? elasticity * 3 : elasticity;
                 float now = At(c->anchoredPosition(), axis);
-                At(position, axis) = SmoothDamp(now, now + At(offset, axis), speed, smoothTime,
-                                                std::numeric_limits<float>::infinity(), dt);
+                At(position, axis) =
+                    SmoothDamp(now, now + At(offset, axis), speed, smoothTime, kNoSpeedLimit, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(velocity_, axis) = speed;
             } else if (inertia) {

@@ -83,8 +83,4 @@ class ScrollRect : public Behaviour,
     Vector2 prevPosition_;
 };
 
-// The critically damped spring step used by elastic scrolling (and by game code).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime);
-
 }  // namespace engine

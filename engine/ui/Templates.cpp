@@ -23,17 +23,18 @@ void Templates::Register(std::string path, Builder builder) {
         Log::Error("Template without a path or builder is not registered");
         return;
     }
+    auto shared = std::make_shared<const Builder>(std::move(builder));
     for (auto& [p, b] : builders_)
         if (p == path) {
-            b = std::move(builder);
+            b = std::move(shared);
             return;
         }
-    builders_.emplace_back(std::move(path), std::move(builder));
+    builders_.emplace_back(std::move(path), std::move(shared));
 }
 
-const Templates::Builder* Templates::Find(const std::string& path) const {
+Templates::BuilderPtr Templates::Find(const std::string& path) const {
     for (auto& [p, b] : builders_)
-        if (p == path) return &b;
+        if (p == path) return b;
     return nullptr;
 }
 
@@ -42,7 +43,7 @@ bool Templates::IsRegistered(const std::string& path) const {
 }
 
 GameObject* Templates::Instantiate(const std::string& path, GameObject* parent) {
-    const Builder* builder = Find(path);
+    BuilderPtr builder = Find(path);
     if (!builder) {
         Log::Error("Template not found: " + path);
         return nullptr;

@@ -56,11 +56,13 @@ class Templates {
     };
     void ProcessPending();
     void Fail(Pending& p, const std::string& why);
-    const Builder* Find(const std::string& path) const;
+    // Shared, so that a running builder stays alive when it registers templates (or itself).
+    using BuilderPtr = std::shared_ptr<const Builder>;
+    BuilderPtr Find(const std::string& path) const;
 
     Engine& engine_;
     int hook_ = 0;
-    std::vector<std::pair<std::string, Builder>> builders_;
+    std::vector<std::pair<std::string, BuilderPtr>> builders_;
     std::vector<Pending> pending_;
 };
 

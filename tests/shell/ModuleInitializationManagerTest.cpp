@@ -213,8 +213,27 @@ TEST_F(Sequencer, MainThreadQueueRunsQueuedActionsAndSurvivesThrows) {
         [&] { ModuleInitializationManager::EnqueueMainThread([&] { ran.push_back(4); }); });
     worker.join();
     h.Step();
-    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4, 3}));
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4})) << "3 was queued by a running action";
     EXPECT_TRUE(log.Contains("<color=red>主线程执行回调异常: bad</color>"));
+    h.Step();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4, 3}));
+}
+
+// An action that queues itself again runs once a frame instead of holding the frame.
+TEST_F(Sequencer, AnActionThatRequeuesItselfRunsOnceAFrame) {
+    Make();
+    int runs = 0;
+    std::function<void()> again = [&] {
+        // Bounded, so that a drain that never ends shows as a count, not a hang.
+        if (++runs < 1000) ModuleInitializationManager::EnqueueMainThread(again);
+    };
+    ModuleInitializationManager::EnqueueMainThread(again);
+    h.Step();
+    EXPECT_EQ(runs, 1);
+    h.Step(3);
+    EXPECT_EQ(runs, 4);
+    runs = 1000;  // the queue outlives the test: let the last one end it
+    h.Step();
 }
 
 TEST_F(Sequencer, BootLoadsMainSceneOnTopAndUnloadsBootScene) {

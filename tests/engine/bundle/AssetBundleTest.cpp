@@ -91,6 +91,35 @@ TEST(AssetBundle, WrittenBundleRoundTrips) {
     EXPECT_TRUE(log.Contains("unloaded"));
 }
 
+// Bounds travel with the sprite: a mesh sprite keeps the bounds it was written with (vertex
+// placement and the picture's aspect read them), a sprite without its own keeps the rect's.
+TEST(AssetBundle, SpritesKeepTheirBoundsThroughABundle) {
+    auto framed = MeshSprite();
+    ASSERT_TRUE(framed->SetBounds({0.25f, -0.1f}, {3, 1.5f}));
+    auto plain = Sprite::Create("plain", nullptr, {0, 0, 64, 32}, {16, 8}, 32);
+    ASSERT_TRUE(plain->OverrideGeometry({{0, 0}, {8, 16}, {16, 0}}, {0, 1, 2}));
+    BundleWriter w;
+    ASSERT_TRUE(w.AddSprite("framed", *framed));
+    ASSERT_TRUE(w.AddSprite("plain", *plain));
+    auto bytes = w.ToMemory();
+    ASSERT_TRUE(bytes);
+    auto bundle = AssetBundle::LoadFromMemory(*bytes, "bounds");
+    ASSERT_TRUE(bundle);
+    for (auto& source : {framed, plain}) {
+        auto loaded = bundle->LoadSprite(source == framed ? "framed" : "plain");
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->boundsCenter(), source->boundsCenter()) << source->name();
+        EXPECT_EQ(loaded->boundsSize(), source->boundsSize()) << source->name();
+    }
+    EXPECT_EQ(plain->boundsSize(), (Vector2{2, 1})) << "the rect's, not the triangle's";
+
+    LogCapture log;
+    Log::SetEcho(false);
+    EXPECT_FALSE(framed->SetBounds({0, 0}, {-1, 1}));
+    EXPECT_EQ(framed->boundsSize(), (Vector2{3, 1.5f})) << "refused bounds are not taken";
+    EXPECT_TRUE(log.Contains("bounds must be finite"));
+}
+
 TEST(AssetBundle, TexturesDecodeOnFirstLoadAndUndecodableOnesAreRefused) {
     BundleWriter w;
     ASSERT_TRUE(w.AddTexture("png", PngImage(3, 2)));
@@ -189,6 +218,8 @@ TEST(AssetBundle, BadManifestsAndPayloadsAreRefused) {
     hugeCount[57] = '\xff';
     hugeCount[58] = '\xff';
     hugeCount[59] = '\x7f';
+    std::string negativeExtents = sprite;
+    negativeExtents[47] = '\xbf';  // bounds extents x: 1.0 → -1.0
     auto asset = [](const char* type) {
         return std::string(R"({"assets":[{"name":"a","type":")") + type + R"(","file":"a.bin"}]})";
     };
@@ -207,6 +238,7 @@ TEST(AssetBundle, BadManifestsAndPayloadsAreRefused) {
         {"trailing bytes", asset("sprite"), sprite + "zz", "trailing bytes"},
         {"index out of range", asset("sprite"), badIndex, "triangle index 9 out of range"},
         {"vertex count", asset("sprite"), hugeCount, "exceeds the payload"},
+        {"negative bounds", asset("sprite"), negativeExtents, "negative extents"},
         {"bad tag", asset("sprite"), "XSPR" + sprite.substr(4), "no TSPR tag"},
         {"not an image", asset("texture"), "GIF89a", "not a PNG or JPEG"},
     };

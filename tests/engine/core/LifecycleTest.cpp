@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
@@ -129,4 +131,21 @@ TEST(Lifecycle, SiblingOrderAndReparenting) {
     EXPECT_EQ(h.engine().Scenes().ActiveScene()->Find("root/b"), b);
     root->SetParent(b);  // refused: b is below root
     EXPECT_EQ(root->Parent(), nullptr);
+}
+
+// Refs read object state that only the main thread changes; debug builds stop a worker that
+// uses one.
+TEST(Lifecycle, RefIsMainThreadOnlyInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    test::Harness h;
+    Ref<GameObject> ref(GameObject::Create("object"));
+    EXPECT_TRUE(ref);
+    Ref<GameObject> copy;
+    std::thread([&] { copy = ref; }).join();  // copies are fine anywhere
+    EXPECT_EQ(copy, ref);
+    EXPECT_DEATH(std::thread([&] { (void)ref.Get(); }).join(), "Ref used off the main thread");
+#endif
 }

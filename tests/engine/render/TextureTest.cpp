@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "RenderFixture.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -157,4 +159,20 @@ TEST_F(RenderTest, CameraWithATargetDrawsItsCanvasThere) {
     EXPECT_TRUE(Near(t->GetPixel32(32, 32), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(t->GetPixel32(2, 32), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(frame->GetPixel32(100, 100), {0, 0, 0, 255}));  // not on screen
+}
+
+TEST(Texture2DTest, IsMainThreadOnlyInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    test::Harness h;
+    auto texture = Texture2D::Create(2, 2);
+    EXPECT_DEATH(std::thread([&] {
+                     texture->SetPixel32(0, 0, {1, 2, 3, 4});
+                 }).join(),
+                 "Texture2D used off the main thread");
+    EXPECT_DEATH(std::thread([] { Texture2D::Create(1, 1); }).join(),
+                 "Texture2D used off the main thread");
+#endif
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Signal.h"
@@ -133,6 +135,7 @@ TEST(DelayedCalls, FireOnceAfterDelayAndDropWhenOwnerGone) {
     auto* other = GameObject::Create("other")->AddComponent<Host>();
     other->Invoke([&] { ++orphan; }, 0.5);
     Destroy(other->gameObject());
+    host->gameObject()->SetActive(false);  // unlike routines, delayed calls go on
     h.Step(1);
     EXPECT_EQ(fired, 0);
     h.Step(1);
@@ -140,4 +143,16 @@ TEST(DelayedCalls, FireOnceAfterDelayAndDropWhenOwnerGone) {
     h.Step(4);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(orphan, 0);
+}
+
+TEST(Routines, SignalIsMainThreadOnlyInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    test::Harness h;
+    Signal<int> signal;
+    EXPECT_DEATH(std::thread([&] { signal.Set(1); }).join(), "Signal used off the main thread");
+    EXPECT_FALSE(signal.IsSet());
+#endif
 }

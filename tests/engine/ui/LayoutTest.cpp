@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "UITestScene.h"
 #include "engine/log/Log.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -65,6 +69,148 @@ TEST(RectTransformTest, AnchorsPivotsAndOffsets) {
     box->SetLocalScale({0, 0, 1});
     EXPECT_FALSE(
         RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {1, 1}, nullptr, local));
+}
+
+namespace {
+// The world corners and z of a transform computed afresh from the values of its chain, as a
+// reference for the cached ones.
+struct Placement {
+    Rect rect;
+    Affine2D world;
+    float z = 0;
+};
+Placement Fresh(const RectTransform* t) {
+    Placement up;
+    if (const RectTransform* p = t->parent()) up = Fresh(p);
+    Vector2 span = t->anchorMax() - t->anchorMin();
+    Vector2 size = Vector2::Scale(up.rect.size(), span) + t->sizeDelta();
+    Rect rect{-t->pivot().x * size.x, -t->pivot().y * size.y, size.x, size.y};
+    Vector2 along = t->anchorMin() + Vector2::Scale(span, t->pivot());
+    Vector2 at = up.rect.min() + Vector2::Scale(up.rect.size(), along) + t->anchoredPosition();
+    Affine2D local = Affine2D::TRS(at, t->localRotation(), {t->localScale().x, t->localScale().y});
+    return {rect, up.world * local, up.z + t->anchoredPosition3D().z};
+}
+void ExpectFreshCorners(const RectTransform* t, const char* after) {
+    Placement fresh = Fresh(t);
+    auto corners = t->GetWorldCorners();
+    Vector2 local[4] = {fresh.rect.min(),
+                        {fresh.rect.xMin(), fresh.rect.yMax()},
+                        fresh.rect.max(),
+                        {fresh.rect.xMax(), fresh.rect.yMin()}};
+    for (int i = 0; i < 4; ++i) {
+        Vector2 expected = fresh.world.Apply(local[i]);
+        EXPECT_NEAR(corners[i].x, expected.x, 1e-3)
+            << t->name() << " corner " << i << ", " << after;
+        EXPECT_NEAR(corners[i].y, expected.y, 1e-3)
+            << t->name() << " corner " << i << ", " << after;
+        EXPECT_NEAR(corners[i].z, fresh.z, 1e-5) << t->name() << ", " << after;
+    }
+}
+}  // namespace
+
+// World matrices are cached: whatever changes above a transform, its corners stay those of a
+// fresh computation, and its version moves only when something above or in it changed.
+TEST(RectTransformTest, CachedWorldCornersFollowEveryChangeAbove) {
+    test::UIScene s(1000, 2000);
+    std::vector<RectTransform*> chain{s.Box("Level0", nullptr, {800, 1200}, {20, -40})};
+    for (int i = 1; i < 6; ++i) {
+        auto* t = s.Box("Level" + std::to_string(i), chain.back()->gameObject(), {-40, 100});
+        if (i % 2) t->SetAnchors({0, 0.2f}, {1, 0.8f});  // stretched: follows its parent's size
+        t->SetPivot({0.25f, 0.75f});
+        t->SetAnchoredPosition({5.0f * i, -3.0f * i});
+        chain.push_back(t);
+    }
+    auto* leaf = chain.back();
+    auto* sibling = s.Box("Sibling", chain[2]->gameObject(), {10, 10});
+    auto* otherBranch = s.Box("Other", nullptr, {300, 300}, {-200, 300});
+    auto expectAll = [&](const char* after) {
+        for (auto* t : chain) ExpectFreshCorners(t, after);
+        ExpectFreshCorners(sibling, after);
+    };
+    expectAll("building");
+
+    long version = leaf->worldVersion();
+    EXPECT_EQ(leaf->worldVersion(), version) << "nothing changed";
+    sibling->SetAnchoredPosition({30, 30});
+    sibling->SetLocalScale({2, 2, 1});
+    EXPECT_EQ(leaf->worldVersion(), version) << "a sibling's change is not the leaf's";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps{
+        {"a parent move",
+         [&] {
+             chain[2]->SetAnchoredPosition({-60, 25});
+         }},
+        {"a parent resize",
+         [&] {
+             chain[1]->SetSizeDelta({-100, 40});
+         }},
+        {"a root resize",
+         [&] {
+             chain[0]->SetSizeDelta({500, 900});
+         }},
+        {"a scale change",
+         [&] {
+             chain[3]->SetLocalScale({1.5f, 0.5f, 1});
+         }},
+        {"a rotation", [&] { chain[1]->SetLocalRotation(30); }},
+        {"an anchor change",
+         [&] {
+             chain[4]->SetAnchors({0.1f, 0}, {0.9f, 1});
+         }},
+        {"a pivot change",
+         [&] {
+             chain[2]->SetPivot({1, 0});
+         }},
+        {"a z change",
+         [&] {
+             Vector2 at = chain[1]->anchoredPosition();
+             chain[1]->SetAnchoredPosition3D({at.x, at.y, 7});
+         }},
+        {"a local z change",
+         [&] {
+             Vector3 at = chain[2]->localPosition();
+             chain[2]->SetLocalPosition({at.x, at.y, -3});
+         }},
+        {"an edge inset",
+         [&] { chain[3]->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 12, 80); }},
+        {"re-parenting", [&] { chain[3]->gameObject()->SetParent(otherBranch->gameObject()); }},
+        {"a move of the new parent",
+         [&] {
+             otherBranch->SetAnchoredPosition({100, -100});
+         }},
+        {"re-parenting to the root", [&] { chain[3]->gameObject()->SetParent(nullptr); }},
+        {"re-parenting back", [&] { chain[3]->gameObject()->SetParent(chain[2]->gameObject()); }},
+    };
+    for (auto& step : steps) {
+        step.change();
+        expectAll(step.what);
+        long now = leaf->worldVersion();
+        EXPECT_NE(now, version) << step.what;
+        version = now;
+    }
+}
+
+// A transform added to an object, or taken off it, changes what the rect transforms under it
+// measure against.
+TEST(RectTransformTest, CachedCornersFollowATransformAddedOrRemovedAbove) {
+    test::UIScene s(1000, 2000);
+    auto* top = s.Box("Top", nullptr, {400, 400}, {100, 100});
+    GameObject* plain = GameObject::Create("Plain", top->gameObject());
+    auto* below = s.Box("Below", plain, {50, 50}, {10, 10});
+    below->SetAnchors({0, 0}, {1, 1});
+    ExpectFreshCorners(below, "under an object without a transform");
+    auto* middle = plain->AddComponent<RectTransform>();
+    middle->SetSizeDelta({200, 100});
+    ExpectFreshCorners(below, "a transform added above");
+    EXPECT_EQ(below->parent(), middle);
+    Destroy(middle);
+    s.harness.Step();
+    EXPECT_EQ(below->parent(), nullptr);
+    ExpectFreshCorners(below, "the transform above removed");
 }
 
 TEST(RectTransformTest, SizeWithCurrentAnchorsAndParentEdge) {

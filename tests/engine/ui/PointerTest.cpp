@@ -5,6 +5,7 @@
 #include "UITestScene.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/tween/SmoothDamp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -216,6 +217,33 @@ TEST(ScrollRectTest, DragInertiaAndElasticStop) {
     scroll->StopMovement();
     s.harness.Step();
     EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-2);
+}
+
+// The elastic spring-back is the engine's one smooth damp (the scroll view once had its own
+// copy, and a program using both failed to link).
+TEST(ScrollRectTest, ElasticReturnFollowsTheSharedSmoothDamp) {
+    PointerScene s;
+    auto* view = RectOf(s.Panel("Viewport", nullptr, {600, 800}));
+    auto* content = s.Box("Content", view->gameObject(), {600, 2000});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 2000});
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    s.harness.Step();
+    content->SetAnchoredPosition({0, -300});  // pulled 300 px below the top
+
+    float dt = Time::unscaledDeltaTime();
+    Vector2 expected{0, -300}, velocity;
+    for (int frame = 0; frame < 4; ++frame) {
+        s.harness.Step();
+        expected =
+            SmoothDamp(expected, Vector2{0, 0}, velocity, scroll->elasticity, kNoSpeedLimit, dt);
+        EXPECT_NEAR(content->anchoredPosition().y, expected.y, 1e-3) << "frame " << frame;
+    }
+    EXPECT_GT(content->anchoredPosition().y, -300);
+    EXPECT_LT(content->anchoredPosition().y, 0);
 }
 
 TEST(ScrollRectTest, DragSurvivesItsRaycasterBeingDestroyed) {

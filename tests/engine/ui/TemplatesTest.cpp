@@ -63,3 +63,40 @@ TEST(TemplatesTest, SyncAndAsyncInstantiation) {
     EXPECT_TRUE(log.Contains("time limit passed"));
     Log::SetEcho(true);
 }
+
+namespace {
+std::weak_ptr<int> gBuilderToken;
+bool gBuilderLostWhileRunning = false;
+}  // namespace
+
+// A builder may register templates while it runs, itself included (a template that sets up
+// its variants on first use): it goes on running as it was, not on a slot that moved.
+TEST(TemplatesTest, ABuilderMayRegisterTemplatesWhileItRuns) {
+    test::Harness h;
+    auto& t = Templates::Get();
+    int grown = 0;
+    t.Register("Prefabs/Grow", [&grown](GameObject* parent) {
+        for (int i = 0; i < 50; ++i)
+            Templates::Get().Register("Prefabs/Variant" + std::to_string(i),
+                                      [](GameObject* p) { return CreateUIObject("Variant", p); });
+        ++grown;  // a capture of the running builder, read after the list grew
+        return CreateUIObject("Grow", parent);
+    });
+    auto token = std::make_shared<int>(7);
+    gBuilderToken = token;
+    t.Register("Prefabs/Self", [token = std::move(token)](GameObject* parent) {
+        Templates::Get().Register("Prefabs/Self",
+                                  [](GameObject* p) { return CreateUIObject("Replaced", p); });
+        gBuilderLostWhileRunning = gBuilderToken.expired();
+        return CreateUIObject("Self", parent);
+    });
+    ASSERT_NE(t.Instantiate("Prefabs/Grow"), nullptr);
+    EXPECT_EQ(grown, 1);
+    EXPECT_TRUE(t.IsRegistered("Prefabs/Variant49"));
+    GameObject* self = t.Instantiate("Prefabs/Self");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->name(), "Self");
+    EXPECT_FALSE(gBuilderLostWhileRunning) << "the running builder was freed by its replacement";
+    EXPECT_TRUE(gBuilderToken.expired()) << "and is freed once it has run";
+    EXPECT_EQ(t.Instantiate("Prefabs/Self")->name(), "Replaced");
+}
