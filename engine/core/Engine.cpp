@@ -231,7 +231,10 @@ void Engine::DestroyNow(Component* c) {
     c->MarkDestroyed();
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        ++owner->componentsVersion_;
+    }
 }
 
 void Engine::DestroyNow(GameObject* object) {

@@ -70,6 +70,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     raw->OnAttached();
     if (activeInHierarchy()) Engine::Get().WakeComponent(*raw);
     return raw;

@@ -61,6 +61,8 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Bumps whenever a component is added or removed, for caches of what an object holds.
+    long componentsVersion() const { return componentsVersion_; }
 
     bool IsDestroying() const { return destroying_; }
 
@@ -81,6 +83,7 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;  // for roots; children ask their root
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    long componentsVersion_ = 0;
 };
 
 // Destroys the object (its subtree) or component at the end of this frame.

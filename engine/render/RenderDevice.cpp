@@ -71,28 +71,28 @@ bool RenderDevice::Init() {
     // What a mesh without colours or batch records reads.
     glVertexAttrib4f(GpuMesh::kColor, 1, 1, 1, 1);
     glVertexAttrib1f(GpuMesh::kInstance, -1);
-    return Program(Shader::kDefault) != nullptr;
+    return Program(Shader::kDefault, 0) != nullptr;
 }
 
-ShaderProgram* RenderDevice::Program(const std::string& shader) {
-    auto it = programs_.find(shader);
-    if (it != programs_.end()) {
-        if (it->second) return it->second.get();
-        return shader == Shader::kDefault ? nullptr : Program(Shader::kDefault);
-    }
+ShaderProgram* RenderDevice::Program(const std::string& shader, unsigned variant) {
+    auto key = std::make_pair(shader, variant);
+    auto fallback = [&]() -> ShaderProgram* {
+        return shader == Shader::kDefault ? nullptr : Program(Shader::kDefault, variant);
+    };
+    if (auto it = programs_.find(key); it != programs_.end())
+        return it->second ? it->second.get() : fallback();
     const ShaderSource* src = Shader::Find(shader);
     if (!src) {
         if (!reported_[shader])
             Log::Warning("Shader '" + shader + "' not found; drawing with " + Shader::kDefault);
         reported_[shader] = true;
-        programs_[shader] = nullptr;
-        return shader == Shader::kDefault ? nullptr : Program(Shader::kDefault);
+        programs_[key] = nullptr;
+        return fallback();
     }
-    auto built = ShaderProgram::Build(*src);
+    auto built = ShaderProgram::Build(*src, variant);
     ShaderProgram* p = built.get();
-    programs_[shader] = std::move(built);
-    if (!p && shader != Shader::kDefault) return Program(Shader::kDefault);
-    return p;
+    programs_[key] = std::move(built);
+    return p ? p : fallback();
 }
 
 unsigned RenderDevice::Bind(Texture* texture) {
@@ -178,8 +178,12 @@ void RenderDevice::ApplyMaterial(const Material* material, ShaderProgram& p) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-ShaderProgram* RenderDevice::Use(const RenderState& s) {
-    ShaderProgram* p = Program(s.material ? s.material->shader() : Shader::kDefault);
+ShaderProgram* RenderDevice::Use(const RenderState& s, bool merged) {
+    unsigned variant = (s.clip.enabled ? ShaderProgram::kClip : 0) |
+                       (s.maskWrite ? ShaderProgram::kMaskWrite : 0) |
+                       (s.blend == BlendMode::Premultiplied ? ShaderProgram::kPremultiplied : 0) |
+                       (merged ? ShaderProgram::kRecords : 0);
+    ShaderProgram* p = Program(s.material ? s.material->shader() : Shader::kDefault, variant);
     if (!p) return nullptr;
     if (bound_.program != p->id()) {
         Bound fresh;
@@ -216,23 +220,14 @@ void RenderDevice::ApplyState(const RenderState& s, ShaderProgram& p, const Matr
         ApplyMaterial(s.material, p);
         bound_.material = s.material;
     }
-    if (!bound_.clipSet || !(bound_.clip == s.clip)) {
-        glUniform1i(p.Uniform("u_clip"), s.clip.enabled ? 1 : 0);
+    if (s.clip.enabled && (!bound_.clipSet || !(bound_.clip == s.clip))) {
         glUniform4f(p.Uniform("u_clipRect"), s.clip.rect.xMin(), s.clip.rect.yMin(),
                     s.clip.rect.xMax(), s.clip.rect.yMax());
         glUniform2f(p.Uniform("u_softness"), s.clip.softness.x, s.clip.softness.y);
         bound_.clip = s.clip;
         bound_.clipSet = true;
     }
-    if (bound_.maskWrite != int(s.maskWrite)) {
-        glUniform1i(p.Uniform("u_maskWrite"), s.maskWrite ? 1 : 0);
-        bound_.maskWrite = s.maskWrite;
-    }
-    int pre = s.blend == BlendMode::Premultiplied;
-    if (bound_.premultiplied != pre) {
-        glUniform1i(p.Uniform("u_premultiplied"), pre);
-        bound_.premultiplied = pre;
-    }
+    bool pre = s.blend == BlendMode::Premultiplied;
     if (!bound_.blendSet || bound_.blend != s.blend) {
         glEnable(GL_BLEND);
         if (pre)
@@ -316,7 +311,8 @@ void RenderDevice::Execute(const DrawList& list) {
             oneOff_.Upload(*c.batchable);
             mesh = &oneOff_;
         }
-        ShaderProgram* p = mesh && mesh->valid() && mesh->indexCount() ? Use(c.state) : nullptr;
+        ShaderProgram* p =
+            mesh && mesh->valid() && mesh->indexCount() ? Use(c.state, merged) : nullptr;
         if (!p) {
             if (merged) recordBase += static_cast<int>(end - begin);
             continue;

@@ -61,21 +61,20 @@ class RenderDevice {
         const Material* material = nullptr;
         ClipState clip;
         bool clipSet = false;
-        int maskWrite = -1, premultiplied = -1;
         StencilState stencil;
         bool stencilSet = false;
         int colorWrite = -1, depthTest = -1;
         BlendMode blend = BlendMode::Alpha;
         bool blendSet = false;
     };
-    ShaderProgram* Program(const std::string& shader);
-    ShaderProgram* Use(const RenderState& state);
+    ShaderProgram* Program(const std::string& shader, unsigned variant);
+    ShaderProgram* Use(const RenderState& state, bool merged);
     void ApplyState(const RenderState& state, ShaderProgram& program, const Matrix4& viewProj);
     void ApplyMaterial(const Material* material, ShaderProgram& program);
     Batch& BatchFor(const std::vector<DrawCommand>& commands, size_t begin, size_t end);
     static bool Mergeable(const DrawCommand& c);
 
-    std::map<std::string, std::unique_ptr<ShaderProgram>> programs_;
+    std::map<std::pair<std::string, unsigned>, std::unique_ptr<ShaderProgram>> programs_;
     std::map<std::string, bool> reported_;
     unsigned white_ = 0;
     unsigned recordBuffer_ = 0, recordTexture_ = 0;

@@ -11,7 +11,7 @@ const std::string Shader::kDefault = "UI/Default";
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_uv0;
@@ -22,8 +22,10 @@ layout(location = 6) in float a_record;
 uniform mat4 u_viewProj;
 uniform mat4 u_model;
 uniform float u_alpha;
+#ifdef RECORDS
 uniform samplerBuffer u_records;
 uniform int u_recordBase;
+#endif
 out vec4 v_color;
 out vec2 v_uv0;
 out vec2 v_uv1;
@@ -32,15 +34,16 @@ out vec2 v_uv3;
 out vec2 v_world;
 out float v_alpha;
 void main() {
+#ifdef RECORDS
+    // Merged meshes read their matrix and alpha from their draw record.
+    int at = (u_recordBase + int(a_record)) * 5;
+    mat4 model = mat4(texelFetch(u_records, at), texelFetch(u_records, at + 1),
+                      texelFetch(u_records, at + 2), texelFetch(u_records, at + 3));
+    float alpha = texelFetch(u_records, at + 4).x;
+#else
     mat4 model = u_model;
     float alpha = u_alpha;
-    // Merged meshes read their matrix and alpha from their draw record.
-    if (a_record >= 0.0) {
-        int at = (u_recordBase + int(a_record)) * 5;
-        model = mat4(texelFetch(u_records, at), texelFetch(u_records, at + 1),
-                     texelFetch(u_records, at + 2), texelFetch(u_records, at + 3));
-        alpha = texelFetch(u_records, at + 4).x;
-    }
+#endif
     vec4 world = model * vec4(a_position, 1.0);
     v_color = a_color;
     v_uv0 = a_uv0;
@@ -53,7 +56,7 @@ void main() {
 }
 )";
 
-const char* kFragmentHead = R"(#version 330 core
+const char* kFragmentHead = R"(
 in vec4 v_color;
 in vec2 v_uv0;
 in vec2 v_uv1;
@@ -65,16 +68,14 @@ out vec4 fragColor;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
 uniform vec4 _Color;
-uniform int u_clip;
 uniform vec4 u_clipRect;
 uniform vec2 u_softness;
-uniform int u_maskWrite;
-uniform int u_premultiplied;
 )";
 
+// Clipping, mask shapes and premultiplied sources are compiled in only where a draw needs
+// them: the software rasteriser pays for every branch on every pixel.
 const char* kFragmentTail = R"(
 float ClipFactor() {
-    if (u_clip == 0) return 1.0;
     vec2 lo = v_world - u_clipRect.xy;
     vec2 hi = u_clipRect.zw - v_world;
     vec2 d = min(lo, hi);
@@ -84,15 +85,25 @@ float ClipFactor() {
     return f.x * f.y;
 }
 void main() {
+#ifdef CLIP
     float clip = ClipFactor();
     if (clip <= 0.0) discard;
+#else
+    const float clip = 1.0;
+#endif
     vec4 c = Shade();
+#ifdef MASK_WRITE
     // A mask's shape is where its texture shows.
-    if (u_maskWrite != 0 && c.a < 0.001) discard;
+    if (c.a < 0.001) discard;
+#endif
     c *= v_color * _Color;
     float a = v_alpha * clip;
+#ifdef PREMULTIPLIED
     // A premultiplied source fades as a whole.
-    if (u_premultiplied != 0) c *= a; else c.a *= a;
+    c *= a;
+#else
+    c.a *= a;
+#endif
     fragColor = c;
 }
 )";
@@ -194,10 +205,15 @@ ShaderProgram::~ShaderProgram() {
         glDeleteProgram(id_);
 }
 
-std::unique_ptr<ShaderProgram> ShaderProgram::Build(const ShaderSource& source) {
-    std::string frag = std::string(kFragmentHead) + source.declarations + "vec4 Shade() {\n    " +
+std::unique_ptr<ShaderProgram> ShaderProgram::Build(const ShaderSource& source, unsigned variant) {
+    std::string defines = "#version 330 core\n";
+    if (variant & kClip) defines += "#define CLIP\n";
+    if (variant & kMaskWrite) defines += "#define MASK_WRITE\n";
+    if (variant & kPremultiplied) defines += "#define PREMULTIPLIED\n";
+    if (variant & kRecords) defines += "#define RECORDS\n";
+    std::string frag = defines + kFragmentHead + source.declarations + "vec4 Shade() {\n    " +
                        source.shade + "\n}\n" + kFragmentTail;
-    unsigned vs = Compile(GL_VERTEX_SHADER, kVertex, source.name);
+    unsigned vs = Compile(GL_VERTEX_SHADER, defines + kVertex, source.name);
     unsigned fs = vs ? Compile(GL_FRAGMENT_SHADER, frag, source.name) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);

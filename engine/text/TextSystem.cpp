@@ -178,13 +178,37 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) return nullptr;
+    // Glyphs come at the font's full line height; only their ink (and a clear pixel around
+    // it, for filtering) goes on the page, so drawn quads cover no more than they must.
+    SDL_LockSurface(rgba);
+    auto alphaAt = [&](int x, int y) {
+        return static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    };
+    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            if (alphaAt(x, y)) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
     Glyph g;
-    g.w = rgba->w;
-    g.h = rgba->h;
-    g.ascent = static_cast<float>(TTF_FontAscent(f));
+    auto release = [&] {
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+    };
+    if (x1 < 0) {  // no ink (a space, or a glyph the font draws empty)
+        release();
+        return &(glyphs_[key] = g);
+    }
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(rgba->w - 1, x1 + 1), y1 = std::min(rgba->h - 1, y1 + 1);
+    g.w = x1 - x0 + 1;
+    g.h = y1 - y0 + 1;
+    g.left = x0;
+    g.ascent = static_cast<float>(TTF_FontAscent(f) - y0);
     bool fitsStandard = g.w + kPad <= pageSize_ && g.h + kPad <= pageSize_;
     if (!fitsStandard && (g.w > kMaxPageSize || g.h > kMaxPageSize)) {
-        SDL_FreeSurface(rgba);
+        release();
         tooLarge_.insert(key);
         Log::Warning(
             fmt::format("TextSystem: glyph U+{:04X} at {} px ({}x{}) is larger than a "
@@ -196,7 +220,7 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
         if (!Place(pages_.front(), g.w, g.h, g.x, g.y)) {
             ResetStandardPage();
             if (!Place(pages_.front(), g.w, g.h, g.x, g.y)) {
-                SDL_FreeSurface(rgba);
+                release();
                 return nullptr;
             }
         }
@@ -209,14 +233,11 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
         largePixels_ += pixels;
     }
     Page& page = pages_[static_cast<size_t>(g.page)];
-    SDL_LockSurface(rgba);
-    for (int j = 0; j < g.h; ++j) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + j * rgba->pitch;
+    for (int j = 0; j < g.h; ++j)
         for (int i = 0; i < g.w; ++i)
-            page.texture->SetPixel32(g.x + i, g.y + g.h - 1 - j, {255, 255, 255, row[i * 4 + 3]});
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+            page.texture->SetPixel32(g.x + i, g.y + g.h - 1 - j,
+                                     {255, 255, 255, alphaAt(x0 + i, y0 + j)});
+    release();
     page.dirty = true;
     return &(glyphs_[key] = g);
 }
@@ -257,7 +278,8 @@ void TextSystem::Build(const Text& text, float pixelsPerUnit, std::vector<TextRu
             float W = static_cast<float>(tex.width()), H = static_cast<float>(tex.height());
             Vector3 p0 = quads.positions[4 * k], p1 = quads.positions[4 * k + 1];
             float baseline = p1.y - ascent;
-            float top = baseline + g->ascent / scale, left = p0.x;
+            float top = baseline + g->ascent / scale;
+            float left = p0.x + static_cast<float>(g->left) / scale;
             float right = left + static_cast<float>(g->w) / scale;
             float bottom = top - static_cast<float>(g->h) / scale;
             Color32 c =

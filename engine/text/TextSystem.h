@@ -57,6 +57,7 @@ class TextSystem final : public FontMetrics, public TextMeshBuilder {
         int page = 0;
         int x = 0, y = 0, w = 0, h = 0;  // page pixels, y from the bottom
         float ascent = 0;                // pixels from the bitmap's top to the baseline
+        int left = 0;                    // pixels from the pen position to the bitmap's left
     };
     struct Page {
         std::shared_ptr<Texture2D> texture;

@@ -32,33 +32,59 @@ constexpr int kInverseBits[] = {0x80, 0x40, 0x20};
 // UI meshes may carry any z; none of it is depth.
 constexpr float kDepthRange = 1e6f;
 
-// The drawing components of one object, found in one pass over its components.
-struct Parts {
-    Canvas* canvas = nullptr;
-    CachedSubtree* cached = nullptr;
-    RectMask2D* rectMask = nullptr;
-    Graphic* graphic = nullptr;
-    Mask* mask = nullptr;
-    float groupAlpha = 1;
-    bool ignoreParentGroups = false;
+enum Kind : unsigned {
+    kCanvas = 1,
+    kCachedSubtree = 2,
+    kRectMask = 4,
+    kGraphic = 8,
+    kMask = 16,
+    kCanvasGroup = 32
 };
 
-template <class T>
-void First(Component* c, T*& slot) {
-    if (slot) return;
-    if (auto* t = dynamic_cast<T*>(c); t && t->enabled()) slot = t;
+unsigned KindOf(Component* c) {
+    return (dynamic_cast<Canvas*>(c) ? kCanvas : 0) |
+           (dynamic_cast<CachedSubtree*>(c) ? kCachedSubtree : 0) |
+           (dynamic_cast<RectMask2D*>(c) ? kRectMask : 0) |
+           (dynamic_cast<Graphic*>(c) ? kGraphic : 0) | (dynamic_cast<Mask*>(c) ? kMask : 0) |
+           (dynamic_cast<CanvasGroup*>(c) ? kCanvasGroup : 0);
 }
 
-Parts Scan(const GameObject* o) {
+template <class T>
+void First(Behaviour* b, unsigned kinds, unsigned kind, T*& slot) {
+    if (!slot && (kinds & kind) && b->enabled()) slot = static_cast<T*>(b);
+}
+}  // namespace
+
+// What an object holds that drawing cares about, found by casting once per change of its
+// component list rather than every frame.
+const CanvasRenderer::Kinds& CanvasRenderer::KindsOf(const GameObject* o) {
+    auto& slot = kinds_[o];
+    if (!slot || slot->owner != o->GetLifetime() || slot->version != o->componentsVersion()) {
+        if (!slot) slot = std::make_unique<Kinds>();
+        slot->owner = o->GetLifetime();
+        slot->version = o->componentsVersion();
+        slot->rect = RectOf(o);
+        slot->drawing.clear();
+        for (auto& owned : o->Components())
+            if (unsigned k = KindOf(owned.get()))
+                slot->drawing.emplace_back(static_cast<Behaviour*>(owned.get()), k);
+    }
+    slot->seen = true;
+    return *slot;
+}
+
+CanvasRenderer::Parts CanvasRenderer::Scan(const GameObject* o) {
     Parts p;
-    for (auto& owned : o->Components()) {
-        Component* c = owned.get();
-        First(c, p.canvas);
-        First(c, p.cached);
-        First(c, p.rectMask);
-        First(c, p.graphic);
-        First(c, p.mask);
-        if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled()) {
+    const Kinds& kinds = KindsOf(o);
+    p.rect = kinds.rect;
+    for (auto [b, k] : kinds.drawing) {
+        First(b, k, kCanvas, p.canvas);
+        First(b, k, kCachedSubtree, p.cached);
+        First(b, k, kRectMask, p.rectMask);
+        First(b, k, kGraphic, p.graphic);
+        First(b, k, kMask, p.mask);
+        if ((k & kCanvasGroup) && b->enabled()) {
+            auto* g = static_cast<CanvasGroup*>(b);
             p.groupAlpha *= g->alpha();
             p.ignoreParentGroups = p.ignoreParentGroups || g->ignoreParentGroups;
         }
@@ -66,6 +92,7 @@ Parts Scan(const GameObject* o) {
     return p;
 }
 
+namespace {
 Rect WorldBounds(const Affine2D& m, Rect local) {
     Vector2 p[4] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMin(), local.yMax()}),
                     m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMax(), local.yMin()})};
@@ -120,7 +147,10 @@ void Resize(std::vector<std::unique_ptr<T>>& v, size_t n) {
         if (!p) p = std::make_unique<T>();
 }
 
-StencilState Test(int level) {
+// What a graphic under `level` masks must pass. Outside every mask the stencil is all zeros,
+// so no test is needed there (and the rasteriser skips the stencil buffer).
+StencilState Test(int level, int inverseBits) {
+    if (level == 0 && inverseBits == 0) return {};
     return {true, StencilFunc::Equal, static_cast<std::uint8_t>(level), 0xFF, 0, StencilOp::Keep};
 }
 }  // namespace
@@ -137,6 +167,7 @@ CanvasRenderer::~CanvasRenderer() {
 void CanvasRenderer::ReleaseGpu() {
     cache_.clear();
     pictures_.clear();
+    kinds_.clear();
 }
 
 void CanvasRenderer::Draw(RenderDevice& device, const DrawRequest& request) {
@@ -216,12 +247,12 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
             return;
         }
         if (p.cached) {
-            DrawCachedSubtree(*p.cached, o, state, Test(state.level), out);
+            DrawCachedSubtree(*p.cached, o, state, Test(state.level, state.inverseBits), out);
             return;
         }
     }
     state.alpha = p.ignoreParentGroups ? p.groupAlpha : state.alpha * p.groupAlpha;
-    RectTransform* rt = RectOf(o);
+    RectTransform* rt = p.rect;
     if (p.rectMask && rt) {
         Affine2D m = rt->LocalToWorld();
         Rect r = WorldBounds(m, p.rectMask->clipRect());
@@ -243,7 +274,8 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         DrawGraphic(*g, state, write, mask->showMaskGraphic, true, out);
         childState.level = state.level + 1;
     } else if (inverse) {
-        if (mask->showMaskGraphic) DrawGraphic(*g, state, Test(state.level), true, false, out);
+        if (mask->showMaskGraphic)
+            DrawGraphic(*g, state, Test(state.level, state.inverseBits), true, false, out);
         auto bit = static_cast<std::uint8_t>(kInverseBits[state.inverseDepth]);
         DrawGraphic(*g, state, {true, StencilFunc::Always, bit, bit, bit, StencilOp::Replace},
                     false, true, out);
@@ -254,10 +286,9 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         if (mg && !mg->maskable) {
             State unmasked;
             unmasked.alpha = state.alpha;
-            DrawGraphic(*g, unmasked, {true, StencilFunc::Always, 0, 0xFF, 0, StencilOp::Keep},
-                        true, false, out);
+            DrawGraphic(*g, unmasked, {}, true, false, out);
         } else {
-            DrawGraphic(*g, state, Test(state.level), true, false, out);
+            DrawGraphic(*g, state, Test(state.level, state.inverseBits), true, false, out);
         }
     }
     for (int i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), childState, out, deferred, false);
@@ -390,16 +421,15 @@ std::uint64_t CanvasRenderer::SubtreeStamp(GameObject* root) {
     auto visit = [&](auto& self, GameObject* o, bool isRoot) -> void {
         if (!o->activeInHierarchy()) return;
         h = Mix(h, reinterpret_cast<std::uintptr_t>(o));
-        if (!isRoot)
-            if (RectTransform* rt = RectOf(o)) {
-                Affine2D l = rt->LocalMatrix();
-                for (float f : {l.a, l.b, l.c, l.d, l.tx, l.ty}) h = Mix(h, Bits(f));
-            }
-        for (auto& owned : o->Components()) {
-            Component* c = owned.get();
-            auto* b = dynamic_cast<Behaviour*>(c);
-            h = Mix(h, reinterpret_cast<std::uintptr_t>(c) ^ (b && b->enabled() ? 1 : 0));
-            if (auto* g = dynamic_cast<Graphic*>(c)) {
+        const Kinds& kinds = KindsOf(o);
+        if (!isRoot && kinds.rect) {
+            Affine2D l = kinds.rect->LocalMatrix();
+            for (float f : {l.a, l.b, l.c, l.d, l.tx, l.ty}) h = Mix(h, Bits(f));
+        }
+        for (auto [b, k] : kinds.drawing) {
+            h = Mix(h, reinterpret_cast<std::uintptr_t>(b) ^ (b->enabled() ? 1 : 0));
+            if (k & kGraphic) {
+                auto* g = static_cast<Graphic*>(b);
                 h = Mix(h, static_cast<std::uint64_t>(g->rebuildCount()));
                 h = Mix(h, static_cast<std::uint64_t>(g->colorVersion()));
                 h = Mix(h, Bits(g->rendererAlpha()));
@@ -409,9 +439,8 @@ std::uint64_t CanvasRenderer::SubtreeStamp(GameObject* root) {
                 if (auto* t2 = dynamic_cast<Texture2D*>(t)) h = Mix(h, t2->version());
                 // Kept while the picture shows them, for when it is drawn again.
                 if (auto it = cache_.find(g); it != cache_.end()) it->second->seen = true;
-            } else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) {
-                h = Mix(h, Bits(cg->alpha()));
             }
+            if (k & kCanvasGroup) h = Mix(h, Bits(static_cast<CanvasGroup*>(b)->alpha()));
         }
         for (int i = 0; i < o->ChildCount(); ++i) self(self, o->Child(i), false);
     };
@@ -555,6 +584,7 @@ void CanvasRenderer::EndFrame() {
     drawnNow_ = culledNow_ = 0;
     DropUnseen(cache_);
     DropUnseen(pictures_);
+    DropUnseen(kinds_);
 }
 
 }  // namespace engine

@@ -25,8 +25,12 @@
 
 namespace engine {
 
+class Behaviour;
 class CachedSubtree;
 class Canvas;
+class Mask;
+class RectMask2D;
+class RectTransform;
 class Engine;
 class GameObject;
 class Graphic;
@@ -91,11 +95,31 @@ class CanvasRenderer final : public FrameDrawer {
         std::uint64_t id = 0, quadStamp = 0;
         bool valid = false, seen = false;
     };
+    // The drawing components of one object (the enabled ones, first of each kind).
+    struct Parts {
+        RectTransform* rect = nullptr;
+        Canvas* canvas = nullptr;
+        CachedSubtree* cached = nullptr;
+        RectMask2D* rectMask = nullptr;
+        Graphic* graphic = nullptr;
+        Mask* mask = nullptr;
+        float groupAlpha = 1;
+        bool ignoreParentGroups = false;
+    };
+    struct Kinds {
+        std::shared_ptr<const Lifetime> owner;
+        long version = -1;
+        RectTransform* rect = nullptr;
+        std::vector<std::pair<Behaviour*, unsigned>> drawing;  // component, kinds it is
+        bool seen = false;
+    };
     struct View {
         Rect rect;  // world rect the target shows
         float worldToPixel = 1;
     };
 
+    const Kinds& KindsOf(const GameObject* object);
+    Parts Scan(const GameObject* object);
     void Walk(GameObject* object, State state, DrawList& out, std::vector<Canvas*>* deferred,
               bool cacheRoot);
     void DrawGraphic(Graphic& graphic, const State& state, const StencilState& stencil,
@@ -111,6 +135,7 @@ class CanvasRenderer final : public FrameDrawer {
     RenderDevice* device_ = nullptr;
     std::unordered_map<const Graphic*, std::unique_ptr<Cached>> cache_;
     std::unordered_map<const CachedSubtree*, std::unique_ptr<Picture>> pictures_;
+    std::unordered_map<const GameObject*, std::unique_ptr<Kinds>> kinds_;
     std::uint64_t nextId_ = 1;
     View view_;
     long drawn_ = 0, culled_ = 0, drawnNow_ = 0, culledNow_ = 0;

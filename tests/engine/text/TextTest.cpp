@@ -134,7 +134,7 @@ TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsDrawnFromAPageOfItsOwnAndTheAtla
     huge->SetText("MWM");
     huge->Rebuild();
     for (int i = 0; i < 3; ++i) {
-        small.Build(*huge, 4, out);  // 80 px glyphs, taller than the atlas
+        small.Build(*huge, 8, out);  // 160 px glyphs, their ink taller than the atlas
         ASSERT_EQ(out.size(), 2u) << "one run per page: the M's, then the W's";
         EXPECT_EQ(out[0].mesh.VertexCount(), 8u);
         EXPECT_EQ(out[1].mesh.VertexCount(), 4u);
@@ -142,8 +142,8 @@ TEST_F(TextDrawTest, AGlyphTooLargeForTheAtlasIsDrawnFromAPageOfItsOwnAndTheAtla
         for (const TextRun& run : out) {
             EXPECT_NE(run.texture, small.atlas().get());
             EXPECT_GT(run.texture->height(), 64);
-            // In local units, as the atlas's glyphs are: page pixels over 4 pixels a unit.
-            EXPECT_NEAR(run.mesh.Bounds().height, static_cast<float>(run.texture->height()) / 4,
+            // In local units, as the atlas's glyphs are: page pixels over 8 pixels a unit.
+            EXPECT_NEAR(run.mesh.Bounds().height, static_cast<float>(run.texture->height()) / 8,
                         1e-3);
         }
     }
