@@ -37,7 +37,7 @@ void GpuMesh::Create() {
 }
 
 // An attribute with no data is switched off, so the shader reads the context's constant for
-// it (white colour, zero uvs, no batch record).
+// it (white colour, zero uvs).
 void GpuMesh::Fill(Attribute a, const void* data, size_t bytes, int components, bool bytesNorm) {
     if (bytes == 0) {
         glDisableVertexAttribArray(a);
@@ -56,7 +56,7 @@ void GpuMesh::Fill(Attribute a, const void* data, size_t bytes, int components, 
                           bytesNorm ? GL_TRUE : GL_FALSE, 0, nullptr);
 }
 
-void GpuMesh::Upload(const MeshData& mesh, const std::vector<float>* instances) {
+void GpuMesh::Upload(const MeshData& mesh) {
     if (!valid()) Create();
     glBindVertexArray(vao_);
     size_t n = mesh.positions.size();
@@ -67,8 +67,6 @@ void GpuMesh::Upload(const MeshData& mesh, const std::vector<float>* instances) 
     for (unsigned k = 0; k < 4; ++k)
         Fill(static_cast<Attribute>(kUv0 + k), uvs[k]->data(),
              full(uvs[k]->size()) ? n * sizeof(Vector2) : 0, 2, false);
-    Fill(kInstance, instances ? instances->data() : nullptr,
-         instances && full(instances->size()) ? n * sizeof(float) : 0, 1, false);
     size_t ib = mesh.indices.size() * sizeof(std::uint32_t);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     if (ib > iboBytes_ || ib < iboBytes_ / 4) {

@@ -19,8 +19,7 @@ class GpuMesh {
         kUv1 = 3,
         kUv2 = 4,
         kUv3 = 5,
-        kInstance = 6,
-        kAttributeCount = 7
+        kAttributeCount = 6
     };
 
     GpuMesh() = default;
@@ -28,9 +27,8 @@ class GpuMesh {
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    // The whole mesh. `instances` (one per vertex) says which draw record of a batch each
-    // vertex takes its matrix and alpha from; without it the draw's own uniforms apply.
-    void Upload(const MeshData& mesh, const std::vector<float>* instances = nullptr);
+    // The whole mesh.
+    void Upload(const MeshData& mesh);
     // Colours of vertices [first, first + count) only.
     // False when the mesh has no colour buffer to update (upload it whole instead).
     bool UploadColors(const Color32* colors, size_t first, size_t count);

@@ -1,5 +1,7 @@
 #include "engine/render/RenderDevice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/log/Log.h"
@@ -13,9 +15,6 @@
 namespace engine {
 
 namespace {
-constexpr int kRecordTexels = 5;  // four matrix columns, then alpha
-constexpr int kRecordFloats = kRecordTexels * 4;
-constexpr GLenum kRecordUnit = 15;
 
 GLenum ToGL(StencilFunc f) {
     return f == StencilFunc::Equal ? GL_EQUAL : GL_ALWAYS;
@@ -31,6 +30,12 @@ GLenum ToGL(StencilOp op) {
         default:
             return GL_KEEP;
     }
+}
+
+// A merged vertex carries its draw's alpha in its colour; a premultiplied one fades as a whole.
+Color32 Fade(Color32 c, float alpha, bool premultiplied) {
+    auto f = [alpha](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * alpha)); };
+    return premultiplied ? Color32{f(c.r), f(c.g), f(c.b), f(c.a)} : Color32{c.r, c.g, c.b, f(c.a)};
 }
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
@@ -50,11 +55,8 @@ void RenderDevice::Release() {
     programs_.clear();
     if (RenderContext::AnyCurrent()) {
         if (white_) glDeleteTextures(1, &white_);
-        if (recordTexture_) glDeleteTextures(1, &recordTexture_);
-        if (recordBuffer_) glDeleteBuffers(1, &recordBuffer_);
     }
-    white_ = recordTexture_ = recordBuffer_ = 0;
-    recordBytes_ = 0;
+    white_ = 0;
     bound_ = {};
 }
 
@@ -66,11 +68,8 @@ bool RenderDevice::Init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenBuffers(1, &recordBuffer_);
-    glGenTextures(1, &recordTexture_);
-    // What a mesh without colours or batch records reads.
+    // What a mesh without colours reads.
     glVertexAttrib4f(GpuMesh::kColor, 1, 1, 1, 1);
-    glVertexAttrib1f(GpuMesh::kInstance, -1);
     return Program(Shader::kDefault, 0) != nullptr;
 }
 
@@ -119,40 +118,58 @@ bool RenderDevice::Mergeable(const DrawCommand& c) {
 RenderDevice::Batch& RenderDevice::BatchFor(const std::vector<DrawCommand>& commands, size_t begin,
                                             size_t end) {
     std::uint64_t key = end - begin;
-    for (size_t i = begin; i < end; ++i) key = Mix(key, commands[i].batchId);
+    scratchMembers_.clear();
+    for (size_t i = begin; i < end; ++i) {
+        const DrawCommand& c = commands[i];
+        key = Mix(key, c.batchId);
+        scratchMembers_.push_back({c.batchId, c.batchStamp, c.model, c.alpha});
+    }
     auto& slot = batches_[key];
     if (!slot) slot = std::make_unique<Batch>();
     Batch& b = *slot;
     b.seen = true;
-    bool same = b.mesh.valid() && b.members.size() == end - begin;
-    for (size_t i = begin; same && i < end; ++i)
-        same = b.members[i - begin] == std::make_pair(commands[i].batchId, commands[i].batchStamp);
-    if (same) return b;
-    b.members.clear();
+    if (b.mesh.valid() && b.members == scratchMembers_) return b;
+    b.members.swap(scratchMembers_);
     scratch_.Clear();
-    scratchInstances_.clear();
+    bool premultiplied = commands[begin].state.blend == BlendMode::Premultiplied;
+    // Extra uv sets only when some member has them.
+    bool extra[4] = {true, false, false, false};
     for (size_t i = begin; i < end; ++i) {
         const MeshData& m = *commands[i].batchable;
-        b.members.emplace_back(commands[i].batchId, commands[i].batchStamp);
+        extra[1] = extra[1] || !m.uv1.empty();
+        extra[2] = extra[2] || !m.uv2.empty();
+        extra[3] = extra[3] || !m.uv3.empty();
+    }
+    for (size_t i = begin; i < end; ++i) {
+        const MeshData& m = *commands[i].batchable;
+        const auto& t = commands[i].model.m;
+        float alpha = commands[i].alpha;
         auto base = static_cast<std::uint32_t>(scratch_.positions.size());
         size_t n = m.positions.size();
-        scratch_.positions.insert(scratch_.positions.end(), m.positions.begin(), m.positions.end());
-        auto append = [n](auto& to, const auto& from, auto fill) {
+        for (const Vector3& p : m.positions)
+            scratch_.positions.push_back({t[0] * p.x + t[4] * p.y + t[8] * p.z + t[12],
+                                          t[1] * p.x + t[5] * p.y + t[9] * p.z + t[13],
+                                          t[2] * p.x + t[6] * p.y + t[10] * p.z + t[14]});
+        for (size_t v = 0; v < n; ++v) {
+            Color32 c = v < m.colors.size() ? m.colors[v] : Color32{255, 255, 255, 255};
+            if (alpha < 1) c = Fade(c, std::max(alpha, 0.0f), premultiplied);
+            scratch_.colors.push_back(c);
+        }
+        auto append = [n](auto& to, const auto& from, bool any) {
+            if (!any) return;
             if (from.size() >= n)
                 to.insert(to.end(), from.begin(), from.begin() + static_cast<long>(n));
             else
-                to.insert(to.end(), n, fill);
+                to.insert(to.end(), n, Vector2{});
         };
-        append(scratch_.colors, m.colors, Color32{255, 255, 255, 255});
-        append(scratch_.uv0, m.uv0, Vector2{});
-        append(scratch_.uv1, m.uv1, Vector2{});
-        append(scratch_.uv2, m.uv2, Vector2{});
-        append(scratch_.uv3, m.uv3, Vector2{});
-        scratchInstances_.insert(scratchInstances_.end(), n, static_cast<float>(i - begin));
+        append(scratch_.uv0, m.uv0, extra[0]);
+        append(scratch_.uv1, m.uv1, extra[1]);
+        append(scratch_.uv2, m.uv2, extra[2]);
+        append(scratch_.uv3, m.uv3, extra[3]);
         for (std::uint32_t idx : m.indices)
             if (idx < n) scratch_.indices.push_back(base + idx);
     }
-    b.mesh.Upload(scratch_, &scratchInstances_);
+    b.mesh.Upload(scratch_);
     return b;
 }
 
@@ -178,11 +195,11 @@ void RenderDevice::ApplyMaterial(const Material* material, ShaderProgram& p) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-ShaderProgram* RenderDevice::Use(const RenderState& s, bool merged) {
-    unsigned variant = (s.clip.enabled ? ShaderProgram::kClip : 0) |
-                       (s.maskWrite ? ShaderProgram::kMaskWrite : 0) |
-                       (s.blend == BlendMode::Premultiplied ? ShaderProgram::kPremultiplied : 0) |
-                       (merged ? ShaderProgram::kRecords : 0);
+ShaderProgram* RenderDevice::Use(const RenderState& s) {
+    unsigned variant =
+        (s.clip.enabled ? unsigned{ShaderProgram::kClip} : 0u) |
+        (s.maskWrite ? unsigned{ShaderProgram::kMaskWrite} : 0u) |
+        (s.blend == BlendMode::Premultiplied ? unsigned{ShaderProgram::kPremultiplied} : 0u);
     ShaderProgram* p = Program(s.material ? s.material->shader() : Shader::kDefault, variant);
     if (!p) return nullptr;
     if (bound_.program != p->id()) {
@@ -195,7 +212,6 @@ ShaderProgram* RenderDevice::Use(const RenderState& s, bool merged) {
         bound_.program = p->id();
         glUseProgram(p->id());
         glUniform1i(p->Uniform("_MainTex"), 0);
-        glUniform1i(p->Uniform("u_records"), static_cast<GLint>(kRecordUnit));
         bound_.material = reinterpret_cast<const Material*>(-1);
     }
     return p;
@@ -271,37 +287,16 @@ void RenderDevice::Execute(const DrawList& list) {
     ++listSerial_;
     // Others may have changed GL state since the last list.
     bound_ = Bound{};
-    // Runs of mergeable commands with equal state, and their draw records.
+    // Runs of mergeable commands with equal state.
     std::vector<std::pair<size_t, size_t>> runs;
-    records_.clear();
     for (size_t i = 0; i < cmds.size();) {
         size_t j = i + 1;
-        if (Mergeable(cmds[i])) {
+        if (Mergeable(cmds[i]))
             while (j < cmds.size() && Mergeable(cmds[j]) && cmds[j].state == cmds[i].state) ++j;
-            for (size_t k = i; k < j; ++k) {
-                records_.insert(records_.end(), cmds[k].model.m.begin(), cmds[k].model.m.end());
-                records_.insert(records_.end(), {cmds[k].alpha, 0, 0, 0});
-            }
-        }
         runs.emplace_back(i, j);
         i = j;
     }
-    if (!records_.empty()) {
-        size_t bytes = records_.size() * sizeof(float);
-        glBindBuffer(GL_TEXTURE_BUFFER, recordBuffer_);
-        if (bytes > recordBytes_) {
-            glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(bytes), records_.data(),
-                         GL_STREAM_DRAW);
-            recordBytes_ = bytes;
-        } else {
-            glBufferSubData(GL_TEXTURE_BUFFER, 0, static_cast<GLsizeiptr>(bytes), records_.data());
-        }
-        glActiveTexture(GL_TEXTURE0 + kRecordUnit);
-        glBindTexture(GL_TEXTURE_BUFFER, recordTexture_);
-        glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, recordBuffer_);
-        glActiveTexture(GL_TEXTURE0);
-    }
-    int recordBase = 0;
+    static const Matrix4 kIdentity;
     for (auto [begin, end] : runs) {
         const DrawCommand& c = cmds[begin];
         bool merged = Mergeable(c);
@@ -311,29 +306,20 @@ void RenderDevice::Execute(const DrawList& list) {
             oneOff_.Upload(*c.batchable);
             mesh = &oneOff_;
         }
-        ShaderProgram* p =
-            mesh && mesh->valid() && mesh->indexCount() ? Use(c.state, merged) : nullptr;
-        if (!p) {
-            if (merged) recordBase += static_cast<int>(end - begin);
-            continue;
-        }
+        ShaderProgram* p = mesh && mesh->valid() && mesh->indexCount() ? Use(c.state) : nullptr;
+        if (!p) continue;
         ApplyState(c.state, *p, list.viewProjection);
-        if (merged) {
-            if (bound_.instanceBase != recordBase) {
-                glUniform1i(p->Uniform("u_recordBase"), recordBase);
-                bound_.instanceBase = recordBase;
-            }
-            recordBase += static_cast<int>(end - begin);
-        } else {
-            if (!bound_.modelSet || !(bound_.model == c.model)) {
-                glUniformMatrix4fv(p->Uniform("u_model"), 1, GL_FALSE, c.model.m.data());
-                bound_.model = c.model;
-                bound_.modelSet = true;
-            }
-            if (bound_.alpha != c.alpha) {
-                glUniform1f(p->Uniform("u_alpha"), c.alpha);
-                bound_.alpha = c.alpha;
-            }
+        // A merged mesh is in world space with its alphas in its colours.
+        const Matrix4& model = merged ? kIdentity : c.model;
+        float alpha = merged ? 1.0f : c.alpha;
+        if (!bound_.modelSet || !(bound_.model == model)) {
+            glUniformMatrix4fv(p->Uniform("u_model"), 1, GL_FALSE, model.m.data());
+            bound_.model = model;
+            bound_.modelSet = true;
+        }
+        if (bound_.alpha != alpha) {
+            glUniform1f(p->Uniform("u_alpha"), alpha);
+            bound_.alpha = alpha;
         }
         glBindVertexArray(mesh->vao());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indexCount()), GL_UNSIGNED_INT,

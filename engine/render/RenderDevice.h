@@ -1,9 +1,9 @@
 #pragma once
 // The GL side of drawing. It runs draw lists: meshes that live on the GPU are drawn with their
-// object matrix as a uniform; runs of small meshes with equal state are merged into one buffer
-// that is kept while its members are unchanged, their matrices and alphas read per vertex from
-// a buffer of draw records refilled every list, so moving them uploads no vertices. GL state is
-// set only where it differs from the previous draw.
+// object matrix as a uniform, so moving them uploads nothing; runs of small meshes with equal
+// state are merged, as sprite batchers do, into one buffer in world space that is kept while
+// its members, their matrices and alphas are unchanged, and refilled when any of them moves.
+// GL state is set only where it differs from the previous draw.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -45,8 +45,14 @@ class RenderDevice {
     long drawCalls() const { return drawCalls_; }
 
   private:
+    struct Member {
+        std::uint64_t id = 0, stamp = 0;
+        Matrix4 model;
+        float alpha = 1;
+        bool operator==(const Member&) const = default;
+    };
     struct Batch {
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> members;  // id, stamp
+        std::vector<Member> members;
         GpuMesh mesh;
         bool seen = false;
     };
@@ -57,7 +63,6 @@ class RenderDevice {
         Matrix4 model;
         bool modelSet = false;
         float alpha = -1;
-        int instanceBase = -1;
         const Material* material = nullptr;
         ClipState clip;
         bool clipSet = false;
@@ -68,7 +73,7 @@ class RenderDevice {
         bool blendSet = false;
     };
     ShaderProgram* Program(const std::string& shader, unsigned variant);
-    ShaderProgram* Use(const RenderState& state, bool merged);
+    ShaderProgram* Use(const RenderState& state);
     void ApplyState(const RenderState& state, ShaderProgram& program, const Matrix4& viewProj);
     void ApplyMaterial(const Material* material, ShaderProgram& program);
     Batch& BatchFor(const std::vector<DrawCommand>& commands, size_t begin, size_t end);
@@ -77,13 +82,10 @@ class RenderDevice {
     std::map<std::pair<std::string, unsigned>, std::unique_ptr<ShaderProgram>> programs_;
     std::map<std::string, bool> reported_;
     unsigned white_ = 0;
-    unsigned recordBuffer_ = 0, recordTexture_ = 0;
-    size_t recordBytes_ = 0;
-    std::vector<float> records_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Batch>> batches_;
     MeshData scratch_;
     GpuMesh oneOff_;
-    std::vector<float> scratchInstances_;
+    std::vector<Member> scratchMembers_;
     Bound bound_;
     long listSerial_ = 0;
     long drawCalls_ = 0;

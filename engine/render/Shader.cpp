@@ -18,14 +18,9 @@ layout(location = 2) in vec2 a_uv0;
 layout(location = 3) in vec2 a_uv1;
 layout(location = 4) in vec2 a_uv2;
 layout(location = 5) in vec2 a_uv3;
-layout(location = 6) in float a_record;
 uniform mat4 u_viewProj;
 uniform mat4 u_model;
 uniform float u_alpha;
-#ifdef RECORDS
-uniform samplerBuffer u_records;
-uniform int u_recordBase;
-#endif
 out vec4 v_color;
 out vec2 v_uv0;
 out vec2 v_uv1;
@@ -34,24 +29,14 @@ out vec2 v_uv3;
 out vec2 v_world;
 out float v_alpha;
 void main() {
-#ifdef RECORDS
-    // Merged meshes read their matrix and alpha from their draw record.
-    int at = (u_recordBase + int(a_record)) * 5;
-    mat4 model = mat4(texelFetch(u_records, at), texelFetch(u_records, at + 1),
-                      texelFetch(u_records, at + 2), texelFetch(u_records, at + 3));
-    float alpha = texelFetch(u_records, at + 4).x;
-#else
-    mat4 model = u_model;
-    float alpha = u_alpha;
-#endif
-    vec4 world = model * vec4(a_position, 1.0);
+    vec4 world = u_model * vec4(a_position, 1.0);
     v_color = a_color;
     v_uv0 = a_uv0;
     v_uv1 = a_uv1;
     v_uv2 = a_uv2;
     v_uv3 = a_uv3;
     v_world = world.xy;
-    v_alpha = alpha;
+    v_alpha = u_alpha;
     gl_Position = u_viewProj * world;
 }
 )";
@@ -210,7 +195,6 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Build(const ShaderSource& source, 
     if (variant & kClip) defines += "#define CLIP\n";
     if (variant & kMaskWrite) defines += "#define MASK_WRITE\n";
     if (variant & kPremultiplied) defines += "#define PREMULTIPLIED\n";
-    if (variant & kRecords) defines += "#define RECORDS\n";
     std::string frag = defines + kFragmentHead + source.declarations + "vec4 Shade() {\n    " +
                        source.shade + "\n}\n" + kFragmentTail;
     unsigned vs = Compile(GL_VERTEX_SHADER, defines + kVertex, source.name);

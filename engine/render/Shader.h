@@ -34,8 +34,8 @@ class ShaderProgram {
   public:
     ~ShaderProgram();
     // What a program is built for, as bits: clipping by a rectangle, writing a mask's shape,
-    // a premultiplied source, matrices and alphas from draw records (merged draws).
-    enum Variant : unsigned { kClip = 1, kMaskWrite = 2, kPremultiplied = 4, kRecords = 8 };
+    // a premultiplied source.
+    enum Variant : unsigned { kClip = 1, kMaskWrite = 2, kPremultiplied = 4 };
     // Null, with a log line, when the GLSL fails to build.
     static std::unique_ptr<ShaderProgram> Build(const ShaderSource& source, unsigned variant = 0);
     unsigned id() const { return id_; }

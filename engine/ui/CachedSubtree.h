@@ -6,6 +6,8 @@
 // and then held for a frame (a zoom settles; during the zoom the old picture is scaled), or
 // when it is panned past the part of it that was drawn. The picture covers the subtree's
 // bounds within the view grown by `margin` (a fraction of the view's size) on every side.
+// A canvas group fading above it fades the picture as one layer (overlapping parts inside do
+// not show through each other as they would drawn one by one).
 #include "engine/core/Component.h"
 
 namespace engine {

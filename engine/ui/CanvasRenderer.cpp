@@ -42,11 +42,12 @@ enum Kind : unsigned {
 };
 
 unsigned KindOf(Component* c) {
-    return (dynamic_cast<Canvas*>(c) ? kCanvas : 0) |
-           (dynamic_cast<CachedSubtree*>(c) ? kCachedSubtree : 0) |
-           (dynamic_cast<RectMask2D*>(c) ? kRectMask : 0) |
-           (dynamic_cast<Graphic*>(c) ? kGraphic : 0) | (dynamic_cast<Mask*>(c) ? kMask : 0) |
-           (dynamic_cast<CanvasGroup*>(c) ? kCanvasGroup : 0);
+    return (dynamic_cast<Canvas*>(c) ? unsigned{kCanvas} : 0u) |
+           (dynamic_cast<CachedSubtree*>(c) ? unsigned{kCachedSubtree} : 0u) |
+           (dynamic_cast<RectMask2D*>(c) ? unsigned{kRectMask} : 0u) |
+           (dynamic_cast<Graphic*>(c) ? unsigned{kGraphic} : 0u) |
+           (dynamic_cast<Mask*>(c) ? unsigned{kMask} : 0u) |
+           (dynamic_cast<CanvasGroup*>(c) ? unsigned{kCanvasGroup} : 0u);
 }
 
 template <class T>

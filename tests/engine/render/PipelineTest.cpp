@@ -130,7 +130,10 @@ TEST_F(PipelineTest, AScaledParentMovesALargeMeshWithoutRebuildingIt) {
 TEST_F(PipelineTest, ACachedSubtreeLooksAsDrawnLiveAndRedrawsOnlyWhenItMust) {
     GameObject* canvas = RootCanvas();
     Fill(Box("Back", canvas, {0, 0}, {200, 200}), kBack);
-    auto* root = Box("Picture", canvas, {20, 20}, {160, 160});
+    auto* holder = RectOf(CreateUIObject("Holder", canvas));
+    holder->SetAnchors({0, 0}, {1, 1});
+    holder->SetSizeDelta({0, 0});
+    auto* root = Box("Picture", holder->gameObject(), {20, 20}, {160, 160});
     Fill<Grid>(Box("Grid", root->gameObject(), {20, 20}, {100, 100}, {20, 20}), kRed);
     auto* over =
         Fill(Box("Over", root->gameObject(), {60, 60}, {100, 100}, {20, 20}), Color(0, 1, 0, 0.5f));
@@ -172,9 +175,18 @@ TEST_F(PipelineTest, ACachedSubtreeLooksAsDrawnLiveAndRedrawsOnlyWhenItMust) {
     Frame();
     EXPECT_EQ(cache->renders(), 3);
 
-    // A fading group above it fades the picture as a whole.
-    root->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
-    EXPECT_TRUE(Near(Frame()->GetPixel32(110, 110), kBack));
+    // A group fading above it fades the picture as one layer over what lies below.
+    auto opaque = Frame();
+    holder->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    auto faded = Frame();
+    EXPECT_EQ(cache->renders(), 3);
+    auto half = [](Color32 a, Color32 b) {
+        auto m = [](int x, int y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+        return Color32{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
+    };
+    for (auto [x, y] : {std::pair{110, 110}, std::pair{60, 60}, std::pair{150, 40}})
+        EXPECT_TRUE(Near(faded->GetPixel32(x, y), half(opaque->GetPixel32(x, y), kBack), 3))
+            << x << "," << y;
 }
 
 TEST_F(PipelineTest, ACameraRendersOnDemandIntoATargetOfItsOwnSize) {
