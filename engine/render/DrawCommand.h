@@ -50,6 +50,8 @@ struct RenderState {
     bool maskWrite = false;
     BlendMode blend = BlendMode::Alpha;
     bool depthTest = false;
+    // Samples the texture's nearest texel whatever its filter (a picture drawn 1:1).
+    bool pointSampling = false;
     bool operator==(const RenderState&) const = default;
 };
 

@@ -55,8 +55,9 @@ void RenderDevice::Release() {
     programs_.clear();
     if (RenderContext::AnyCurrent()) {
         if (white_) glDeleteTextures(1, &white_);
+        if (nearest_) glDeleteSamplers(1, &nearest_);
     }
-    white_ = 0;
+    white_ = nearest_ = 0;
     bound_ = {};
 }
 
@@ -68,6 +69,11 @@ bool RenderDevice::Init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenSamplers(1, &nearest_);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // What a mesh without colours reads.
     glVertexAttrib4f(GpuMesh::kColor, 1, 1, 1, 1);
     return Program(Shader::kDefault, 0) != nullptr;
@@ -272,6 +278,10 @@ void RenderDevice::ApplyState(const RenderState& s, ShaderProgram& p, const Matr
         glColorMask(w, w, w, w);
         bound_.colorWrite = s.colorWrite;
     }
+    if (bound_.pointSampling != int(s.pointSampling)) {
+        glBindSampler(0, s.pointSampling ? nearest_ : 0);
+        bound_.pointSampling = s.pointSampling;
+    }
     if (bound_.depthTest != int(s.depthTest)) {
         if (s.depthTest)
             glEnable(GL_DEPTH_TEST);
@@ -331,8 +341,10 @@ void RenderDevice::Execute(const DrawList& list) {
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
+    glBindSampler(0, 0);
     bound_.stencilSet = false;
     bound_.colorWrite = -1;
+    bound_.pointSampling = -1;
 }
 
 void RenderDevice::EndFrame() {

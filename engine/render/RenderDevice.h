@@ -68,7 +68,7 @@ class RenderDevice {
         bool clipSet = false;
         StencilState stencil;
         bool stencilSet = false;
-        int colorWrite = -1, depthTest = -1;
+        int colorWrite = -1, depthTest = -1, pointSampling = -1;
         BlendMode blend = BlendMode::Alpha;
         bool blendSet = false;
     };
@@ -82,6 +82,7 @@ class RenderDevice {
     std::map<std::pair<std::string, unsigned>, std::unique_ptr<ShaderProgram>> programs_;
     std::map<std::string, bool> reported_;
     unsigned white_ = 0;
+    unsigned nearest_ = 0;  // a sampler object
     std::unordered_map<std::uint64_t, std::unique_ptr<Batch>> batches_;
     MeshData scratch_;
     GpuMesh oneOff_;

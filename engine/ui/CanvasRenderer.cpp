@@ -573,6 +573,8 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
     cmd.state.clip = state.clip;
     cmd.state.stencil = stencil;
     cmd.state.blend = BlendMode::Premultiplied;
+    // Only moved since it was drawn: texels land on pixels one to one.
+    cmd.state.pointSampling = SameLinear(world, pic.drawnWorld);
     cmd.model = Matrix4::FromAffine(world);
     cmd.alpha = state.alpha;
     cmd.batchable = &pic.quad;
