@@ -136,7 +136,7 @@ TEST(Lifecycle, SiblingOrderAndReparenting) {
 // Refs read object state that only the main thread changes; debug builds stop a worker that
 // uses one.
 TEST(Lifecycle, RefIsMainThreadOnlyInDebugBuilds) {
-#ifdef NDEBUG
+#if defined(NDEBUG) && !defined(TESSERA_THREAD_CHECKS)
     GTEST_SKIP() << "checked in debug builds only";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -162,7 +162,7 @@ TEST_F(RenderTest, CameraWithATargetDrawsItsCanvasThere) {
 }
 
 TEST(Texture2DTest, IsMainThreadOnlyInDebugBuilds) {
-#ifdef NDEBUG
+#if defined(NDEBUG) && !defined(TESSERA_THREAD_CHECKS)
     GTEST_SKIP() << "checked in debug builds only";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -146,7 +146,7 @@ TEST(DelayedCalls, FireOnceAfterDelayAndDropWhenOwnerGone) {
 }
 
 TEST(Routines, SignalIsMainThreadOnlyInDebugBuilds) {
-#ifdef NDEBUG
+#if defined(NDEBUG) && !defined(TESSERA_THREAD_CHECKS)
     GTEST_SKIP() << "checked in debug builds only";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
