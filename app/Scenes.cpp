@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include <utility>
+
 #include "data/AutoSaveManager.h"
 #include "data/DailyManager.h"
 #include "data/GConfigure.h"
@@ -13,6 +15,7 @@
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
 #include "shell/ModuleInitializationManager.h"
+#include "shell/TKAudio.h"
 #include "shell/UStartScene.h"
 
 using engine::GameObject;
@@ -63,6 +66,21 @@ void BuildBootScene(engine::Scene&) {
     auto* manager = GameObject::Create("ModuleInitializationManager")
                         ->AddComponent<ModuleInitializationManager>();
     manager->flagLog = true;  // start-up timings are worth seeing in every run
+
+    // The clip table: every sound the game plays, with its channels.
+    auto* audioObject = GameObject::Create("TKAudio");
+    engine::DontDestroyOnLoad(audioObject);
+    auto* audio = audioObject->AddComponent<Torvesk::TKAudio>();
+    for (auto [id, channels] :
+         {std::pair{"begin", 1}, std::pair{"happy", 1}, std::pair{"reward", 3},
+          std::pair{"star", 3}, std::pair{"manyreward", 2}, std::pair{"firework", 2}}) {
+        Torvesk::AudioData entry;
+        entry.AudioID = id;
+        entry.audio = Torvesk::TKAudio::LoadClip(id);
+        entry.MaxChannel = channels;
+        audio->ListAudio.push_back(std::move(entry));
+    }
+    manager->modulesToInitialize.emplace_back(audio);
 
     GameObject::Create("UStartScene")->AddComponent<UStartScene>();
 }

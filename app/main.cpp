@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/Scenes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -152,6 +153,9 @@ int main(int argc, char** argv) {
     else if (auto window = renderer.windowInput())
         engine::Input::Get().SetSource(window);  // mouse, wheel and keys of the window
     auto text = engine::TextSystem::Install();
+    // Sound in a window; headless runs keep the silent backend, which still keeps time.
+    if (!headless && !engine.Service<engine::AudioSystem>().OpenDevice())
+        engine::Log::Warning("tessera: no audio device; running silent");
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
     engine.Run(options.frames);
