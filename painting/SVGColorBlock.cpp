@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "painting/SVGColorGroup.h"
-
 namespace Calderwyn {
 
 bool SVGTriangle::CantainOtherPoint(const SVGTriangle& point) const {
@@ -33,9 +31,7 @@ void SVGColorBlock::AddPoint(const SVGTriangle& point) {
     for (SVGVertices* v : point.ListTriangle) {
         // A stray vertex owned by a region of another colour keeps its owner, so that colour's
         // regions stay joined.
-        if (v->block && v->block != this && group && v->block->group && v->block->group != group &&
-            !ColorEqual(v->block->group->c, group->c))
-            continue;
+        if (v->block && v->block != this && v->block->group != group) continue;
         v->block = this;
     }
 }
