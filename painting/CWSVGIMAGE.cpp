@@ -36,6 +36,7 @@ void CWSVGIMAGE::ReadData(int index, int maskCount, bool firstRead, float SVGWid
     flag_CompleteColor = flag_CompleteAllColor = false;
     flag_FirstRead = firstRead;
     flag_Line = maskCount <= 0;
+    CancelLabelSearch();
     // A fresh model: searches still reading the old one keep it alive and write only into it.
     model_ = std::make_shared<SVGLayerModel>();
     SVGMaxX = -std::numeric_limits<float>::infinity();

@@ -11,6 +11,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "painting/LabelSearch.h"
 #include "painting/SVGLayerModel.h"
 
 namespace Calderwyn {
@@ -72,7 +73,30 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     void AddBlockToMask(SVGColorBlock& block, std::vector<engine::Vector2>& refListVector,
                         std::vector<std::uint32_t>& refListTriangle);
 
+    // Number labels. The production search is the fast form; the literal one is kept for
+    // comparison.
+    LabelForm labelForm = LabelForm::Fast;
+    // Every region of every numbered group, in group and region order.
+    std::vector<SVGColorBlock*> NumberedBlocks() const;
+    // The mask meshes the search reads (the painting controller builds them at play start).
+    void CalcNumberedMasks();
+    // The body of a layer's worker thread, here on the calling thread.
+    void CalcDot(float step, float minInterval);
+    void CalcDotWithBlock(SVGColorBlock& block, float step, float minInterval, bool doubleStep);
+    // Starts the search on one worker thread of its own; the thread shares this read's model,
+    // so closing the picture while it runs is safe, and a cancelled search writes nothing.
+    std::shared_ptr<LabelSearchToken> StartCalcDot(float step, float minInterval);
+    // The same search as a parallel loop; returns when every region is done.
+    void JobCalcDot(float step, float minInterval);
+    // Labels from the cache where it has the region, else searched.
+    void ReadDot(const class SVGGraphData* cache, float step, float minInterval);
+    // Stops a running search from writing anything more (a new read does this too).
+    void CancelLabelSearch();
+    // Every numbered region has a radius.
+    bool LabelsDone() const;
+
     void Update() override;
+    void OnDestroy() override;
 
   protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override;
@@ -93,6 +117,7 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     engine::Vector2 drawingSize_, drawOffset_, spriteBoundSize_;
     bool hasColorAttribute_ = false, hasTextCord2Attribute_ = false;
     bool replayRefresh_ = false;
+    std::shared_ptr<LabelSearchToken> search_;
 };
 
 }  // namespace Calderwyn
