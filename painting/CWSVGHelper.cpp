@@ -66,11 +66,6 @@ class EdgeTable {
     std::vector<size_t> free_;
 };
 
-float Length(Vector2 a, Vector2 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 }  // namespace
 
 std::vector<SVGVerticesPair> CWSVGHelper::CalcPolygon(const SVGColorBlock& block) {
@@ -119,17 +114,7 @@ bool CWSVGHelper::PolygonIsContainPointStr(Vector2 point, std::span<const strPai
 }
 
 float CWSVGHelper::disPoint2Line(Vector2 point1, Vector2 point2, Vector2 position) {
-    const float a = Length(point1, point2);
-    const float pa = Length(position, point1);
-    if (a <= 0.01f) return pa;
-    const float pb = Length(position, point2);
-    if (pb <= 0.01f || pa <= 0.01f) return 0;
-    if (pb * pb >= a * a + pa * pa) return pa;
-    if (pa * pa >= a * a + pb * pb) return pb;
-    const float s = (a + pa + pb) / 2;
-    const float q = (s - pb) * (s - a) * (s - pa);
-    if (q <= 0) return 0;
-    return 2 * std::sqrt(s * (s - a) * (s - pa) * (s - pb)) / a;
+    return disPoint2Line(point1, point2, Length(point1, point2), position);
 }
 
 float CWSVGHelper::calcShortRadiu(Vector2 p, const std::vector<SVGVerticesPair>& vertexs) {

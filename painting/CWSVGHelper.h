@@ -1,6 +1,7 @@
 #pragma once
 // Stateless geometry on the region model: outlines from triangles, even-odd containment and the
 // distance to an outline. Nothing here keeps state, so any thread may call it.
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,23 @@ class CWSVGHelper {
     static bool PolygonIsContainPointStr(Vector2 point, std::span<const strPair> vertexs);
 
     static float disPoint2Line(Vector2 point1, Vector2 point2, Vector2 position);
+    // The same with the segment's length |point1 point2| already taken.
+    static float disPoint2Line(Vector2 point1, Vector2 point2, float a, Vector2 position) {
+        const float pa = Length(position, point1);
+        if (a <= 0.01f) return pa;
+        const float pb = Length(position, point2);
+        if (pb <= 0.01f || pa <= 0.01f) return 0;
+        if (pb * pb >= a * a + pa * pa) return pa;
+        if (pa * pa >= a * a + pb * pb) return pb;
+        const float s = (a + pa + pb) / 2;
+        const float q = (s - pb) * (s - a) * (s - pa);
+        if (q <= 0) return 0;
+        return 2 * std::sqrt(s * (s - a) * (s - pa) * (s - pb)) / a;
+    }
+    static float Length(Vector2 a, Vector2 b) {
+        const float dx = a.x - b.x, dy = a.y - b.y;
+        return std::sqrt(dx * dx + dy * dy);
+    }
     static float calcShortRadiu(Vector2 p, const std::vector<SVGVerticesPair>& vertexs);
     static float calcShortRadiuStr(Vector2 p, std::span<const strPair> vertexs);
 

@@ -41,32 +41,39 @@ void JobWork::JobCalcDot(const std::vector<SVGColorBlock*>& regions, float step,
                          const LabelSearchToken* token) {
     const size_t n = regions.size();
     std::vector<strJobBlock> InBlockArray(n), OutArray(n);
-    std::vector<Vector2> AllBlockVectors, fallback(n);
-    std::vector<strPair> AllBlockPairs;
     std::vector<float> JobStep(n, step), JobMinInterval(n, minInterval);
+    // Ranges first; the copies into the shared arrays are made by the tasks themselves, so the
+    // serial part of the job stays small.
+    size_t vectorCount = 0, pairCount = 0;
     for (size_t i = 0; i < n; ++i) {
         const SVGColorBlock& b = *regions[i];
         strJobBlock& r = InBlockArray[i];
         if (b.group) r.c = b.group->c;
-        r.Vector_Start = static_cast<int>(AllBlockVectors.size());
-        AllBlockVectors.insert(AllBlockVectors.end(), b.vectorsMask.begin(), b.vectorsMask.end());
-        r.Vector_End = static_cast<int>(AllBlockVectors.size());
-        r.Pair_Start = static_cast<int>(AllBlockPairs.size());
-        for (const SVGVerticesPair& e : b.ListPair)
-            AllBlockPairs.push_back({e.v1->vector, e.v2->vector});
-        r.Pair_End = static_cast<int>(AllBlockPairs.size());
-        fallback[i] = FallbackLabelPoint(b);
+        r.Vector_Start = static_cast<int>(vectorCount);
+        vectorCount += b.vectorsMask.size();
+        r.Vector_End = static_cast<int>(vectorCount);
+        r.Pair_Start = static_cast<int>(pairCount);
+        pairCount += b.ListPair.size();
+        r.Pair_End = static_cast<int>(pairCount);
     }
-    const std::span<const Vector2> vectors(AllBlockVectors);
-    const std::span<const strPair> pairs(AllBlockPairs);
+    std::vector<Vector2> AllBlockVectors(vectorCount);
+    std::vector<strPair> AllBlockPairs(pairCount);
     tbb::parallel_for(
         tbb::blocked_range<size_t>(0, n, 1),
         [&](const tbb::blocked_range<size_t>& range) {
             for (size_t i = range.begin(); i != range.end(); ++i) {
                 if (token && token->cancelled()) return;
+                const SVGColorBlock& b = *regions[i];
                 strJobBlock r = InBlockArray[i];
-                const auto v = vectors.subspan(r.Vector_Start, r.Vector_End - r.Vector_Start);
-                const auto e = pairs.subspan(r.Pair_Start, r.Pair_End - r.Pair_Start);
+                std::copy(b.vectorsMask.begin(), b.vectorsMask.end(),
+                          AllBlockVectors.begin() + r.Vector_Start);
+                for (size_t k = 0; k < b.ListPair.size(); ++k)
+                    AllBlockPairs[r.Pair_Start + k] = {b.ListPair[k].v1->vector,
+                                                       b.ListPair[k].v2->vector};
+                const std::span<const Vector2> v(AllBlockVectors.data() + r.Vector_Start,
+                                                 b.vectorsMask.size());
+                const std::span<const strPair> e(AllBlockPairs.data() + r.Pair_Start,
+                                                 b.ListPair.size());
                 LabelPass pass =
                     SearchLabelPass(form, v, e, JobStep[i], JobMinInterval[i], svgWidth, svgHeight);
                 if (!pass.found)
@@ -76,7 +83,7 @@ void JobWork::JobCalcDot(const std::vector<SVGColorBlock*>& regions, float step,
                     r.DotPos = pass.point;
                     r.DotRadius = pass.radius;
                 } else {
-                    r.DotPos = fallback[i];
+                    r.DotPos = FallbackLabelPoint(b);
                     r.DotRadius = 0.1f;
                     engine::Log::Info("<color=red> Can't Find  Double</color>");
                 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -56,64 +57,130 @@ LabelPass Literal(const Grid& g, std::span<const strPair> edges, float svgWidth,
     return {best > 0, point, best};
 }
 
+// Scratch space of one worker, reused from region to region.
+struct FastScratch {
+    std::vector<float> px, py, length;
+    struct Crossing {
+        std::uint32_t row;
+        double x;
+        std::uint32_t edge;
+    };
+    std::vector<Crossing> crossings;
+    struct Cell {
+        bool inside = false;
+        std::uint32_t nearEdge = 0;
+        float gap = 0;
+    };
+    std::vector<Cell> grid;
+    struct Inside {
+        std::uint32_t index;  // x-major position: i * ny + j
+        std::uint32_t nearEdge;
+        float gap;
+    };
+    std::vector<Inside> inside;
+};
+
 LabelPass Fast(const Grid& g, std::span<const strPair> edges, float svgWidth, float svgHeight) {
     float best = -std::numeric_limits<float>::infinity();
     Vector2 point{0, 0};
     if (!(g.minY < g.maxY)) return {false, point, best};
+    thread_local FastScratch scratch;
+    FastScratch& sc = scratch;
     // The same accumulated coordinates as the literal loops.
-    std::vector<float> px, py;
-    for (float x = g.minX; x < g.maxX; x += g.sx) px.push_back(x - svgWidth / 2);
-    for (float y = g.minY; y < g.maxY; y += g.sy) py.push_back(y - svgHeight / 2);
-    const size_t nx = px.size(), ny = py.size();
+    sc.px.clear();
+    sc.py.clear();
+    for (float x = g.minX; x < g.maxX; x += g.sx) sc.px.push_back(x - svgWidth / 2);
+    for (float y = g.minY; y < g.maxY; y += g.sy) sc.py.push_back(y - svgHeight / 2);
+    const size_t nx = sc.px.size(), ny = sc.py.size();
+    sc.length.clear();
+    for (const strPair& e : edges) sc.length.push_back(CWSVGHelper::Length(e.v1, e.v2));
 
-    // Row by row, each edge's crossing once; a point is inside when an odd number of crossings
-    // lie strictly to its right.
-    std::vector<unsigned char> inside(nx * ny, 0);
-    std::vector<double> crossings;
-    crossings.reserve(edges.size());
-    for (size_t j = 0; j < ny; ++j) {
-        const float y = py[j];
-        crossings.clear();
-        for (const strPair& e : edges) {
-            if (e.v1.y == e.v2.y) continue;
-            const float lo = std::min(e.v1.y, e.v2.y), hi = std::max(e.v1.y, e.v2.y);
-            if (lo <= y && y < hi) crossings.push_back(CWSVGHelper::CrossingX(y, e.v1, e.v2));
-        }
-        if (crossings.empty()) continue;
-        std::sort(crossings.begin(), crossings.end());
+    // Each edge's crossing once per row it spans; a point is inside when an odd number of
+    // crossings lie strictly to its right. The nearest crossing's edge is a good first guess at
+    // the nearest edge.
+    sc.crossings.clear();
+    for (std::uint32_t k = 0; k < edges.size(); ++k) {
+        const strPair& e = edges[k];
+        if (e.v1.y == e.v2.y) continue;
+        const float lo = std::min(e.v1.y, e.v2.y), hi = std::max(e.v1.y, e.v2.y);
+        // Rows with lo <= y < hi.
+        const size_t j0 = std::lower_bound(sc.py.begin(), sc.py.end(), lo) - sc.py.begin();
+        const size_t j1 = std::lower_bound(sc.py.begin(), sc.py.end(), hi) - sc.py.begin();
+        for (size_t j = j0; j < j1; ++j)
+            sc.crossings.push_back(
+                {static_cast<std::uint32_t>(j), CWSVGHelper::CrossingX(sc.py[j], e.v1, e.v2), k});
+    }
+    std::sort(sc.crossings.begin(), sc.crossings.end(),
+              [](const FastScratch::Crossing& a, const FastScratch::Crossing& b) {
+                  return a.row != b.row ? a.row < b.row : a.x < b.x;
+              });
+    sc.grid.assign(nx * ny, FastScratch::Cell{});
+    for (size_t c = 0; c < sc.crossings.size();) {
+        const std::uint32_t j = sc.crossings[c].row;
+        size_t end = c;
+        while (end < sc.crossings.size() && sc.crossings[end].row == j) ++end;
+        size_t right = c;  // crossings at or left of the point end here
         for (size_t i = 0; i < nx; ++i) {
-            const auto right =
-                crossings.end() -
-                std::upper_bound(crossings.begin(), crossings.end(), static_cast<double>(px[i]));
-            inside[i * ny + j] = right % 2 == 1;
+            const double x = sc.px[i];
+            while (right < end && !(x < sc.crossings[right].x)) ++right;
+            if ((end - right) % 2 == 0) continue;
+            double gap = sc.crossings[right].x - x;
+            std::uint32_t near = sc.crossings[right].edge;
+            if (right > c && x - sc.crossings[right - 1].x < gap) {
+                gap = x - sc.crossings[right - 1].x;
+                near = sc.crossings[right - 1].edge;
+            }
+            sc.grid[i * ny + j] = {true, near, static_cast<float>(gap)};
         }
+        c = end;
     }
+    sc.inside.clear();
+    for (std::uint32_t index = 0; index < nx * ny; ++index)
+        if (sc.grid[index].inside)
+            sc.inside.push_back({index, sc.grid[index].nearEdge, sc.grid[index].gap});
+    if (sc.inside.empty()) return {false, point, best};
 
-    // A point can only win with a radius above the best, so measuring stops at the first edge
-    // that is no farther; the edge that stopped the last point is tried first.
+    // The literal answer is the largest radius, first in x-major order on ties. A point is
+    // measured only while it can still be that: any edge no farther than the best so far (or
+    // exactly as far, for a point after the best's place) rules it out. Starting from the point
+    // with the widest gap gives a high best early.
+    std::uint32_t bestIndex = std::numeric_limits<std::uint32_t>::max();
     size_t killer = 0;
-    for (size_t i = 0; i < nx; ++i) {
-        for (size_t j = 0; j < ny; ++j) {
-            if (!inside[i * ny + j]) continue;
-            const Vector2 p{px[i], py[j]};
-            if (CWSVGHelper::disPoint2Line(edges[killer].v1, edges[killer].v2, p) <= best) continue;
-            float r = std::numeric_limits<float>::infinity();
-            bool beaten = false;
-            for (size_t k = 0; k < edges.size(); ++k) {
-                const float d = CWSVGHelper::disPoint2Line(edges[k].v1, edges[k].v2, p);
-                if (d < r) r = d;
-                if (r <= best) {
-                    killer = k;
-                    beaten = true;
-                    break;
-                }
-            }
-            if (!beaten && r > best) {
-                best = r;
-                point = p;
+    auto pointOf = [&](std::uint32_t index) {
+        return Vector2{sc.px[index / ny], sc.py[index % ny]};
+    };
+    auto ruledOut = [&](float d, std::uint32_t index) {
+        return d < best || (d == best && index > bestIndex);
+    };
+    auto measure = [&](const FastScratch::Inside& in) {
+        const Vector2 p = pointOf(in.index);
+        const float first = CWSVGHelper::disPoint2Line(edges[in.nearEdge].v1, edges[in.nearEdge].v2,
+                                                       sc.length[in.nearEdge], p);
+        if (ruledOut(first, in.index)) return;
+        if (killer != in.nearEdge &&
+            ruledOut(CWSVGHelper::disPoint2Line(edges[killer].v1, edges[killer].v2,
+                                                sc.length[killer], p),
+                     in.index))
+            return;
+        float r = first;
+        for (size_t k = 0; k < edges.size(); ++k) {
+            const float d = CWSVGHelper::disPoint2Line(edges[k].v1, edges[k].v2, sc.length[k], p);
+            if (d < r) r = d;
+            if (ruledOut(r, in.index)) {
+                killer = k;
+                return;
             }
         }
-    }
+        best = r;
+        bestIndex = in.index;
+        point = p;
+    };
+    const auto seed = std::max_element(
+        sc.inside.begin(), sc.inside.end(),
+        [](const FastScratch::Inside& a, const FastScratch::Inside& b) { return a.gap < b.gap; });
+    measure(*seed);
+    for (const FastScratch::Inside& in : sc.inside)
+        if (in.index != seed->index) measure(in);
     return {best > 0, point, best};
 }
 
