@@ -88,6 +88,9 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     std::shared_ptr<LabelSearchToken> StartCalcDot(float step, float minInterval);
     // The same search as a parallel loop; returns when every region is done.
     void JobCalcDot(float step, float minInterval);
+    // The search as the painting controller starts it: the parallel loop when the game
+    // configuration exists and its job switch is on, else the layer's worker thread.
+    std::shared_ptr<LabelSearchToken> StartLabelSearch(float step, float minInterval);
     // Labels from the cache where it has the region, else searched.
     void ReadDot(const class SVGGraphData* cache, float step, float minInterval);
     // Stops a running search from writing anything more (a new read does this too).

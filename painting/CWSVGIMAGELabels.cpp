@@ -2,6 +2,7 @@
 // results are published.
 #include <thread>
 
+#include "data/GConfigure.h"
 #include "engine/log/Log.h"
 #include "painting/CWSVGIMAGE.h"
 #include "painting/JobWork.h"
@@ -96,6 +97,16 @@ void CWSVGIMAGE::JobCalcDot(float step, float minInterval) {
     JobWork::JobCalcDot(NumberedBlocks(), step, minInterval, svgWidth, svgHeight, labelForm,
                         token.get());
     token->Finish();
+}
+
+std::shared_ptr<LabelSearchToken> CWSVGIMAGE::StartLabelSearch(float step, float minInterval) {
+    if (GConfigure* config = GConfigure::ShareInstance.Get(); config && config->UseJobs) {
+        JobCalcDot(step, minInterval);
+        auto done = std::make_shared<LabelSearchToken>();
+        done->Finish();
+        return done;
+    }
+    return StartCalcDot(step, minInterval);
 }
 
 void CWSVGIMAGE::ReadDot(const SVGGraphData* cache, float step, float minInterval) {

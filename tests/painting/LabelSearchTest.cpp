@@ -5,6 +5,7 @@
 
 #include "FixtureSprites.h"
 #include "MosaicSprite.h"
+#include "data/GConfigure.h"
 #include "engine/log/Log.h"
 #include "painting/JobWork.h"
 
@@ -123,6 +124,22 @@ TEST(LabelSearchTest, ThreadsParallelLoopAndLiteralGiveIdenticalLabels) {
     image.labelForm = LabelForm::Literal;
     image.JobCalcDot(40, 2);
     EXPECT_EQ(Labels(image), literal);
+
+    // With the job switch on, the search is the parallel loop and done on return.
+    image.labelForm = LabelForm::Fast;
+    ResetLabels(image);
+    auto* config =
+        engine::CreateUIObject("GConfigure", layer.scene.root)->AddComponent<GConfigure>();
+    GConfigure::ShareInstance = config;
+    config->UseJobs = true;
+    EXPECT_TRUE(image.StartLabelSearch(40, 2)->finished());
+    EXPECT_TRUE(image.LabelsDone());
+    EXPECT_EQ(Labels(image), literal);
+    config->UseJobs = false;
+    ResetLabels(image);
+    image.StartLabelSearch(40, 2)->Wait();
+    EXPECT_EQ(Labels(image), literal);
+    GConfigure::ShareInstance = nullptr;
 }
 
 TEST(LabelSearchTest, AClosedPictureIsNeverWrittenBySearchesOfTheOldOne) {
