@@ -1,5 +1,6 @@
 #include "painting/JobWork.h"
 
+#include <atomic>
 #include <cmath>
 
 #include <tbb/blocked_range.h>
@@ -13,6 +14,18 @@
 namespace Calderwyn {
 
 using engine::Vector2;
+
+namespace {
+// The hand-off into and out of oneTBB's tasks, made explicit: the library already orders it,
+// but a build of it without ThreadSanitizer hides that, so the order is stated here as well.
+struct TaskFence {
+    std::atomic<int> in{0}, out{0};
+    void Publish() { in.store(1, std::memory_order_release); }
+    void Enter() const { (void)in.load(std::memory_order_acquire); }
+    void Leave() { out.fetch_add(1, std::memory_order_release); }
+    void Join() const { (void)out.load(std::memory_order_acquire); }
+};
+}  // namespace
 
 Vector2 FallbackLabelPoint(const SVGColorBlock& block) {
     float bestArea = -1;
@@ -58,11 +71,14 @@ void JobWork::JobCalcDot(const std::vector<SVGColorBlock*>& regions, float step,
     }
     std::vector<Vector2> AllBlockVectors(vectorCount);
     std::vector<strPair> AllBlockPairs(pairCount);
+    TaskFence fence;
+    fence.Publish();
     tbb::parallel_for(
         tbb::blocked_range<size_t>(0, n, 1),
         [&](const tbb::blocked_range<size_t>& range) {
+            fence.Enter();
             for (size_t i = range.begin(); i != range.end(); ++i) {
-                if (token && token->cancelled()) return;
+                if (token && token->cancelled()) break;
                 const SVGColorBlock& b = *regions[i];
                 strJobBlock r = InBlockArray[i];
                 std::copy(b.vectorsMask.begin(), b.vectorsMask.end(),
@@ -89,8 +105,10 @@ void JobWork::JobCalcDot(const std::vector<SVGColorBlock*>& regions, float step,
                 }
                 OutArray[i] = r;
             }
+            fence.Leave();
         },
         tbb::simple_partitioner());
+    fence.Join();
     if (token && token->cancelled()) return;
     for (size_t i = 0; i < n; ++i) regions[i]->SetDot(OutArray[i].DotPos, OutArray[i].DotRadius);
 }
@@ -108,9 +126,12 @@ std::vector<SVGColorBlock*> JobWork::JobToolPainting(const std::vector<SVGColorB
     }
     std::vector<int> OutBlockIndex(n, 0);
     const std::span<const strPair> pairs(AllBlockPairs);
+    TaskFence fence;
+    fence.Publish();
     tbb::parallel_for(
         tbb::blocked_range<size_t>(0, n, 1),
         [&](const tbb::blocked_range<size_t>& range) {
+            fence.Enter();
             for (size_t i = range.begin(); i != range.end(); ++i) {
                 const strJobBlock& r = InBlockArray[i];
                 const auto e = pairs.subspan(r.Pair_Start, r.Pair_End - r.Pair_Start);
@@ -120,8 +141,10 @@ std::vector<SVGColorBlock*> JobWork::JobToolPainting(const std::vector<SVGColorB
                         break;
                     }
             }
+            fence.Leave();
         },
         tbb::simple_partitioner());
+    fence.Join();
     std::vector<SVGColorBlock*> hits;
     for (size_t i = 0; i < n; ++i)
         if (OutBlockIndex[i]) hits.push_back(regions[i]);
