@@ -71,17 +71,20 @@ TEST(CWSVGHelperTest, OutlineKeepsOnlyUnsharedEdgesInAnyOrder) {
 }
 
 TEST(CWSVGHelperTest, OutlineOfLargeIndicesHasNoKeyCollisions) {
-    // With index + 100000 * index in 32 bits these two triangles' edges would collide.
+    // In 32 bits, 0 + 42955 x 100000 wraps to 32704 + 5 x 100000: the edge 5 -> 32704 would
+    // find "its reverse" stored under the key of 0 -> 42955 and be dropped.
     Verts v;
-    auto* a = v.Add(0, 0, 50000);
-    auto* b = v.Add(1, 0, 50001);
-    auto* c = v.Add(0, 1, 50002);
-    auto* d = v.Add(5, 5, 7);
-    auto* e = v.Add(6, 5, 8);
-    auto* f = v.Add(5, 6, 9);
+    auto* a = v.Add(0, 0, 0);
+    auto* b = v.Add(1, 0, 42955);
+    auto* c = v.Add(0, 1, 1);
+    auto* d = v.Add(5, 5, 5);
+    auto* e = v.Add(6, 5, 32704);
+    auto* f = v.Add(5, 6, 6);
     SVGColorBlock block;
     block.ListPoint = {Tri(a, b, c), Tri(d, e, f)};
-    EXPECT_EQ(CWSVGHelper::CalcPolygon(block).size(), 6u);
+    EXPECT_EQ(EdgeSet(CWSVGHelper::CalcPolygon(block)),
+              (std::set<std::pair<int, int>>{
+                  {0, 42955}, {42955, 1}, {1, 0}, {5, 32704}, {32704, 6}, {6, 5}}));
 }
 
 TEST(CWSVGHelperTest, EvenOddContainmentEdgeCases) {

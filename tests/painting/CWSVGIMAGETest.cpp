@@ -18,18 +18,8 @@ std::vector<int> Ids(const SVGColorGroup& g) {
 }  // namespace
 
 TEST(CWSVGIMAGETest, SharedVerticesMakeRegionsAndMergedIdsLeaveGaps) {
-    SpriteMaker m;
-    // Two red shapes touching only at vertex 2, and a third red shape apart.
-    m.Tri(-90, -90, kRed);
-    const auto shared = 2u;
-    const auto d = m.V(-60, -60), e = m.V(-60, -40);
-    m.T(shared, d, e);
-    m.Tri(50, 50, kRed);
-    // Three blue triangles joined by a fourth that uses one corner of each, then one apart.
-    const auto b0 = m.Tri(-90, 20, kBlue), b1 = m.Tri(-60, 20, kBlue), b2 = m.Tri(-30, 20, kBlue);
-    m.T(b0 + 1, b1 + 1, b2 + 1);
-    m.Tri(0, 60, kBlue);
-    LayerScene s(m.Make(), 2);
+    const int b0 = 8, b1 = 11;
+    LayerScene s(JoinedShapes().Make(), 2);
     EXPECT_EQ(s.reports, 1);
     ASSERT_EQ(s.image->ListGroup().size(), 2u);
     SVGColorGroup& red = s.Group(0);
@@ -39,9 +29,9 @@ TEST(CWSVGIMAGETest, SharedVerticesMakeRegionsAndMergedIdsLeaveGaps) {
     EXPECT_EQ(Ids(blue), (std::vector<int>{200002, 200005})) << "the joined regions' ids are gone";
     const SVGColorBlock& joined = *blue.ListBlock[0];
     ASSERT_EQ(joined.ListPoint.size(), 4u);
-    EXPECT_EQ(joined.ListPoint[1].ListTriangle[0]->Index, static_cast<int>(b0 + 1))
+    EXPECT_EQ(joined.ListPoint[1].ListTriangle[0]->Index, b0 + 1)
         << "the joining triangle follows the first region's";
-    EXPECT_EQ(joined.ListPoint[2].ListTriangle[0]->Index, static_cast<int>(b1));
+    EXPECT_EQ(joined.ListPoint[2].ListTriangle[0]->Index, b1);
     for (const auto& t : joined.ListPoint)
         for (const auto* v : t.ListTriangle) EXPECT_EQ(v->block, &joined);
     EXPECT_EQ(joined.ListPair.size(), 12u) << "triangles joined at corners share no edge";
@@ -53,14 +43,8 @@ TEST(CWSVGIMAGETest, SharedVerticesMakeRegionsAndMergedIdsLeaveGaps) {
 }
 
 TEST(CWSVGIMAGETest, AStrayIndexSharedWithAnotherColourMergesNothing) {
-    SpriteMaker m;
-    const auto r = m.Tri(0, 0, kRed);
-    // Blue triangles that borrow red vertex r + 1 as a later corner.
-    const auto b = m.V(20, 0, kBlue), c = m.V(20, 20, kBlue);
-    m.T(b, r + 1, c);
-    const auto b2 = m.V(40, 0, kBlue);
-    m.T(b2, b, c);
-    LayerScene s(m.Make());
+    const int r = 0;
+    LayerScene s(StrayIndex().Make());
     ASSERT_EQ(s.image->ListGroup().size(), 2u);
     EXPECT_EQ(s.Group(0).ListBlock.size(), 1u);
     EXPECT_EQ(s.Group(0).ListBlock[0]->ListPoint.size(), 1u);
@@ -71,13 +55,8 @@ TEST(CWSVGIMAGETest, AStrayIndexSharedWithAnotherColourMergesNothing) {
 }
 
 TEST(CWSVGIMAGETest, DrawsLineWorkFirstThenGreyFormsAndFillsByColourUpdates) {
-    SpriteMaker m;
-    const auto red = m.Tri(-50, -50, kRed);
-    const auto black = m.Tri(0, 0, kBlack);
-    const auto grey = m.Tri(30, 30, kGreyInvisible);
-    const auto grey190 = m.Tri(60, 60, kGreyVisible);
-    const auto white = m.Tri(-80, 60, kWhite);
-    LayerScene s(m.Make());
+    const size_t red = 0, black = 3, grey = 6, grey190 = 9, white = 12;
+    LayerScene s(AllStates().Make());
     const auto& mesh = s.image->mesh();
     ASSERT_EQ(mesh.VertexCount(), 15u);
     for (size_t i = 0; i < 15; ++i) {
@@ -157,12 +136,7 @@ TEST(CWSVGIMAGETest, LineLayersBuildNoModel) {
 }
 
 TEST(CWSVGIMAGETest, MaskMeshesAreCompactAndShifted) {
-    SpriteMaker m;
-    m.Tri(-90, -90, kBlue);  // vertices 0..2, a region of its own
-    const auto a = m.V(10, 10), b = m.V(30, 10), c = m.V(30, 30), d = m.V(10, 30);
-    m.T(c, d, a);
-    m.T(a, b, c);
-    LayerScene s(m.Make());
+    LayerScene s(MaskSquare().Make());
     SVGColorBlock& square = *s.image->FindGroup(kRed)->ListBlock[0];
     s.image->CalcBlockToMask(square);
     EXPECT_EQ(square.vectorsMask,

@@ -83,6 +83,17 @@ TEST(LabelSearchTest, LiteralAndFastFormsAgreeBitForBit) {
     engine::LogCapture quiet;
     CompareOnStars(7);
     CompareOnStars(1234);
+    for (auto fixture : AllFixtures()) {
+        LayerScene s(fixture().Make());
+        s.image->CalcNumberedMasks();
+        s.image->labelForm = LabelForm::Literal;
+        s.image->CalcDot(40, 2);
+        const auto literal = Labels(*s.image);
+        ResetLabels(*s.image);
+        s.image->labelForm = LabelForm::Fast;
+        s.image->CalcDot(40, 2);
+        EXPECT_EQ(Labels(*s.image), literal);
+    }
     for (std::uint32_t seed : {1u, 2u}) {
         MosaicLayer layer(14, 3, seed);
         ASSERT_GT(layer.image->NumberedBlocks().size(), 100u);
@@ -165,23 +176,7 @@ TEST(LabelSearchTest, AClosedPictureIsNeverWrittenBySearchesOfTheOldOne) {
 }
 
 TEST(LabelSearchTest, ThinTinyAndZeroWidthRegionsAndUnnumberedColours) {
-    SpriteMaker m;
-    // A sliver 1.5 high: only its bottom edge lies on the 40-step grid.
-    const auto a = m.V(-50, 10), b = m.V(50, 10), c = m.V(50, 11.5f), d = m.V(-50, 11.5f);
-    m.T(a, b, c);
-    m.T(a, c, d);
-    // A triangle smaller than the finest spacing, and a big one of the same colour elsewhere.
-    const auto t = m.V(-80.25f, -80.25f, kBlue), u = m.V(-79.5f, -80.25f, kBlue),
-               v = m.V(-80.25f, -79.5f, kBlue);
-    m.T(t, u, v);
-    // All vertices on one x.
-    const auto z = m.V(70, 0, kGreyVisible), z1 = m.V(70, 10, kGreyVisible),
-               z2 = m.V(70, 20, kGreyVisible);
-    m.T(z, z1, z2);
-    m.Tri(0, -60, kWhite, 30);
-    m.Tri(40, -60, kBlack, 30);
-    m.Tri(-40, -60, kGreyInvisible, 30);
-    LayerScene s(m.Make());
+    LayerScene s(ThinTinyFlat().Make());
     CWSVGIMAGE& image = *s.image;
     image.CalcNumberedMasks();
     ASSERT_EQ(image.NumberedBlocks().size(), 3u);
