@@ -174,3 +174,41 @@ TEST(CWSVGIMAGETest, LayersBeyond65536VerticesKeepTheirIndices) {
     s.image->AddBlockToMask(last, verts, tris);
     EXPECT_EQ(tris, (std::vector<std::uint32_t>{70000, 70001, 70002}));
 }
+
+TEST(CWSVGIMAGETest, ReplayModesBackgroundPicturesAndDirectFills) {
+    LayerScene s(JoinedShapes().Make());
+    CWSVGIMAGE& image = *s.image;
+    const auto& mesh = image.mesh();
+    SVGColorGroup& red = s.Group(0);
+    red.ListBlock[0]->Flag_Coloring = true;
+    image.StartCompleteColor();
+    s.scene.harness.Step();
+    EXPECT_TRUE(red.ListBlock[0]->Flag_Color) << "a running reveal turns filled in replay mode";
+    EXPECT_FALSE(red.ListBlock[0]->Flag_Coloring);
+    const long builds = image.rebuildCount();
+    s.scene.harness.Step(2);
+    EXPECT_EQ(image.rebuildCount(), builds + 2) << "redrawn every frame while replaying";
+    image.EndCompleteColor();
+    s.scene.harness.Step(2);
+    EXPECT_EQ(image.rebuildCount(), builds + 3);
+    for (const auto& g : image.ListGroup())
+        for (const auto& b : g->ListBlock) EXPECT_TRUE(b->Flag_Color);
+
+    // Over a background picture a filled region is drawn clear.
+    CWSVGIMAGE::GraphHasBackground = [] { return true; };
+    image.Reflash();
+    EXPECT_EQ(mesh.colors[0].a, 0);
+    CWSVGIMAGE::GraphHasBackground = nullptr;
+
+    // With direct fills the region is filled at once and the palette told.
+    int refreshed = 0;
+    CWSVGIMAGE::ColorDirect = [] { return true; };
+    CWSVGIMAGE::UpdateButtonColor = [&] { ++refreshed; };
+    SVGColorBlock& blue = *s.Group(1).ListBlock[1];
+    blue.Flag_Color = false;
+    image.ExpandFillCircle(blue, {5, 65}, false, false);
+    EXPECT_TRUE(blue.Flag_Color);
+    EXPECT_EQ(refreshed, 1);
+    CWSVGIMAGE::ColorDirect = nullptr;
+    CWSVGIMAGE::UpdateButtonColor = nullptr;
+}
