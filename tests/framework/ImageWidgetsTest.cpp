@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "framework/CW2dWaveImage.h"
 #include "framework/CircleImage.h"
 #include "framework/TCSoftMask.h"
 #include "framework/UDif.h"
@@ -159,6 +160,31 @@ TEST_F(RenderTest, SoftMaskDrawsItsVerticesAsAFan) {
     EXPECT_EQ(mask->builtMesh().uv0, (std::vector<Vector2>{{0, 0}, {1, 0}, {0, 1}}));
     EXPECT_TRUE(Near(f->GetPixel32(30, 30), kGreen));
     EXPECT_TRUE(Near(f->GetPixel32(170, 170), kBack));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CW2dWaveImage, DrawsTheOverriddenShapeOverItsRectInGrey) {
+    Harness harness;
+    GameObject* canvas = CreateUIObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* o = CreateUIObject("Mask", canvas);
+    RectOf(o)->SetSizeDelta({100, 80});
+    auto* mask = o->AddComponent<CW2dWaveImage>();
+    mask->SrcSprite = Sprite::Create("src", Texture2D::Create(4, 4), {0, 0, 4, 4}, {2, 2});
+    harness.Step();
+    ASSERT_TRUE(mask->sprite());
+    EXPECT_EQ(mask->mainTexture(), mask->SrcSprite->texture().get());
+
+    mask->CreateMask({{0, 0}, {100, 0}, {50, 80}}, {0, 1, 2}, true);
+    harness.Step();
+    const auto& mesh = mask->mesh();
+    EXPECT_EQ(mesh.positions, (std::vector<Vector3>{{-50, -40, 0}, {50, -40, 0}, {0, 40, 0}}));
+    EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(mesh.colors[2], (Color32{191, 191, 191, 255}));
+    EXPECT_EQ(mask->triangles, (std::vector<std::uint32_t>{0, 1, 2}));
 }
 
 }  // namespace
