@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,49 @@ TEST_F(ButtonWidgetsTest, NotifierReportsActivationAFrameLateAndDeactivationAtOn
     harness.Step(3);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_FALSE(seen[2].second);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonWidgetsTest, AdOfferPulsesWhileEnabledAndStopsWhenDisabled) {
+    GameObject* o = CreateUIObject("Ads", Canvas());
+    auto* hint = o->AddComponent<BtnAdsHint>();
+    RectTransform* rt = RectOf(o);
+    harness.StepSeconds(0.65);
+    EXPECT_NEAR(rt->localScale().x, 1.2f, 0.01f);
+    harness.StepSeconds(0.65);
+    EXPECT_NEAR(rt->localScale().x, 1.0f, 0.01f);
+    harness.StepSeconds(0.3);
+    hint->SetEnabled(false);
+    const float held = rt->localScale().x;
+    harness.StepSeconds(0.3);
+    EXPECT_EQ(rt->localScale().x, held);
+    hint->SetEnabled(true);
+    EXPECT_EQ(rt->localScale().x, 1.0f) << "starts again from its own scale";
+}
+
+TEST_F(ButtonWidgetsTest, ShineSweepsAcrossOnceACycleWhileTheButtonSquashes) {
+    GameObject* o = CreateUIObject("Btn", Canvas());
+    RectOf(o)->SetSizeDelta({120, 40});
+    GameObject* light = CreateUIObject("Light", o);
+    auto* anim = o->AddComponent<BtnHilghLightAnimation>();
+    anim->Light = RectOf(light);
+    harness.Step(2);
+    EXPECT_EQ(RectOf(light)->anchoredPosition().x, -120);
+    // A cycle lasts r + 3.5 s with r below 1.5 s: within 5 s the shine has crossed once.
+    float furthest = -120, smallest = 1;
+    for (int i = 0; i < 300; ++i) {
+        harness.Step();
+        furthest = std::max(furthest, RectOf(light)->anchoredPosition().x);
+        smallest = std::min(smallest, RectOf(o)->localScale().x);
+    }
+    EXPECT_GT(furthest, 110);
+    EXPECT_NEAR(smallest, 0.9f, 0.02f);
+    anim->SetEnabled(false);
+    EXPECT_FALSE(anim->sequenceLight);
+    EXPECT_FALSE(anim->sequenceAnimation);
 }
 
 }  // namespace
