@@ -109,17 +109,20 @@ TEST_F(TablesClientTest, EveryTableTakesItsNewerBody) {
 }
 
 TEST_F(TablesClientTest, FailedBodiesKeepEveryLocalVersionAndTable) {
-    for (Mode mode : {Mode::Slow, Mode::Drop, Mode::NotFound, Mode::Denied}) {
+    for (Mode mode : {Mode::Drop, Mode::NotFound, Mode::Denied, Mode::Slow}) {
         h.RestartGame();
         for (auto& body : kBodies) server.SetMode(body, mode);
         server.ClearRequests();
         const Versions before = Local();
         auto theme = DataManager::ThemeManager;
         auto banner = DataManager::TData;
-        MakeAll()->settings.RequestTimeout = 1.0;
+        // The host's listen queue is short: a connection beyond it is tried again after a
+        // second, so only the late answers get a time limit that short.
+        MakeAll()->settings.RequestTimeout = mode == Mode::Slow ? 1.0 : 5.0;
         Settle();
         // Late answers hold their connections, so with all of them late some later requests
-        // may time out before they reach the host; that keeps their versions too.
+        // may time out before they reach the host; that keeps their versions too. They go
+        // last, as the host's threads stay busy with them a while.
         if (mode != Mode::Slow) {
             for (auto& body : kBodies)
                 EXPECT_TRUE(server.WasAsked(body)) << body << " " << static_cast<int>(mode);
