@@ -1,0 +1,41 @@
+#include "content/ContentSettings.h"
+
+#include "engine/storage/Config.h"
+
+ContentSettings ContentSettings::FromConfig(const engine::Config& config) {
+    ContentSettings s;
+    auto text = [&](const char* key, std::string& field) { field = config.String(key, field); };
+    auto number = [&](const char* key, int& field) {
+        field = static_cast<int>(config.Number(key, field));
+    };
+    text("ServerPath", s.ServerPath);
+    text("ServerVersionPath", s.ServerVersionPath);
+    text("ServerVersionJsonPath", s.ServerVersionJsonPath);
+    text("ServerDailyPath", s.ServerDailyPath);
+    text("WServerPath", s.WServerPath);
+    text("WServerVersionPath", s.WServerVersionPath);
+    text("WServerVersionJsonPath", s.WServerVersionJsonPath);
+    text("WServerDailyPath", s.WServerDailyPath);
+    s.WLan = config.Bool("WLan", s.WLan);
+    s.DownloadRecommendGraph = config.Bool("DownloadRecommendGraph", s.DownloadRecommendGraph);
+    number("DebugVersion", s.DebugVersion);
+    number("DebugRecommendVersion", s.DebugRecommendVersion);
+    number("DebugMonthVersion", s.DebugMonthVersion);
+    number("DebugThemeVersion", s.DebugThemeVersion);
+    number("DebugLanStringVersion", s.DebugLanStringVersion);
+    number("DebugTopBannerVersion", s.DebugTopBannerVersion);
+    number("DebugI2Version", s.DebugI2Version);
+    number("DebugPopupVersion", s.DebugPopupVersion);
+    number("ReflashInterval", s.ReflashInterval);
+    s.RequestTimeout = config.Number("RequestTimeout", s.RequestTimeout);
+    return s;
+}
+
+void ContentSettings::ApplyWLan() {
+    if (!WLan) return;
+    ServerPath = WServerPath;
+    ServerVersionPath = WServerVersionPath;
+    ServerVersionJsonPath = WServerVersionJsonPath;
+    ServerDailyPath = WServerDailyPath;
+    ServerPath += "Android/";
+}

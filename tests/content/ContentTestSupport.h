@@ -1,0 +1,64 @@
+#pragma once
+// A started game with its local state loaded, a content host on loopback, and the client.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/TKGameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/HttpClient.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "tests/content/ContentServer.h"
+#include "tests/data/DataTestSupport.h"
+
+class ContentClientTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        TKGameManager::GetLanStringVersion = nullptr;
+        TKGameManager::ChangeLanStringManager = nullptr;
+        TKGameManager::AddL2LanguageSourceData = nullptr;
+        TKGameManager::ShowCompensataTip = nullptr;
+        TKGameManager::NotifyS3UpdateReceived = nullptr;
+        Torvesk::CWNotificationDelegateCenter::removeAllEventListener();
+    }
+    // The client pointed at the loopback host; it starts with the next frame.
+    TKGameManager* Make() {
+        manager = engine::GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
+        manager->settings.ServerVersionPath = server.Base() + "/version";
+        manager->settings.ServerVersionJsonPath = server.Base();
+        manager->settings.RequestTimeout = 5;
+        return manager;
+    }
+    engine::HttpClient& client() { return h.engine().Service<engine::HttpClient>(); }
+    // Steps frames until no request is left in flight.
+    void Settle() {
+        h.Step();
+        ASSERT_TRUE(h.StepUntil(
+            [&] {
+                client().WaitForActivity(5);
+                return client().pending() == 0;
+            },
+            5000));
+    }
+    template <class F>
+    bool StepUntil(F&& done) {
+        return h.StepUntil(
+            [&] {
+                client().WaitForActivity(5);
+                return done();
+            },
+            5000);
+    }
+    // The requests whose path starts with `prefix`, in order.
+    std::vector<std::string> Asked(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (auto& r : server.Requests())
+            if (r.rfind(prefix, 0) == 0) out.push_back(r);
+        return out;
+    }
+
+    ContentServer server;  // outlives the game, so the game's transfers end first
+    DataHarness h;
+    TKGameManager* manager = nullptr;
+};
