@@ -15,7 +15,7 @@ engine::GameObject* Stretched(const std::string& name, engine::GameObject* paren
 }  // namespace
 
 SVGLayer* SVGLayer::Make(engine::GameObject* parent, const std::string& name, int maskCount) {
-    engine::GameObject* go = engine::CreateUIObject(name, parent);
+    engine::GameObject* go = Stretched(name, parent);
     go->SetActive(false);
     auto* layer = go->AddComponent<SVGLayer>();
     layer->sVGImage = Stretched("SVGImage", go)->AddComponent<CWSVGIMAGE>();
