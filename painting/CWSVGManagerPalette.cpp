@@ -51,20 +51,26 @@ void CWSVGManager::RemoveSlot(SVGColorGroup* group) {
     auto it = std::find_if(ListBtn.begin(), ListBtn.end(),
                            [group](const PaletteSlot& s) { return s.Group == group; });
     if (it != ListBtn.end()) ListBtn.erase(it);
+    // Finished colours without a button leave with it, as the palette bar does.
+    std::erase_if(ListBtn, [](const PaletteSlot& s) { return !s.hasButton && s.Complete(); });
     if (PaletteRemove) PaletteRemove(group);
 }
 
 void CWSVGManager::ChooseNextColor(SVGColorGroup* group) {
+    // Colours whose every region is filled or being revealed are on their way out of the
+    // palette: handing over to one of them would hand straight back, so they are passed over.
+    auto open = [group](const PaletteSlot& s) { return s.Group != group && !s.Complete(); };
     SVGColorGroup* next = nullptr;
     auto at = std::find_if(ListBtn.begin(), ListBtn.end(),
                            [group](const PaletteSlot& s) { return s.Group == group; });
-    if (at != ListBtn.end() && at + 1 != ListBtn.end()) next = (at + 1)->Group;
-    if (!next)
-        for (const PaletteSlot& s : ListBtn)
-            if (s.Group != group) {
-                next = s.Group;
-                break;
-            }
+    if (at != ListBtn.end()) {
+        auto after = std::find_if(at + 1, ListBtn.end(), open);
+        if (after != ListBtn.end()) next = after->Group;
+    }
+    if (!next) {
+        auto first = std::find_if(ListBtn.begin(), ListBtn.end(), open);
+        if (first != ListBtn.end()) next = first->Group;
+    }
     if (!next) {
         ChooseColor(nullptr, false, false);
         WinAnimation(1);
