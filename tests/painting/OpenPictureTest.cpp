@@ -83,7 +83,7 @@ TEST(OpenPicture, NumberingPerLayerAndWorkerThreads) {
     PaintingScene s(/*jobs=*/false);
     DataManager::SetGameData(CWSaveKey::Key_LayerColor, true);
     s.bundles["pic"] = Bundle({{"0", Layer(LayerZero())}, {"1", Layer(LayerOne())}});
-    ASSERT_TRUE(s.Open("pic", 20000));
+    ASSERT_TRUE(s.Open("pic", 200000)) << "worker threads run on the real clock";
     CWSVGManager& m = *s.manager;
     ASSERT_EQ(m.NumberedGroups().size(), 4u) << "red of layer 0, blue, red of layer 1, green";
     EXPECT_EQ(s.Numbered(2)->LayerID, 1);
