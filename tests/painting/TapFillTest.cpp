@@ -4,7 +4,13 @@
 
 #include "PaintingScene.h"
 #include "data/LocalFileManager.h"
+#include "engine/input/InjectedInput.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "framework/CWSaveKey.h"
+#include "painting/TouchColor.h"
 
 using namespace Calderwyn;
 using namespace painting_test;
@@ -117,4 +123,32 @@ TEST(TapFill, OnlyTheActiveTapSourceFillsAndOnlyOncePerFrame) {
     m.ActiveTapSource = TapSource::TouchColor;
     EXPECT_FALSE(m.TouchPosition(PaintingScene::Screen(170, 50)));
     EXPECT_TRUE(m.TouchPosition(PaintingScene::Screen(170, 50), TapSource::TouchColor));
+}
+
+TEST(TapFill, AMouseReleaseOverThePictureTapsUnlessAnIgnoredControlIsOnTop) {
+    TapScene s;
+    engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    engine::EventSystem::Get();
+    s.scene.root->AddComponent<engine::GraphicRaycaster>();
+    auto* puzzle = s.scene.Box("Puzzle", s.scene.root, {1080, 1920});
+    puzzle->gameObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    auto* button = s.scene.Box("Button", s.scene.root, {100, 100}, {170, 50});
+    button->gameObject()->layer = "Ignore";
+    button->gameObject()->AddComponent<engine::Image>();
+    s.scene.root->AddComponent<TouchColor>();
+    CWSVGManager& m = *s.manager;
+    m.ChooseColor(s.Numbered(0), false, false);
+    auto click = [&](float x, float y) {
+        input.MouseButton(0, true, PaintingScene::Screen(x, y));
+        s.scene.harness.Step();
+        input.MouseButton(0, false, PaintingScene::Screen(x, y));
+        s.scene.harness.Step();
+    };
+    click(50, 50);
+    EXPECT_FALSE(s.a->IsDone()) << "the zoom view is the tap source";
+    m.ActiveTapSource = TapSource::TouchColor;
+    click(170, 50);
+    EXPECT_FALSE(s.b->IsDone()) << "the ignored control is on top";
+    click(50, 50);
+    EXPECT_TRUE(s.a->Flag_Coloring);
 }
