@@ -4,6 +4,7 @@
 #include "engine/ui/Templates.h"
 #include "painting/CWSVGManager.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/UBtnScroll.h"
 
 namespace {
 
@@ -19,7 +20,22 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     engine::GameObject* root = Stretched("GameManager", parent);
     auto* panel = Stretched("GamePanel", root)->AddComponent<GamePanel>();
     Stretched("CWSVGManager", panel->gameObject())->AddComponent<Calderwyn::CWSVGManager>();
+    auto* bar = Stretched("UBtnScroll", panel->gameObject())->AddComponent<UBtnScroll>();
     engine::Ref<GamePanel> ref(panel);
+    engine::Ref<UBtnScroll> barRef(bar);
+    // The bar mirrors the controller's palette slots.
+    Calderwyn::CWSVGManager::PaletteReset = [barRef] {
+        if (barRef) barRef->ResetBtn();
+    };
+    Calderwyn::CWSVGManager::PaletteAdd = [barRef](int number, SVGColorGroup* group) {
+        if (barRef) barRef->AddBtn(number, group);
+    };
+    Calderwyn::CWSVGManager::PaletteRemove = [barRef](SVGColorGroup* group) {
+        if (barRef) barRef->RemoveBtn(group);
+    };
+    UBtnData::GroupComplete = [](const SVGColorGroup& g) {
+        return !g.ListBlock.empty() && g.IsCompleteColorGroup();
+    };
     Calderwyn::CWSVGManager::PanelInUICanvas = [ref] {
         if (ref) ref->PanelInUICanvas();
     };

@@ -5,6 +5,7 @@
 #include "framework/CWSaveKey.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/UBtnScroll.h"
 #include "tests/painting/PaintingScene.h"
 
 using namespace Calderwyn;
@@ -40,16 +41,26 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
     ASSERT_TRUE(scene.harness.StepUntil([&] { return opened == 1; }, 600));
     EXPECT_EQ(panel->gameObject()->Parent(), scene.root) << "the panel hangs on the UI canvas";
 
+    auto* bar = scene.root->GetComponentInChildren<UBtnScroll>(true);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->Slots.size(), 2u) << "the bar shows the palette";
+    EXPECT_EQ(bar->Slots[1]->Number, 2);
     manager->ChooseColor(manager->NumberedGroups().at(1), false, false);
     ASSERT_TRUE(manager->TouchPosition(PaintingScene::Screen(250, 50)));
     EXPECT_GE(panel->TouchTimerStart, 0) << "the panel was told of the fill";
     EXPECT_EQ(manager->TextProgress, "50%");
-    scene.harness.StepSeconds(3.1);
+    scene.harness.StepSeconds(0.5);
+    ASSERT_EQ(bar->Slots.size(), 1u) << "the finished colour left the bar";
+    EXPECT_EQ(bar->Slots[0]->Group, manager->NumberedGroups().at(0));
+    scene.harness.StepSeconds(2.6);
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("prefab"), (std::vector<int>{1}));
 
     CWSVGManager::LoadPictureBundle = nullptr;
     CWSVGManager::PanelInUICanvas = nullptr;
     CWSVGManager::GamePanelTouchColor = nullptr;
+    CWSVGManager::PaletteReset = nullptr;
+    CWSVGManager::PaletteAdd = nullptr;
+    CWSVGManager::PaletteRemove = nullptr;
     GamePanel::UICanvas = nullptr;
     GamePanel::GraphClickCount = nullptr;
 }
