@@ -131,3 +131,37 @@ TEST(OpenPicture, PicturesThatCannotBePaintedFailCleanly) {
     EXPECT_EQ(noNetwork, 1);
     EXPECT_EQ(s.opened + s.failed, 0);
 }
+
+TEST(OpenPicture, ShowModeSkipsTheLabelsAndAsksForTheCompletion) {
+    PaintingScene s;
+    float delay = 0;
+    CWSVGManager::OnWinAnimation = [&](float d) { delay = d; };
+    s.bundles["pic"] = Bundle({{"0", Layer(LayerZero())}});
+    s.manager->PlayGraph(
+        PaintingScene::Entry("pic"), [&](bool ok) { s.opened += ok; }, true);
+    ASSERT_TRUE(s.scene.harness.StepUntil([&] { return s.opened == 1; }, 100));
+    EXPECT_EQ(Labels(*s.manager), "");
+    EXPECT_FLOAT_EQ(delay, 1.5f);
+}
+
+TEST(OpenPicture, ABundleArrivingAfterAnotherPictureWasOpenedIsDropped) {
+    PaintingScene s;
+    s.bundles["a"] = Bundle({{"0", Layer(LayerZero())}});
+    s.bundles["b"] = Bundle({{"0", Layer(LayerOne())}});
+    std::function<void()> late;
+    auto direct = CWSVGManager::LoadPictureBundle;
+    CWSVGManager::LoadPictureBundle = [&](const CGraphData& data, auto done) {
+        if (data.GraphID == "a")
+            late = [&s, done] { done(engine::AssetBundle::LoadFromMemory(s.bundles["a"])); };
+        else
+            direct(data, done);
+    };
+    s.Play("a");
+    ASSERT_TRUE(s.Open("b"));
+    late();
+    s.scene.harness.Step(30);
+    EXPECT_EQ(s.manager->cGraphData->GraphID, "b");
+    EXPECT_EQ(s.manager->ListSVG.size(), 1u);
+    EXPECT_EQ(s.manager->BlockCount, 2) << "b's two squares only";
+    EXPECT_EQ(s.opened + s.failed, 1);
+}

@@ -104,3 +104,21 @@ TEST(RevealMask, WithoutKeptMasksThePoolHoldsFiveAndGrowsForASixthRunningReveal)
         << "finished masks are freed at once";
     EXPECT_TRUE(s.red(5).Flag_Color);
 }
+
+TEST(RevealMask, OverABackgroundPictureARegionCountsAsFilledAtTheTap) {
+    PaintingScene s;
+    DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
+    SpriteMaker m;
+    Square(m, 0, 0, kRed, 100);
+    SpriteMaker bg;
+    Square(bg, -1000, -1000, kBlue, 2000);
+    s.bundles["bg"] = Bundle({{"0", Layer(m)}, {"bg", Layer(bg)}});
+    ASSERT_TRUE(s.Open("bg"));
+    EXPECT_TRUE(s.manager->flag_GraphBG);
+    s.manager->ChooseColor(s.Numbered(0), false, false);
+    ASSERT_TRUE(s.manager->TouchPosition(PaintingScene::Screen(50, 50)));
+    SVGColorBlock& red = *s.Numbered(0)->ListBlock[0];
+    EXPECT_TRUE(red.Flag_Color);
+    EXPECT_FALSE(red.Flag_Coloring);
+    EXPECT_FLOAT_EQ(s.manager->ListSVG[0]->ListMask[0]->defaultAlpha, 0.1f);
+}
