@@ -111,6 +111,7 @@ void CWSVGIMAGE::ShowHighLightMask(bool animation) {
         HighLightMask->FadeInBgMask();
     else
         HighLightMask->BgMaskColor = {1, 1, 1, 1};
+    HighLightMask->Reflash();
 }
 
 void CWSVGIMAGE::ShowFillColorMask(Color c) {
@@ -131,6 +132,7 @@ void CWSVGIMAGE::ShowFillColorMask(Color c) {
     FillColorMask->CreateMask(std::move(verts), std::move(tris), true);
     FillColorMask->BgMaskActive = true;
     FillColorMask->BgMaskColor = c;
+    FillColorMask->defaultAlpha = HasBackground() ? 0.1f : 1;
 }
 
 void CWSVGIMAGE::HideAllMask() {

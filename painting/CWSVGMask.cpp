@@ -83,6 +83,7 @@ engine::Routine CWSVGMask::Reveal(float target, std::function<void()> done) {
         t += engine::Time::deltaTime();
         CircleScale = target * SineOut(t / kRevealSeconds);
         CircleAlpha = SineOut(t / kFadeSeconds);
+        SetVerticesDirty();
     }
     EndReveal(done);
 }
@@ -96,6 +97,7 @@ void CWSVGMask::EndReveal(const std::function<void()>& done) {
         CircleActive = false;
     }
     flag_Complete = true;
+    SetVerticesDirty();
     if (FillBlock) FillBlock->Flag_ColorMask = true;
     BgMaskActive = false;
     if (TargetImage) TargetImage->CompleteMask(*this);
@@ -120,18 +122,35 @@ engine::Routine CWSVGMask::Fade() {
         co_await engine::NextFrame();
         t += engine::Time::deltaTime();
         BgMaskColor.a = SineOut(t / 0.25f);
+        SetVerticesDirty();
     }
     BgMaskColor.a = 1;
+    SetVerticesDirty();
+}
+
+Color CWSVGMask::DrawnColor() const {
+    // The layer draws open regions as grey forms and leaves finished fills to the masks, so a
+    // fill mask shows its colour fading in with the circle and keeps it once finished.
+    switch (kind) {
+        case Kind::Highlight:
+            return {kHighlightTint.r, kHighlightTint.g, kHighlightTint.b,
+                    kHighlightTint.a * BgMaskColor.a};
+        case Kind::Merged:
+            return {BgMaskColor.r, BgMaskColor.g, BgMaskColor.b, defaultAlpha};
+        case Kind::Fill:
+            break;
+    }
+    const float a = flag_Complete ? 1 : CircleAlpha;
+    return {FillColor.r, FillColor.g, FillColor.b, FillColor.a * a * defaultAlpha};
 }
 
 void CWSVGMask::OnPopulateMesh(engine::VertexHelper& vh) {
     vh.Clear();
-    const engine::Color32 grey(
-        engine::Color(191 / 255.0f, 191 / 255.0f, 191 / 255.0f, defaultAlpha));
+    const engine::Color32 drawn(DrawnColor());
     for (const Vector2& v : vertices) {
         engine::UIVertex out;
         out.position = {v.x - shift_.x, v.y - shift_.y, 0};
-        out.color = grey;
+        out.color = drawn;
         vh.AddVert(out);
     }
     for (size_t t = 0; t + 2 < triangles.size(); t += 3)

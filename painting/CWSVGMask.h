@@ -22,6 +22,13 @@ class CWSVGMask : public engine::MaskableGraphic {
     // The open picture's id, for geometry error lines.
     static inline std::function<std::string()> GraphID;
 
+    // What the mask shows: one region's reveal, the highlight of the selected colour's open
+    // regions, or the merged finished regions of the selected colour.
+    enum class Kind { Fill, Highlight, Merged };
+    Kind kind = Kind::Fill;
+    // The highlight's tint over open regions (the template's unpainted-area look).
+    static inline const Color kHighlightTint{0.25f, 0.25f, 0.25f, 0.35f};
+
     CWSVGIMAGE* TargetImage = nullptr;
     bool flag_Complete = true;
     float defaultAlpha = 1;
@@ -50,6 +57,8 @@ class CWSVGMask : public engine::MaskableGraphic {
     // Fades the rectangle in over 0.25 s (the highlight of a selected colour).
     void FadeInBgMask();
     void Reflash() { SetVerticesDirty(); }
+    // The colour the mask's geometry is drawn in now.
+    Color DrawnColor() const;
 
     static float TargetScale(float maxDistance) {
         return std::sqrt(std::max(0.0f, maxDistance)) * 2.0f / kCircleSize + 0.15f;

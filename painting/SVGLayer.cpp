@@ -21,7 +21,9 @@ SVGLayer* SVGLayer::Make(engine::GameObject* parent, const std::string& name, in
     layer->sVGImage = Stretched("SVGImage", go)->AddComponent<CWSVGIMAGE>();
     layer->MaskRoot = Stretched("MaskRoot", go);
     layer->HighLightMask = layer->NewMask("HighLightMask", go);
+    layer->HighLightMask->kind = CWSVGMask::Kind::Highlight;
     layer->FillColorMask = layer->NewMask("FillColorMask", go);
+    layer->FillColorMask->kind = CWSVGMask::Kind::Merged;
     for (int i = 0; i < maskCount; ++i) layer->CreateMask();
     layer->sVGImage->Layer = layer;
     layer->sVGImage->HighLightMask = layer->HighLightMask;

@@ -42,8 +42,15 @@ TEST(RevealMask, EveryTenthFinishedRevealOfTheSelectedColourFoldsIntoTheMergedMa
     MaskScene s;
     CWSVGIMAGE& img = s.image();
     s.manager->ChooseColor(s.Numbered(0), false, false);
-    for (int i = 0; i < 9; ++i) s.TapRed(i);
+    s.TapRed(0);
+    s.scene.harness.Step(3);
+    const auto& mesh = img.ListMask[0]->mesh();
+    ASSERT_EQ(mesh.VertexCount(), 4u);
+    EXPECT_GT(mesh.colors[0].a, 0);
+    EXPECT_LT(mesh.colors[0].a, 255) << "the colour comes in with the circle";
+    for (int i = 1; i < 9; ++i) s.TapRed(i);
     s.Reveals();
+    EXPECT_EQ(mesh.colors[0], kRed) << "a finished mask shows the region in its colour";
     EXPECT_EQ(img.ListCompletMask.size(), 9u);
     EXPECT_FALSE(MaskScene::Active(img.FillColorMask)) << "the ninth changes nothing visible";
     const int shown = static_cast<int>(
