@@ -165,3 +165,15 @@ TEST(OpenPicture, ABundleArrivingAfterAnotherPictureWasOpenedIsDropped) {
     EXPECT_EQ(s.manager->BlockCount, 2) << "b's two squares only";
     EXPECT_EQ(s.opened + s.failed, 1);
 }
+
+TEST(OpenPicture, LayersBeyondThePoolOfFifteenAreLeftOutWithALogLine) {
+    PaintingScene s;
+    std::map<std::string, engine::SpritePayload> layers;
+    for (int i = 0; i < 15; ++i) layers[std::to_string(i)] = Layer(LayerOne());
+    layers["l0"] = Layer(LayerOne());
+    s.bundles["many"] = Bundle(layers);
+    engine::LogCapture log;
+    ASSERT_TRUE(s.Open("many"));
+    EXPECT_EQ(s.manager->ListSVG.size(), 15u);
+    EXPECT_TRUE(log.Contains("l0 and later ones are left out"));
+}
