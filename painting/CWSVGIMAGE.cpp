@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "painting/CWSVGHelper.h"
+#include "painting/CWSVGMask.h"
 
 namespace Calderwyn {
 
@@ -48,6 +49,8 @@ void CWSVGIMAGE::ReadData(int index, int maskCount, bool firstRead, float SVGWid
 bool CWSVGIMAGE::SetCurrentGroup(SVGColorGroup* group) {
     if (flag_Line || group == CurrentGroup) return false;
     CurrentGroup = group;
+    ShowHighLightMask(true);
+    if (!group && FillColorMask) FillColorMask->gameObject()->SetActive(false);
     Reflash();
     return true;
 }
@@ -111,24 +114,6 @@ void CWSVGIMAGE::Changedetect_Black() {
 
 void CWSVGIMAGE::Update() {
     if (replayRefresh_) SetVerticesDirty();
-}
-
-void CWSVGIMAGE::ExpandFillCircle(SVGColorBlock& block, Vector2 /*position*/, bool /*quickfill*/,
-                                  bool updateButton) {
-    if (block.TextObject) block.TextObject->SetActive(false);
-    const bool direct = ColorDirect && ColorDirect();
-    if (direct) {
-        block.Flag_Color = true;
-        block.Flag_Coloring = false;
-        if (UpdateButtonColor) UpdateButtonColor();
-        Reflash();
-        return;
-    }
-    // No overlay mask to reveal on: the region is filled without animation.
-    block.Flag_Color = true;
-    block.Flag_Coloring = false;
-    if (updateButton && UpdateButtonColor) UpdateButtonColor();
-    Reflash();
 }
 
 void CWSVGIMAGE::CalcBlockToMask(SVGColorBlock& block) {

@@ -16,6 +16,9 @@
 
 namespace Calderwyn {
 
+class CWSVGMask;
+class SVGLayer;
+
 class CWSVGIMAGE : public engine::MaskableGraphic {
   public:
     // Hooks the painting controller and the replay player set when they exist.
@@ -25,6 +28,8 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     static inline std::function<bool()> ColorDirect;
     // Called when the palette should refresh its rings.
     static inline std::function<void()> UpdateButtonColor;
+    // Whether colours are numbered per layer ("LayerColor").
+    static inline std::function<bool()> NumberPerLayer;
     // Called once a first read has built the model.
     std::function<void(CWSVGIMAGE&)> ReadReport;
 
@@ -65,6 +70,24 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     void OnClickDetectBlank();
     void Changedetect_Black();
 
+    // The overlay masks (set by the layer object that owns this layer).
+    SVGLayer* Layer = nullptr;
+    std::vector<CWSVGMask*> ListMask;
+    CWSVGMask* HighLightMask = nullptr;
+    CWSVGMask* FillColorMask = nullptr;
+    // Finished reveals of the selected colour not merged yet.
+    std::vector<CWSVGMask*> ListCompletMask;
+    static constexpr size_t kFoldCount = 10;
+    void addMask(CWSVGMask& mask);
+    void ShowHighLightMask(bool animation);
+    void ShowFillColorMask(Color c);
+    // A reveal finished: every 10 of the selected colour fold into the merged mask.
+    void CompleteMask(CWSVGMask& mask);
+    void HideAllMask();
+
+    // Starts the fill of one region at a point in layer coordinates: a pooled mask reveals
+    // it, and it counts as filled when the reveal ends (at once over a background picture or
+    // with direct fills).
     void ExpandFillCircle(SVGColorBlock& block, engine::Vector2 position, bool quickfill,
                           bool updateButton);
     // The region's own compact mesh in mask coordinates (layer + half the design size).

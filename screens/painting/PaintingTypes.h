@@ -9,7 +9,10 @@
 #include "engine/render/Sprite.h"
 #include "services/CWAdsBase.h"
 
+namespace Calderwyn {
 class SVGColorGroup;
+}
+using Calderwyn::SVGColorGroup;
 
 using Hashtable = std::map<std::string, std::variant<int, bool, std::string>>;
 using CallBackAftetTakePhotoFunction = std::function<void(const std::string& path)>;

@@ -1,0 +1,137 @@
+// The painting controller on the large picture of the painting benchmark (a seeded mosaic of
+// about 6,000 cells and 97,000 triangles), rendered headless at 1080 x 1920: opening it end to
+// end (bundle read to every label placed, label search as parallel jobs), one tap (hit test,
+// fill start, and the frame that draws it), and the frame time of the open picture. Run by
+// hand, like the other benchmarks.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "data/AutoSaveManager.h"
+#include "data/DataManager.h"
+#include "data/GConfigure.h"
+#include "engine/bundle/BundleWriter.h"
+#include "engine/log/Log.h"
+#include "engine/render/GL.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/CWSaveKey.h"
+#include "painting/CWSVGManager.h"
+#include "tests/painting/MosaicSprite.h"
+
+namespace {
+
+using namespace Calderwyn;
+
+struct Scene {
+    engine::test::Harness harness;
+    CWSVGManager* manager = nullptr;
+    std::string bundle;
+    bool rendering = false;
+    int opened = 0;
+
+    Scene() {
+        engine::Log::SetEcho(false);
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        rendering = harness.engine().Service<engine::Renderer>().Start({true, 1080, 1920, "bench"});
+        DataManager::LoadData();
+        DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
+        engine::GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
+        engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>()->UseJobs = true;
+        engine::GameObject* canvas = engine::CreateUIObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::BundleWriter w;
+        w.AddSprite("0", painting_test::MosaicPayload(78, 3, 2024));
+        bundle = w.ToMemory().value_or("");
+        CWSVGManager::LoadPictureBundle = [this](const CGraphData&, auto done) {
+            done(engine::AssetBundle::LoadFromMemory(bundle));
+        };
+        manager = engine::CreateUIObject("GameManager", canvas)->AddComponent<CWSVGManager>();
+    }
+    ~Scene() { CWSVGManager::LoadPictureBundle = nullptr; }
+    void Frame() {
+        harness.Step();
+        if (rendering) glFinish();
+    }
+    bool Open() {
+        auto entry = std::make_shared<CGraphData>();
+        entry->GraphID = "mosaic";
+        entry->location = GraphLocation::Local;
+        const int before = opened;
+        manager->PlayGraph(
+            entry, [this](bool ok) { opened += ok; }, false);
+        for (int i = 0; i < 600 && opened == before; ++i) Frame();
+        return opened > before;
+    }
+    // The label point of the next open region of the selected colour, choosing another
+    // colour when it runs out.
+    bool NextTap(engine::Vector2& p) {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (SVGColorGroup* g = manager->GetCurrentSVGColorGroup())
+                for (const BlockPtr& b : g->ListBlock)
+                    if (!b->IsDone()) {
+                        p = b->dotPos();
+                        return true;
+                    }
+            for (SVGColorGroup* g : manager->NumberedGroups())
+                if (!g->IsCompleteColorGroup()) {
+                    manager->ChooseColor(g, false, false);
+                    break;
+                }
+        }
+        return false;
+    }
+};
+
+void BM_OpenLargePicture(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state)
+        if (!s.Open()) state.SkipWithError("the picture did not open");
+    state.counters["regions"] = s.manager->BlockCount;
+    state.counters["rendering"] = s.rendering;
+}
+BENCHMARK(BM_OpenLargePicture)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_TapHitAndFillStart(benchmark::State& state) {
+    Scene s;
+    if (!s.Open()) state.SkipWithError("the picture did not open");
+    engine::Vector2 p;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool more = s.NextTap(p);
+        s.Frame();
+        state.ResumeTiming();
+        if (!more || !s.manager->TouchLayerPoint(p)) state.SkipWithError("no region filled");
+    }
+}
+BENCHMARK(BM_TapHitAndFillStart)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_TapWithItsFrame(benchmark::State& state) {
+    Scene s;
+    if (!s.Open()) state.SkipWithError("the picture did not open");
+    engine::Vector2 p;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool more = s.NextTap(p);
+        s.Frame();
+        state.ResumeTiming();
+        if (!more || !s.manager->TouchLayerPoint(p)) state.SkipWithError("no region filled");
+        s.Frame();
+    }
+}
+BENCHMARK(BM_TapWithItsFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+
+void BM_FrameOpenPicture(benchmark::State& state) {
+    Scene s;
+    if (!s.Open()) state.SkipWithError("the picture did not open");
+    for (int i = 0; i < 10; ++i) s.Frame();
+    for (auto _ : state) s.Frame();
+}
+BENCHMARK(BM_FrameOpenPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,157 @@
+#pragma once
+// The painting controller: owns the open picture. It opens a picture from its layer bundle into
+// the pooled layers, numbers the colours, places the labels, restores progress, turns taps into
+// fills and feeds the palette. The screens and the content layer reach it through the hooks
+// below, which they set when they exist; an unset hook does nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/CGraphData.h"
+#include "data/GraphData.h"
+#include "engine/bundle/AssetBundle.h"
+#include "engine/core/Engine.h"
+#include "painting/PaletteSlot.h"
+#include "painting/SVGGraphData.h"
+#include "painting/SVGLayer.h"
+#include "painting/SVGRecords.h"
+
+namespace Calderwyn {
+
+// Who turned a pointer release into a tap: only the active source may fill.
+enum class TapSource { Zoom, TouchColor };
+
+class CWSVGManager : public engine::Behaviour {
+  public:
+    static inline engine::Ref<CWSVGManager> ShareInstance;
+
+    // The content layer's bundle service: calls back with the picture's layer bundle
+    // "<GraphID>s", or none.
+    static inline std::function<void(const CGraphData&,
+                                     std::function<void(engine::AssetBundlePtr)>)>
+        LoadPictureBundle;
+    // The UI root's no-network path for a server picture without a bundle.
+    static inline std::function<void()> CantGetNetWork;
+    // The painting screen: put on the UI canvas, told after every fill.
+    static inline std::function<void()> PanelInUICanvas;
+    static inline std::function<void()> GamePanelTouchColor;
+    // The screen's reactions to one fill (tutorial, touch rewards, tool guide).
+    static inline std::function<void(SVGColorBlock&, float fraction)> OnRegionFilled;
+    // The palette bar.
+    static inline std::function<void()> PaletteReset;
+    static inline std::function<void(int number, SVGColorGroup*)> PaletteAdd;
+    static inline std::function<void(SVGColorGroup*)> PaletteRemove;
+    // The completion sequence, asked for at most once per opening.
+    static inline std::function<void(float delay)> OnWinAnimation;
+
+    using OpenCallback = std::function<void(bool opened)>;
+
+    static constexpr int kLayerPool = 15;
+    static constexpr int kMaxAssetIndex = 99;
+
+    // Settings of the scene object.
+    bool MoreMaskForever = true;
+    bool ColorDirect = false;
+    bool AutoChangeColor = true;
+    bool Flag_CalcDot = true;
+    float step = 40, minInterval = 2;
+    float ImageWidth = 2048;
+    int InitBtnCount = 50;
+    float CompleteDrawTime = 8;
+    float TouchSensitive_MinRadius = 10, TouchSensitive_MaxRadius = 50;
+    int TouchSensitive_Sengment = 4, TouchSensitive_angleCount = 8;
+    bool DebugLog = false;
+    int LabelPoolSize = 1500;
+    // The canvas zoom view's state (it sets these when it exists).
+    float currentZoom = 1, minZoom = 1, maxZoom = 1;
+    TapSource ActiveTapSource = TapSource::Zoom;
+
+    // Scene objects, made on creation.
+    engine::GameObject* TargetRoot = nullptr;
+    engine::GameObject* GraphRoot = nullptr;
+    engine::GameObject* NumberParent = nullptr;
+    std::string TextProgress;
+
+    // The open picture.
+    CGraphDataPtr cGraphData;
+    GraphDataPtr graphData;
+    std::vector<SVGLayer*> ListLayer;
+    std::vector<CWSVGIMAGE*> ListSVG;
+    std::vector<GroupPtr> ListSVGColorGroup;
+    int BlockCount = 0;
+    std::vector<engine::GameObject*> ListNumber;
+    std::vector<PaletteSlot> ListBtn;
+    bool flag_GraphBG = false, flag_ReadImage = false, flag_ReadDot = false;
+    int read_count = 0;
+    bool flag_LayerColor = false, flag_ShowWin = false, Flag_Playing = false;
+    double StartTime = 0;
+    std::shared_ptr<SVGGraphData> svgGroupDataFromServer;
+    engine::AssetBundlePtr _AssetBundle;
+    // Probe points and candidates of the last tap, reused.
+    std::vector<engine::Vector2> ListDetectPos;
+    std::vector<SVGColorBlock*> ListTempBlock;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Init();
+    void ResetAll();
+    void PlayGraph(CGraphDataPtr data, OpenCallback callBackFunction, bool showWin);
+    void ReadImage();
+    void WriteNumber();
+    void MergePathGroup();
+    SVGColorGroup* FindGroup(Color color, int layerId) const;
+    SVGColorBlock* FindBlock(int blockID) const;
+    void CreateNumber(SVGColorBlock& block, engine::Vector2 pos, float radius, int number);
+    void UnloadAssetBundle();
+    void ShowNumbers();
+    void CloseNumbers();
+    bool Opening() const { return opening_; }
+    bool CompletionRequested() const { return winRequested_; }
+
+    // Taps: `p` is a screen point. Fills at most one region; false when nothing was filled.
+    bool TouchPosition(engine::Vector2 p, TapSource source = TapSource::Zoom);
+    // The same from a point in layer coordinates (the tools and tests).
+    bool TouchLayerPoint(engine::Vector2 tap);
+    // The probe points of a tap at the current zoom, outermost last.
+    void BuildProbes(engine::Vector2 tap);
+    float ProbeRadius() const;
+    void FillRegion(SVGColorBlock& block, engine::Vector2 tap);
+    void SetProgressText();
+
+    // The palette.
+    void ChooseColor(SVGColorGroup* group, bool first, bool ForceClosedMask);
+    SVGColorGroup* GetCurrentSVGColorGroup() const;
+    void AddBtn(const PaletteSlot& data);
+    void UpdateButtonColor(bool first);
+    void ChooseNextColor(SVGColorGroup* group);
+    void WinAnimation(float delay);
+    // The numbered merged groups, numbered from 1.
+    std::vector<SVGColorGroup*> NumberedGroups() const;
+
+  private:
+    engine::Routine Ie_ReadImage();
+    engine::Routine Ie_WriteNumberAndStart();
+    engine::Routine Ie_WaitLabels(bool jobs);
+    void OnBundle(engine::AssetBundlePtr bundle);
+    void CreateSVGLayer(int& StartLayerIndex, SVGType type, float width, float height);
+    void WriteNumberAndStart();
+    void RestoreProgress();
+    void FillPalette();
+    void PlaceNumbers();
+    void FinishOpening();
+    void FailOpening(const std::string& why);
+    void RunCallback(bool opened);
+    void SetHooks();
+    void DumpTime(const std::string& s) const;
+    void RemoveSlot(SVGColorGroup* group);
+
+    OpenCallback callBack_;
+    bool opening_ = false, winRequested_ = false;
+    long openSerial_ = 0;
+    long lastTapFrame_ = -1;
+    engine::RoutineHandle pipeline_;
+};
+
+}  // namespace Calderwyn

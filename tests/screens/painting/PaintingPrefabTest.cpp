@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "data/LocalFileManager.h"
+#include "engine/ui/Templates.h"
+#include "framework/CWSaveKey.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/UBtnScroll.h"
+#include "tests/painting/PaintingScene.h"
+
+using namespace Calderwyn;
+using namespace painting_test;
+
+TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
+    engine::test::UIScene scene;
+    DataManager::LoadData();
+    DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
+    engine::GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
+    // Label searches as parallel jobs, so the opening needs no worker thread to catch up.
+    engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>()->UseJobs = true;
+    GamePanel::UICanvas = [&] { return scene.root; };
+    GamePanel::GraphClickCount = [] { return 1; };
+    SpriteMaker m;
+    Square(m, 0, 0, kRed, 100);
+    Square(m, 200, 0, kBlue, 100);
+    const std::string bytes = Bundle({{"0", Layer(m)}});
+    CWSVGManager::LoadPictureBundle = [&](const CGraphData&,
+                                          std::function<void(engine::AssetBundlePtr)> done) {
+        done(engine::AssetBundle::LoadFromMemory(bytes));
+    };
+
+    RegisterPaintingPrefab();
+    ASSERT_NE(engine::Templates::Get().Instantiate(kGameManagerPrefab, scene.root), nullptr);
+    CWSVGManager* manager = CWSVGManager::ShareInstance.Get();
+    ASSERT_NE(manager, nullptr);
+    GamePanel* panel = GamePanel::ShareInstance.Get();
+    ASSERT_NE(panel, nullptr);
+    int opened = 0;
+    manager->PlayGraph(
+        PaintingScene::Entry("prefab"), [&](bool ok) { opened += ok; }, false);
+    ASSERT_TRUE(scene.harness.StepUntil([&] { return opened == 1; }, 600));
+    EXPECT_EQ(panel->gameObject()->Parent(), scene.root) << "the panel hangs on the UI canvas";
+
+    auto* bar = scene.root->GetComponentInChildren<UBtnScroll>(true);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->Slots.size(), 2u) << "the bar shows the palette";
+    EXPECT_EQ(bar->Slots[1]->Number, 2);
+    manager->ChooseColor(manager->NumberedGroups().at(1), false, false);
+    ASSERT_TRUE(manager->TouchPosition(PaintingScene::Screen(250, 50)));
+    EXPECT_GE(panel->TouchTimerStart, 0) << "the panel was told of the fill";
+    EXPECT_EQ(manager->TextProgress, "50%");
+    scene.harness.StepSeconds(0.5);
+    ASSERT_EQ(bar->Slots.size(), 1u) << "the finished colour left the bar";
+    EXPECT_EQ(bar->Slots[0]->Group, manager->NumberedGroups().at(0));
+    scene.harness.StepSeconds(2.6);
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("prefab"), (std::vector<int>{1}));
+
+    CWSVGManager::LoadPictureBundle = nullptr;
+    CWSVGManager::PanelInUICanvas = nullptr;
+    CWSVGManager::GamePanelTouchColor = nullptr;
+    CWSVGManager::PaletteReset = nullptr;
+    CWSVGManager::PaletteAdd = nullptr;
+    CWSVGManager::PaletteRemove = nullptr;
+    GamePanel::UICanvas = nullptr;
+    GamePanel::GraphClickCount = nullptr;
+}
