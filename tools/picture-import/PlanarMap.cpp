@@ -266,6 +266,7 @@ PlanarMap BuildPlanarMap(const Artwork& art, const PlanarMapOptions& o) {
     FoldSlivers(cells);
 
     PlanarMap map;
+    map.outlineColour = o.outlineColour;
     std::map<Key, double> colourArea;
     std::map<Key, std::size_t> colourFirst;
     for (auto& c : cells) {

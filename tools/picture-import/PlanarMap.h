@@ -39,6 +39,7 @@ struct PlanarMap {
     std::vector<Region> regions;     // grouped by colour, largest colour first
     std::vector<LineWork> lineWork;  // by colour, in order of first appearance
     std::vector<Polygon> outlines;
+    Rgb outlineColour;
     int colours = 0;
 };
 

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <set>
+#include <sstream>
+
+#include "engine/bundle/AssetBundle.h"
+#include "engine/log/Log.h"
+#include "engine/serialization/Json.h"
+#include "engine/storage/Files.h"
+#include "tools/picture-import/ImportCommand.h"
+
+using namespace picture_import;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kArtwork = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100">
+  <rect width="200" height="100" fill="#8fd3ff"/>
+  <circle cx="60" cy="50" r="30" fill="gold" stroke="black" stroke-width="2"/>
+  <path d="M120 80 L150 20 L180 80 Z" fill="#22aa88"/>
+  <rect x="140" y="80" width="10" height="10" fill="#22aa88"/>
+  <image href="photo.png"/>
+</svg>)";
+
+class ImportCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        dir_ = fs::temp_directory_path() /
+               ("picture-import-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+    int Run(std::vector<std::string> args) {
+        out_.str("");
+        err_.str("");
+        return RunImport(args, out_, err_);
+    }
+    std::vector<std::string> Files(const fs::path& root) const {
+        std::vector<std::string> names;
+        if (!fs::exists(root)) return names;
+        for (auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file()) names.push_back(fs::relative(e.path(), root).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    std::ostringstream out_, err_;
+};
+
+// Connected pieces of a layer: triangles joined through shared vertex indices, as the
+// painting side builds its regions.
+std::vector<int> Components(const engine::SpritePayload& s) {
+    std::vector<int> parent(s.vertices.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    std::function<int(int)> find = [&](int x) {
+        return parent[x] == x ? x : parent[x] = find(parent[x]);
+    };
+    for (std::size_t i = 0; i + 2 < s.triangles.size(); i += 3) {
+        parent[find(s.triangles[i + 1])] = find(s.triangles[i]);
+        parent[find(s.triangles[i + 2])] = find(s.triangles[i]);
+    }
+    std::vector<int> out(s.vertices.size());
+    for (std::size_t v = 0; v < out.size(); ++v) out[v] = find(int(v));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ImportCommand, WritesTheBundleAndEntry) {
+    const auto svg = Write("art.svg", kArtwork);
+    ASSERT_EQ(Run({svg.string(), "--id", "pic_1", "--out", (dir_ / "out").string(), "--category",
+                   "animals", "--category", "flowers"}),
+              0)
+        << err_.str();
+    EXPECT_EQ(out_.str().substr(0, out_.str().find("colours, ") + 9),
+              "pic_1: 3 regions (3 numbered), 3 colours, ");
+    EXPECT_NE(out_.str().find("triangles, 2 layers (1 colour, 1 line)\n"), std::string::npos);
+    EXPECT_NE(err_.str().find("skipped <image> on line 6: images are not imported"),
+              std::string::npos);
+    EXPECT_EQ(Files(dir_ / "out"),
+              (std::vector<std::string>{"android/svg/svg/pic_1s", "pic_1.json"}));
+
+    auto bundle = engine::AssetBundle::LoadFromFile(BundlePath(dir_ / "out", "pic_1"));
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"0", "l0"}));
+    auto text = engine::ReadFile(fs::path(dir_ / "out" / "android/svg/svg/pic_1s"));
+    ASSERT_TRUE(text);
+    auto layer = bundle->LoadSprite("0");
+    ASSERT_TRUE(layer);
+    engine::SpritePayload s = engine::SpritePayload::FromSprite(*layer);
+    // Every layer spans the picture: 2048 x 1024 pixels around the centre.
+    EXPECT_FLOAT_EQ(s.boundsExtents.x, 10.24f);
+    EXPECT_FLOAT_EQ(s.boundsExtents.y, 5.12f);
+    ASSERT_EQ(s.colors.size(), s.vertices.size());
+    // Each connected piece is one colour, and each region is one piece: the sky with its two
+    // holes, the disc, and the green triangle with the square that touches its base.
+    const auto comp = Components(s);
+    std::map<int, engine::Color32> colourOf;
+    for (std::size_t v = 0; v < comp.size(); ++v) {
+        auto [it, added] = colourOf.emplace(comp[v], s.colors[v]);
+        EXPECT_TRUE(it->second == s.colors[v]) << "a piece with two colours";
+    }
+    EXPECT_EQ(colourOf.size(), 3u);
+    for (auto& c : s.colors) {
+        EXPECT_FALSE(c.r == 191 && c.g == 191 && c.b == 191);
+        EXPECT_EQ(c.a, 255);
+    }
+
+    auto entry = engine::ParseJson(*engine::ReadFile(EntryPath(dir_ / "out", "pic_1")));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ((*entry)["GraphID"], "pic_1");
+    EXPECT_EQ((*entry)["location"], 1);
+    EXPECT_EQ((*entry)["blockCount"], 3);
+    EXPECT_EQ((*entry)["ListCategory"], engine::Json::parse("[1, 6]"));
+    EXPECT_EQ((*entry)["SvgWidth"], 2048.0);
+    EXPECT_EQ((*entry)["SvgHeight"], 1024.0);
+}
+
+TEST_F(ImportCommand, SameArtworkSameBytes) {
+    const auto svg = Write("art.svg", kArtwork);
+    ASSERT_EQ(Run({svg.string(), "--id", "a", "--out", (dir_ / "one").string()}), 0);
+    ASSERT_EQ(Run({svg.string(), "--id", "a", "--out", (dir_ / "two").string()}), 0);
+    for (auto& f : Files(dir_ / "one"))
+        EXPECT_EQ(engine::ReadFile(dir_ / "one" / f), engine::ReadFile(dir_ / "two" / f)) << f;
+}
+
+TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
+    const auto good = Write("good.svg", kArtwork);
+    const fs::path out = dir_ / "out";
+    ASSERT_EQ(Run({good.string(), "--id", "p", "--out", out.string()}), 0);
+    const auto before = engine::ReadFile(BundlePath(out, "p"));
+    struct Case {
+        std::string artwork;  // empty: the good one
+        std::vector<std::string> extra;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"<svg><rect></svg>", {}, 1, "not an XML document"},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'><path id='leaf' "
+         "d='M0 0 L5'/></svg>",
+         {},
+         1,
+         "<path id=\"leaf\">: path data at character"},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'><path d='M0 0h5' "
+         "stroke='black'/></svg>",
+         {},
+         1,
+         "no region to paint"},
+        {"", {"--category", "dragons"}, 2, "unknown category \"dragons\""},
+        {"", {"--max-colours", "0"}, 2, "--max-colours"},
+        {"", {"--bogus"}, 2, "unknown option --bogus"},
+    };
+    for (auto& c : cases) {
+        const auto svg = c.artwork.empty() ? good : Write("bad.svg", c.artwork);
+        std::vector<std::string> args{svg.string(), "--id", "p", "--out", out.string()};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(Run(args), c.status) << c.message;
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+        EXPECT_EQ(engine::ReadFile(BundlePath(out, "p")), before) << c.message;
+        EXPECT_EQ(Files(out), (std::vector<std::string>{"android/svg/svg/ps", "p.json"}));
+    }
+    for (const char* id : {"../up", ".hidden", "a/b", "x y"}) {
+        EXPECT_EQ(Run({good.string(), "--id", id, "--out", out.string()}), 2) << id;
+        EXPECT_NE(err_.str().find("not a valid picture id"), std::string::npos) << id;
+    }
+    EXPECT_EQ(Run({(dir_ / "missing.svg").string(), "--id", "q", "--out", out.string()}), 1);
+    EXPECT_NE(err_.str().find("cannot read"), std::string::npos);
+    // A write that fails halfway leaves neither file behind.
+    engine::SetAtomicWriteFaultForTests(
+        [](const fs::path& p) { return p.filename().string().find(".json") != std::string::npos; });
+    EXPECT_EQ(Run({good.string(), "--id", "r", "--out", out.string()}), 1);
+    engine::SetAtomicWriteFaultForTests(nullptr);
+    EXPECT_NE(err_.str().find("cannot write"), std::string::npos);
+    EXPECT_EQ(Files(out), (std::vector<std::string>{"android/svg/svg/ps", "p.json"}));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// picture-import ARTWORK.svg --id ID --out DIR [--category NAME ...] [--max-colours N]
+// Writes the picture bundle DIR/android/svg/svg/<ID>s and the catalogue entry DIR/<ID>.json,
+// all or nothing, and prints a one-line summary. Exit status 0 on success, 1 when the
+// artwork cannot be imported or written, 2 for a bad command line.
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace picture_import {
+
+int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunImportCommand(int argc, char** argv);
+
+// Where the outputs of picture `id` go under `dir`.
+std::filesystem::path BundlePath(const std::filesystem::path& dir, const std::string& id);
+std::filesystem::path EntryPath(const std::filesystem::path& dir, const std::string& id);
+
+}  // namespace picture_import
