@@ -12,6 +12,7 @@
 #include "tools/picture-import/ImportError.h"
 #include "tools/picture-import/PictureBuilder.h"
 #include "tools/picture-import/PlanarMap.h"
+#include "tools/picture-import/Preview.h"
 #include "tools/picture-import/SvgReader.h"
 
 namespace picture_import {
@@ -19,13 +20,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: picture-import ARTWORK.svg --id ID --out DIR [--category NAME ...] "
-    "[--max-colours N]";
+    "[--max-colours N] [--no-preview]";
 
 struct Arguments {
     std::filesystem::path artwork, out;
     std::string id;
     std::vector<GraphCategory> categories;
     int maxColours = 40;
+    bool previews = true;
 };
 
 // Nothing, with the reason in `error`, for a command line that cannot be run.
@@ -67,6 +69,8 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, std::string
                 error = "--max-colours needs a whole number of at least 1, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--no-preview") {
+            a.previews = false;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -128,6 +132,9 @@ bool WriteAll(const std::vector<std::pair<std::filesystem::path, std::string>>& 
 std::filesystem::path BundlePath(const std::filesystem::path& dir, const std::string& id) {
     return dir / "android" / "svg" / "svg" / (id + "s");
 }
+std::filesystem::path PreviewPath(const std::filesystem::path& dir, const std::string& name) {
+    return dir / "android" / "svg" / "sprite" / name;
+}
 std::filesystem::path EntryPath(const std::filesystem::path& dir, const std::string& id) {
     return dir / (id + ".json");
 }
@@ -147,9 +154,24 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         options.maxColours = a->maxColours;
         const PlanarMap map = BuildPlanarMap(art, options);
         const Picture pic = BuildPicture(art, map, a->id, a->categories);
-        if (!WriteAll({{BundlePath(a->out, a->id), pic.bundle},
-                       {EntryPath(a->out, a->id), pic.entryJson}},
-                      error)) {
+        std::vector<std::pair<std::filesystem::path, std::string>> files = {
+            {BundlePath(a->out, a->id), pic.bundle}};
+        if (a->previews) {
+            PreviewRenderer previews;
+            for (const auto& [suffix, size] : {std::pair<std::string, int>{"@512", 512},
+                                               std::pair<std::string, int>{"", kPreviewSize}}) {
+                const std::string asset = a->id + suffix;
+                auto png = previews.RenderPng(pic.layers, size, error);
+                auto bundle = png ? PreviewBundle(asset, *png, size, error) : std::nullopt;
+                if (!bundle) {
+                    err << "picture-import: " << name << ": " << error << "\n";
+                    return 1;
+                }
+                files.push_back({PreviewPath(a->out, asset), std::move(*bundle)});
+            }
+        }
+        files.push_back({EntryPath(a->out, a->id), pic.entryJson});
+        if (!WriteAll(files, error)) {
             err << "picture-import: " << name << ": " << error << "\n";
             return 1;
         }

@@ -105,7 +105,8 @@ Picture BuildPicture(const Artwork& art, const PlanarMap& map, const std::string
     engine::BundleWriter writer;
     for (auto* set : {&colourLayers, &lineLayers})
         for (const Layer& l : *set) {
-            if (!writer.AddSprite(l.name, ToPayload(l, art.width, art.height)))
+            pic.layers.push_back(ToPayload(l, art.width, art.height));
+            if (!writer.AddSprite(l.name, pic.layers.back()))
                 throw ImportError("layer " + l.name, "the bundle writer refused the sprite");
             pic.triangles += static_cast<int>(l.mesh.triangles.size() / 3);
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/GraphCategory.h"
+#include "engine/bundle/SpritePayload.h"
 #include "tools/picture-import/Artwork.h"
 #include "tools/picture-import/PlanarMap.h"
 
@@ -15,6 +16,7 @@ struct Picture {
     std::string entryJson;  // the catalogue entry
     int regions = 0, numberedRegions = 0, colours = 0, triangles = 0;
     int colourLayers = 0, lineLayers = 0;
+    std::vector<engine::SpritePayload> layers;  // in bundle order, for the previews
 };
 
 // The sprites of one picture share the picture's bounds, so that every layer covers the same

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "engine/bundle/AssetBundle.h"
+#include "engine/bundle/EncodedTexture.h"
 #include "engine/log/Log.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/serialization/Json.h"
 #include "engine/storage/Files.h"
 #include "tools/picture-import/ImportCommand.h"
@@ -77,6 +79,17 @@ std::vector<int> Components(const engine::SpritePayload& s) {
     return out;
 }
 
+// The preview's PNG, read from the bundle archive as the game's loader would.
+std::vector<std::uint8_t> ExtractPng(const std::string& zip) {
+    auto bundle = engine::AssetBundle::LoadFromMemory(zip);
+    for (auto& n : bundle->GetAllAssetNames())
+        if (bundle->TypeOf(n) == engine::AssetType::Texture) {
+            auto t = std::dynamic_pointer_cast<engine::EncodedTexture>(bundle->LoadTexture(n));
+            if (t) return std::vector<std::uint8_t>(t->bytes().begin(), t->bytes().end());
+        }
+    return {};
+}
+
 }  // namespace
 
 TEST_F(ImportCommand, WritesTheBundleAndEntry) {
@@ -91,7 +104,28 @@ TEST_F(ImportCommand, WritesTheBundleAndEntry) {
     EXPECT_NE(err_.str().find("skipped <image> on line 6: images are not imported"),
               std::string::npos);
     EXPECT_EQ(Files(dir_ / "out"),
-              (std::vector<std::string>{"android/svg/svg/pic_1s", "pic_1.json"}));
+              (std::vector<std::string>{"android/svg/sprite/pic_1", "android/svg/sprite/pic_1@512",
+                                        "android/svg/svg/pic_1s", "pic_1.json"}));
+
+    // The previews show the finished picture, letterboxed on white: the sky above the middle
+    // and the gold disc at its place.
+    for (auto [name, size] : {std::pair<std::string, int>{"pic_1@512", 512}, {"pic_1", 1024}}) {
+        auto preview = engine::AssetBundle::LoadFromFile(PreviewPath(dir_ / "out", name));
+        ASSERT_TRUE(preview) << name;
+        ASSERT_EQ(preview->GetAllAssetNames().front(), name);
+        auto sprite = preview->LoadSprite(name);
+        ASSERT_TRUE(sprite && sprite->texture()) << name;
+        auto bytes = engine::ReadFile(PreviewPath(dir_ / "out", name));
+        auto decoded = engine::ImageConversion::Decode(ExtractPng(*bytes));
+        ASSERT_TRUE(decoded) << name;
+        ASSERT_EQ(decoded->width, size);
+        auto at = [&](double x, double y) {
+            return decoded->pixels[std::size_t(y * size) * size + std::size_t(x * size)];
+        };
+        EXPECT_TRUE(at(0.5, 0.05) == (engine::Color32{255, 255, 255, 255})) << name;
+        EXPECT_TRUE(at(0.3, 0.5) == (engine::Color32{255, 215, 0, 255})) << name;
+        EXPECT_TRUE(at(0.05, 0.3) == (engine::Color32{0x8f, 0xd3, 0xff, 255})) << name;
+    }
 
     auto bundle = engine::AssetBundle::LoadFromFile(BundlePath(dir_ / "out", "pic_1"));
     ASSERT_TRUE(bundle);
@@ -142,6 +176,8 @@ TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
     const fs::path out = dir_ / "out";
     ASSERT_EQ(Run({good.string(), "--id", "p", "--out", out.string()}), 0);
     const auto before = engine::ReadFile(BundlePath(out, "p"));
+    const std::vector<std::string> kWritten = {"android/svg/sprite/p", "android/svg/sprite/p@512",
+                                               "android/svg/svg/ps", "p.json"};
     struct Case {
         std::string artwork;  // empty: the good one
         std::vector<std::string> extra;
@@ -170,7 +206,7 @@ TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
         EXPECT_EQ(Run(args), c.status) << c.message;
         EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
         EXPECT_EQ(engine::ReadFile(BundlePath(out, "p")), before) << c.message;
-        EXPECT_EQ(Files(out), (std::vector<std::string>{"android/svg/svg/ps", "p.json"}));
+        EXPECT_EQ(Files(out), kWritten);
     }
     for (const char* id : {"../up", ".hidden", "a/b", "x y"}) {
         EXPECT_EQ(Run({good.string(), "--id", id, "--out", out.string()}), 2) << id;
@@ -184,5 +220,5 @@ TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
     EXPECT_EQ(Run({good.string(), "--id", "r", "--out", out.string()}), 1);
     engine::SetAtomicWriteFaultForTests(nullptr);
     EXPECT_NE(err_.str().find("cannot write"), std::string::npos);
-    EXPECT_EQ(Files(out), (std::vector<std::string>{"android/svg/svg/ps", "p.json"}));
+    EXPECT_EQ(Files(out), kWritten);
 }
