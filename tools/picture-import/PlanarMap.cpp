@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 
 #include <clipper.hpp>
 
@@ -66,26 +67,67 @@ double AreaOf(const Paths& p) {
     return std::fabs(a) / (kScale * kScale);
 }
 
-// Outer rings with their holes, as simple polygons.
-std::vector<std::pair<Path, Paths>> Split(const Paths& p) {
-    ClipperLib::Clipper c(ClipperLib::ioStrictlySimple);
-    c.AddPaths(p, ClipperLib::ptSubject, true);
-    ClipperLib::PolyTree tree;
-    c.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    std::vector<std::pair<Path, Paths>> out;
-    std::vector<const ClipperLib::PolyNode*> stack(tree.Childs.begin(), tree.Childs.end());
-    std::reverse(stack.begin(), stack.end());
-    while (!stack.empty()) {
-        const ClipperLib::PolyNode* outer = stack.back();
-        stack.pop_back();
-        Paths holes;
-        for (auto* hole : outer->Childs) {
-            holes.push_back(hole->Contour);
-            for (auto it = hole->Childs.rbegin(); it != hole->Childs.rend(); ++it)
-                stack.push_back(*it);
-        }
-        out.push_back({outer->Contour, std::move(holes)});
+struct Box {
+    cInt x0, y0, x1, y1;
+    bool Overlaps(const Box& o, cInt margin) const {
+        return x0 - margin <= o.x1 && o.x0 - margin <= x1 && y0 - margin <= o.y1 &&
+               o.y0 - margin <= y1;
     }
+    bool Contains(const Box& o) const {
+        return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1;
+    }
+};
+Box BoxOf(const Paths& p) {
+    Box b{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (auto& q : p)
+        for (auto& pt : q) {
+            b.x0 = std::min(b.x0, pt.X), b.y0 = std::min(b.y0, pt.Y);
+            b.x1 = std::max(b.x1, pt.X), b.y1 = std::max(b.y1, pt.Y);
+        }
+    return b;
+}
+
+// Whether `hole` lies inside `outer`; vertices on the outer's boundary decide nothing.
+bool Inside(const Path& hole, const Path& outer) {
+    for (auto& pt : hole) {
+        const int r = ClipperLib::PointInPolygon(pt, outer);
+        if (r != -1) return r == 1;
+    }
+    return true;
+}
+
+// Outer rings with their holes. Clipper's own polygon tree slows down badly on many small
+// pieces, so holes are matched to the smallest outer ring around them here.
+std::vector<std::pair<Path, Paths>> Split(const Paths& p) {
+    Paths rings = Union(p);
+    struct Outer {
+        std::size_t ring;
+        Box box;
+        double area;
+    };
+    std::vector<Outer> outers;
+    std::vector<std::size_t> holes;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const double a = ClipperLib::Area(rings[i]);
+        if (a > 0) outers.push_back({i, BoxOf({rings[i]}), a});
+        if (a < 0) holes.push_back(i);
+    }
+    std::vector<std::size_t> bySize(outers.size());
+    std::iota(bySize.begin(), bySize.end(), 0);
+    std::stable_sort(bySize.begin(), bySize.end(),
+                     [&](std::size_t a, std::size_t b) { return outers[a].area < outers[b].area; });
+    std::vector<Paths> holesOf(outers.size());
+    for (std::size_t h : holes) {
+        const Box hb = BoxOf({rings[h]});
+        for (std::size_t o : bySize)
+            if (outers[o].box.Contains(hb) && Inside(rings[h], rings[outers[o].ring])) {
+                holesOf[o].push_back(rings[h]);
+                break;
+            }
+    }
+    std::vector<std::pair<Path, Paths>> out;
+    for (std::size_t o = 0; o < outers.size(); ++o)
+        out.push_back({rings[outers[o].ring], std::move(holesOf[o])});
     return out;
 }
 
@@ -101,23 +143,6 @@ struct Piece {
     bool line;
     Paths paths;
 };
-
-struct Box {
-    cInt x0, y0, x1, y1;
-    bool Overlaps(const Box& o, cInt margin) const {
-        return x0 - margin <= o.x1 && o.x0 - margin <= x1 && y0 - margin <= o.y1 &&
-               o.y0 - margin <= y1;
-    }
-};
-Box BoxOf(const Paths& p) {
-    Box b{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-    for (auto& q : p)
-        for (auto& pt : q) {
-            b.x0 = std::min(b.x0, pt.X), b.y0 = std::min(b.y0, pt.Y);
-            b.x1 = std::max(b.x1, pt.X), b.y1 = std::max(b.y1, pt.Y);
-        }
-    return b;
-}
 
 // The artwork's shapes as filled pieces in painter's order: each fill, then its stroke.
 std::vector<Piece> ShapePieces(const Artwork& art, const PlanarMapOptions& o) {

@@ -455,6 +455,8 @@ class Reader {
         std::vector<SubPath> paths;
         auto len = [&](const char* attr, double ref) { return Length(node, attr, ref, 0); };
         if (name == "path") {
+            // An empty path is allowed and draws nothing.
+            if (Trim(node.attribute("d").value()).empty()) return;
             std::string error;
             if (!ParsePathData(node.attribute("d").value(), tol, paths, error))
                 throw ImportError(Describe(node), error);

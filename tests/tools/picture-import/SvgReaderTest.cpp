@@ -183,7 +183,8 @@ TEST(SvgReader, BasicShapes) {
         EXPECT_EQ(art.shapes[0].paths[0].closed, c.closed) << c.element;
     }
     // Zero-sized shapes draw nothing.
-    EXPECT_TRUE(ReadSvg(Svg("<rect width='0' height='5'/><circle r='0'/>")).shapes.empty());
+    EXPECT_TRUE(
+        ReadSvg(Svg("<rect width='0' height='5'/><circle r='0'/><path d=' '/>")).shapes.empty());
 }
 
 TEST(SvgReader, CanvasTakesTheLongerSideAsDesignSize) {
