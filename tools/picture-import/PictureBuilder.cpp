@@ -84,6 +84,9 @@ Picture BuildPicture(const Artwork& art, const PlanarMap& map, const std::string
     Picture pic;
     std::vector<Layer> colourLayers, lineLayers;
     LayerSet colour("", colourLayers), outlines("l", lineLayers);
+    // The grey the painting side draws invisible and never numbers.
+    const Rgb boundaryGrey = {191 / 255.0, 191 / 255.0, 191 / 255.0};
+    for (auto& p : map.boundary) colour.Add(p, boundaryGrey, "canvas boundary");
     for (std::size_t i = 0; i < map.regions.size(); ++i) {
         const Region& r = map.regions[i];
         colour.Add(r.shape, r.colour, "region " + std::to_string(i));

@@ -178,8 +178,7 @@ std::vector<Piece> ShapePieces(const Artwork& art, const PlanarMapOptions& o) {
 }
 
 // Top shape first: each keeps only what no later shape covers.
-std::vector<Piece> VisiblePieces(std::vector<Piece> pieces) {
-    Paths covered;
+std::vector<Piece> VisiblePieces(std::vector<Piece> pieces, Paths& covered) {
     std::vector<Piece> visible;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         Paths seen =
@@ -249,7 +248,8 @@ bool IsLineWorkColour(Rgb c) {
 }
 
 PlanarMap BuildPlanarMap(const Artwork& art, const PlanarMapOptions& o) {
-    std::vector<Piece> visible = VisiblePieces(ShapePieces(art, o));
+    Paths covered;
+    std::vector<Piece> visible = VisiblePieces(ShapePieces(art, o), covered);
 
     // Near colours of the fills become one, weighted by how much of each shows.
     std::map<Key, double> areaOf;
@@ -334,6 +334,11 @@ PlanarMap BuildPlanarMap(const Artwork& art, const PlanarMapOptions& o) {
         });
         for (auto& r : regions) map.regions.push_back(std::move(r));
     }
+    const cInt w = cInt(std::llround(art.width * kScale)),
+               h = cInt(std::llround(art.height * kScale));
+    const Paths canvas{{{0, 0}, {w, 0}, {w, h}, {0, h}}};
+    for (auto& [outer, holes] : Split(Boolean(ClipperLib::ctDifference, canvas, covered)))
+        map.boundary.push_back(ToPolygon(outer, holes));
     Paths outlines;
     outline.Execute(outlines, o.outlineWidth / 2 * kScale);
     for (auto& [outer, holes] : Split(outlines)) map.outlines.push_back(ToPolygon(outer, holes));

@@ -39,6 +39,9 @@ struct PlanarMap {
     std::vector<Region> regions;     // grouped by colour, largest colour first
     std::vector<LineWork> lineWork;  // by colour, in order of first appearance
     std::vector<Polygon> outlines;
+    // What no shape covers, to be drawn in the invisible grey: with it a layer's vertices
+    // span the whole canvas, as every layer's bounds do.
+    std::vector<Polygon> boundary;
     Rgb outlineColour;
     int colours = 0;
 };

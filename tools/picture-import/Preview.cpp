@@ -62,6 +62,9 @@ std::optional<std::string> PreviewRenderer::RenderPng(
         // A square view around the picture leaves white bands beside a long side.
         const float e = std::max(square.boundsExtents.x, square.boundsExtents.y);
         square.boundsExtents = {e, e};
+        // The boundary grey is not drawn, as on the painting screen.
+        for (auto& c : square.colors)
+            if (c.r == 191 && c.g == 191 && c.b == 191) c.a = 0;
         auto sprite = square.ToSprite("preview layer", nullptr);
         if (!sprite || !state_->renderer->DrawSprite(target, *sprite, nullptr, first,
                                                      engine::Color::white())) {

@@ -149,7 +149,7 @@ TEST_F(ImportCommand, WritesTheBundleAndEntry) {
     }
     EXPECT_EQ(colourOf.size(), 3u);
     for (auto& c : s.colors) {
-        EXPECT_FALSE(c.r == 191 && c.g == 191 && c.b == 191);
+        EXPECT_FALSE(c.r == 191 && c.g == 191 && c.b == 191);  // the sky covers the canvas
         EXPECT_EQ(c.a, 255);
     }
 
@@ -161,6 +161,34 @@ TEST_F(ImportCommand, WritesTheBundleAndEntry) {
     EXPECT_EQ((*entry)["ListCategory"], engine::Json::parse("[1, 6]"));
     EXPECT_EQ((*entry)["SvgWidth"], 2048.0);
     EXPECT_EQ((*entry)["SvgHeight"], 1024.0);
+}
+
+TEST_F(ImportCommand, TheUncoveredCanvasIsOneInvisibleGreyPiece) {
+    const auto svg =
+        Write("art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+        <circle cx="50" cy="50" r="20" fill="red"/></svg>)");
+    ASSERT_EQ(Run({svg.string(), "--id", "g", "--out", (dir_ / "out").string()}), 0);
+    EXPECT_NE(out_.str().find("g: 1 regions (1 numbered), 1 colours"), std::string::npos);
+    // The preview shows white where the grey lies.
+    auto decoded = engine::ImageConversion::Decode(
+        ExtractPng(*engine::ReadFile(PreviewPath(dir_ / "out", "g@512"))));
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(decoded->pixels[10 * 512 + 10] == (engine::Color32{255, 255, 255, 255}));
+    EXPECT_TRUE(decoded->pixels[256 * 512 + 256] == (engine::Color32{255, 0, 0, 255}));
+    auto bundle = engine::AssetBundle::LoadFromFile(BundlePath(dir_ / "out", "g"));
+    ASSERT_TRUE(bundle);
+    auto s = engine::SpritePayload::FromSprite(*bundle->LoadSprite("0"));
+    const auto comp = Components(s);
+    std::map<int, engine::Color32> pieces;
+    float minX = 1e9, maxX = -1e9;
+    for (std::size_t v = 0; v < comp.size(); ++v) {
+        pieces.emplace(comp[v], s.colors[v]);
+        minX = std::min(minX, s.vertices[v].x), maxX = std::max(maxX, s.vertices[v].x);
+    }
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces.begin()->second, (engine::Color32{191, 191, 191, 255}));  // first, under
+    EXPECT_FLOAT_EQ(minX, -10.24f);
+    EXPECT_FLOAT_EQ(maxX, 10.24f);
 }
 
 TEST_F(ImportCommand, SameArtworkSameBytes) {

@@ -217,3 +217,15 @@ TEST(PlanarMap, TransformedAndReusedShapesLandWhereTheyAreDrawn) {
     EXPECT_NEAR(maxY, 800, 1e-6);
     for (auto& r : map.regions) EXPECT_NEAR(r.area, r.shape.outer[0].x < 500 ? 40000 : 10000, 2);
 }
+
+TEST(PlanarMap, WhatNoShapeCoversIsTheBoundary) {
+    auto map = MapOf(R"(<rect x='0' y='0' width='1024' height='2048' fill='red'/>
+                        <circle cx='1500' cy='1000' r='100' fill='blue'/>)");
+    ASSERT_EQ(map.boundary.size(), 1u);
+    EXPECT_EQ(map.boundary[0].holes.size(), 1u);  // around the disc
+    Mesh mesh;
+    std::string error;
+    ASSERT_TRUE(Tessellate(map.boundary[0], mesh, error)) << error;
+    EXPECT_NEAR(MeshArea(mesh), 1024.0 * 2048 - map.regions[1].area, 1);
+    EXPECT_TRUE(MapOf("<rect width='2048' height='2048' fill='red'/>").boundary.empty());
+}
