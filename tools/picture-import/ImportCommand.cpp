@@ -20,10 +20,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: picture-import ARTWORK.svg --id ID --out DIR [--category NAME ...] "
-    "[--max-colours N] [--no-preview]";
+    "[--max-colours N] [--entry FILE] [--no-preview]";
 
 struct Arguments {
-    std::filesystem::path artwork, out;
+    std::filesystem::path artwork, out, entry;
     std::string id;
     std::vector<GraphCategory> categories;
     int maxColours = 40;
@@ -69,6 +69,10 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, std::string
                 error = "--max-colours needs a whole number of at least 1, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--entry") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.entry = *v;
         } else if (arg == "--no-preview") {
             a.previews = false;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -170,7 +174,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
                 files.push_back({PreviewPath(a->out, asset), std::move(*bundle)});
             }
         }
-        files.push_back({EntryPath(a->out, a->id), pic.entryJson});
+        files.push_back({a->entry.empty() ? EntryPath(a->out, a->id) : a->entry, pic.entryJson});
         if (!WriteAll(files, error)) {
             err << "picture-import: " << name << ": " << error << "\n";
             return 1;

@@ -1,10 +1,10 @@
 #pragma once
 // picture-import ARTWORK.svg --id ID --out DIR [--category NAME ...] [--max-colours N]
-//                [--no-preview]
+//                [--entry FILE] [--no-preview]
 // Writes the picture bundle DIR/android/svg/svg/<ID>s, the preview bundles
-// DIR/android/svg/sprite/<ID>@512 and <ID>, and the catalogue entry DIR/<ID>.json, all or
-// nothing, and prints a one-line summary. Exit status 0 on success, 1 when the
-// artwork cannot be imported or written, 2 for a bad command line.
+// DIR/android/svg/sprite/<ID>@512 and <ID>, and the catalogue entry (DIR/<ID>.json unless
+// --entry names another file), all or nothing, and prints a one-line summary. Exit status 0 on
+// success, 1 when the artwork cannot be imported or written, 2 for a bad command line.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

@@ -167,7 +167,11 @@ TEST_F(ImportCommand, TheUncoveredCanvasIsOneInvisibleGreyPiece) {
     const auto svg =
         Write("art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
         <circle cx="50" cy="50" r="20" fill="red"/></svg>)");
-    ASSERT_EQ(Run({svg.string(), "--id", "g", "--out", (dir_ / "out").string()}), 0);
+    ASSERT_EQ(Run({svg.string(), "--id", "g", "--out", (dir_ / "out").string(), "--entry",
+                   (dir_ / "entries" / "g.json").string()}),
+              0);
+    EXPECT_TRUE(fs::exists(dir_ / "entries" / "g.json"));
+    EXPECT_FALSE(fs::exists(EntryPath(dir_ / "out", "g")));
     EXPECT_NE(out_.str().find("g: 1 regions (1 numbered), 1 colours"), std::string::npos);
     // The preview shows white where the grey lies.
     auto decoded = engine::ImageConversion::Decode(
