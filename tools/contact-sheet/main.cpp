@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
             std::cerr << "contact-sheet: cannot read the preview in " << argv[4 + i] << "\n";
             return 1;
         }
-        const int x0 = gap + (i % columns) * (cell + gap), y0 = gap + (i / columns) * (cell + gap);
+        // Image rows run from the bottom up, so the first row of pictures goes last.
+        const int x0 = gap + (i % columns) * (cell + gap),
+                  y0 = gap + (rows - 1 - i / columns) * (cell + gap);
         // Each cell pixel is the mean of the source pixels it covers.
         for (int y = 0; y < cell; ++y)
             for (int x = 0; x < cell; ++x) {
