@@ -8,6 +8,7 @@
 #include <clipper.hpp>
 
 #include "tools/picture-import/ColourMerge.h"
+#include "tools/picture-import/Conform.h"
 
 namespace picture_import {
 namespace {
@@ -339,6 +340,11 @@ PlanarMap BuildPlanarMap(const Artwork& art, const PlanarMapOptions& o) {
     const Paths canvas{{{0, 0}, {w, 0}, {w, h}, {0, h}}};
     for (auto& [outer, holes] : Split(Boolean(ClipperLib::ctDifference, canvas, covered)))
         map.boundary.push_back(ToPolygon(outer, holes));
+    // Rounding leaves neighbours up to a unit of Clipper's grid apart; two units are safe.
+    std::vector<Polygon*> all;
+    for (auto& r : map.regions) all.push_back(&r.shape);
+    for (auto& b : map.boundary) all.push_back(&b);
+    ConformBoundaries(all, 2 / kScale);
     Paths outlines;
     outline.Execute(outlines, o.outlineWidth / 2 * kScale);
     for (auto& [outer, holes] : Split(outlines)) map.outlines.push_back(ToPolygon(outer, holes));
