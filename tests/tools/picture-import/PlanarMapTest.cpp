@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "tools/picture-import/Conform.h"
 #include "tools/picture-import/PlanarMap.h"
 #include "tools/picture-import/SvgReader.h"
 #include "tools/picture-import/Tessellator.h"
@@ -228,4 +229,25 @@ TEST(PlanarMap, WhatNoShapeCoversIsTheBoundary) {
     ASSERT_TRUE(Tessellate(map.boundary[0], mesh, error)) << error;
     EXPECT_NEAR(MeshArea(mesh), 1024.0 * 2048 - map.regions[1].area, 1);
     EXPECT_TRUE(MapOf("<rect width='2048' height='2048' fill='red'/>").boundary.empty());
+}
+
+TEST(ConformBoundaries, AVertexBesideANeighboursEdgeIsSharedByBoth) {
+    // The right square's corner lies a hair inside the left square's edge (a T-junction
+    // with rounding); the left square's edge takes it, so their triangles meet exactly.
+    Polygon left{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}};
+    Polygon right{{{10.01, 5}, {20, 5}, {20, 15}, {10, 15}}, {}};
+    std::vector<Polygon*> all{&left, &right};
+    ConformBoundaries(all, 0.05);
+    ASSERT_EQ(left.outer.size(), 5u);
+    EXPECT_EQ(left.outer[2].x, 10.01);
+    EXPECT_EQ(left.outer[2].y, 5);
+    // And the left square's corner (10, 10), beside the right one's edge, goes into that edge.
+    ASSERT_EQ(right.outer.size(), 5u);
+    EXPECT_EQ(right.outer[4].x, 10);
+    EXPECT_EQ(right.outer[4].y, 10);
+    // Far vertices are left alone.
+    Polygon far{{{10.5, 20}, {30, 20}, {30, 30}}, {}};
+    std::vector<Polygon*> two{&left, &far};
+    ConformBoundaries(two, 0.05);
+    EXPECT_EQ(left.outer.size(), 5u);
 }
