@@ -7,10 +7,11 @@ set(TESSERA_ARTWORK_DIR /usr/share/openclipart/svg CACHE PATH
 set(streaming ${CMAKE_SOURCE_DIR}/resources/StreamingAssets)
 set(entries ${CMAKE_BINARY_DIR}/pictures)
 
+set(have_clip_art TRUE)
 if(NOT EXISTS ${TESSERA_ARTWORK_DIR})
   message(WARNING "No artwork in ${TESSERA_ARTWORK_DIR} (scripts/deps installs openclipart-svg): "
-                  "the built-in pictures are not imported")
-  return()
+                  "only the generated built-in pictures are imported")
+  set(have_clip_art FALSE)
 endif()
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -31,9 +32,23 @@ foreach(line IN LISTS lines)
   list(GET fields 1 artwork)
   list(GET fields 2 categories)
   list(GET fields 3 credit)
-  set(source ${TESSERA_ARTWORK_DIR}/${artwork})
-  if(NOT EXISTS ${source})
-    message(FATAL_ERROR "builtin-pictures.txt: ${id}: no artwork ${source}")
+  if(artwork MATCHES "^generated:(mandala|mosaic):([0-9]+)$")
+    # The project's own artwork, drawn from a seed by generate-artwork.
+    set(source ${entries}/${id}.svg)
+    add_custom_command(
+      OUTPUT ${source}
+      COMMAND generate-artwork ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${source}
+      DEPENDS generate-artwork
+      COMMENT "Generating artwork ${id}"
+      VERBATIM)
+  else()
+    if(NOT have_clip_art)
+      continue()
+    endif()
+    set(source ${TESSERA_ARTWORK_DIR}/${artwork})
+    if(NOT EXISTS ${source})
+      message(FATAL_ERROR "builtin-pictures.txt: ${id}: no artwork ${source}")
+    endif()
   endif()
   separate_arguments(categories UNIX_COMMAND "${categories}")
   set(args)
@@ -50,7 +65,7 @@ foreach(line IN LISTS lines)
     COMMENT "Importing picture ${id}"
     VERBATIM)
   list(APPEND outputs ${files})
-  string(APPEND credits "${id}: ${credit} (openclipart-svg: ${artwork})\n")
+  string(APPEND credits "${id}: ${credit} (${artwork})\n")
 endforeach()
 file(CONFIGURE OUTPUT ${streaming}/credits.txt CONTENT "${credits}" @ONLY)
 add_custom_target(builtin_pictures ALL DEPENDS ${outputs})
