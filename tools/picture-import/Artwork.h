@@ -18,9 +18,10 @@ struct Shape {
     std::string element;  // as messages name it: <path id="leaf">
     std::vector<SubPath> paths;
     FillRule fillRule = FillRule::NonZero;
-    // Opacity is composited over the white page, so both paints are opaque.
     std::optional<Rgb> fill;
     std::optional<Rgb> stroke;
+    // Opacity of each paint, its own and its groups' together.
+    double fillAlpha = 1, strokeAlpha = 1;
     double strokeWidth = 1;  // canvas units
     LineJoin join = LineJoin::Miter;
     LineCap cap = LineCap::Butt;

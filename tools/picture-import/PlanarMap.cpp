@@ -143,7 +143,13 @@ struct Piece {
     Key colour;
     bool line;
     Paths paths;
+    double alpha = 1;
 };
+
+Key Blend(Key over, Key under, double alpha) {
+    auto mix = [&](int a, int b) { return int(std::lround(a * alpha + b * (1 - alpha))); };
+    return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
+}
 
 // The artwork's shapes as filled pieces in painter's order: each fill, then its stroke.
 std::vector<Piece> ShapePieces(const Artwork& art, const PlanarMapOptions& o) {
@@ -155,7 +161,8 @@ std::vector<Piece> ShapePieces(const Artwork& art, const PlanarMapOptions& o) {
                 if (sp.points.size() >= 3) p.push_back(ToPath(sp.points));
             p = Union(p, s.fillRule == FillRule::EvenOdd ? ClipperLib::pftEvenOdd
                                                          : ClipperLib::pftNonZero);
-            if (!p.empty()) pieces.push_back({KeyOf(*s.fill), IsLineWorkColour(*s.fill), p});
+            if (!p.empty())
+                pieces.push_back({KeyOf(*s.fill), IsLineWorkColour(*s.fill), p, s.fillAlpha});
         }
         if (s.stroke) {
             const auto join = s.join == LineJoin::Round   ? ClipperLib::jtRound
@@ -172,22 +179,64 @@ std::vector<Piece> ShapePieces(const Artwork& art, const PlanarMapOptions& o) {
             }
             Paths p;
             offset.Execute(p, s.strokeWidth / 2 * kScale);
-            if (!p.empty()) pieces.push_back({KeyOf(*s.stroke), true, p});
+            if (!p.empty()) pieces.push_back({KeyOf(*s.stroke), true, p, s.strokeAlpha});
         }
     }
     return pieces;
 }
 
-// Top shape first: each keeps only what no later shape covers.
+// Top shape first: each keeps only what no later shape covers. A translucent shape becomes a
+// filter over what lies under it: the shapes below show through it in blended colours, and
+// where nothing is below it is blended over the white page.
 std::vector<Piece> VisiblePieces(std::vector<Piece> pieces, Paths& covered) {
+    struct Filter {
+        Piece piece;
+        Box box;
+    };
+    std::vector<Filter> filters;
+    Paths filtered;  // the union of the filters, which are kept apart
     std::vector<Piece> visible;
+    auto addBlend = [&](const Piece& f, Key under, bool underLine, Paths paths) {
+        const Key c = Blend(f.colour, under, f.alpha);
+        visible.push_back(
+            {c, f.line || underLine || IsLineWorkColour(RgbOf(c)), std::move(paths), 1});
+    };
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         Paths seen =
             covered.empty() ? it->paths : Boolean(ClipperLib::ctDifference, it->paths, covered);
-        if (!seen.empty()) visible.push_back({it->colour, it->line, std::move(seen)});
+        if (seen.empty()) continue;
+        if (it->alpha < 1) {
+            // Where an upper filter lies already, this one is left out.
+            Paths own = filtered.empty() ? seen : Boolean(ClipperLib::ctDifference, seen, filtered);
+            if (!own.empty()) {
+                filtered = filtered.empty() ? own : Boolean(ClipperLib::ctUnion, filtered, own);
+                const Box box = BoxOf(own);
+                filters.push_back({{it->colour, it->line, std::move(own), it->alpha}, box});
+            }
+            continue;
+        }
+        if (!filters.empty()) {
+            const Box box = BoxOf(seen);
+            for (const Filter& f : filters) {
+                if (!f.box.Overlaps(box, 0)) continue;
+                Paths under = Boolean(ClipperLib::ctIntersection, seen, f.piece.paths);
+                if (under.empty()) continue;
+                addBlend(f.piece, it->colour, it->line, std::move(under));
+                seen = Boolean(ClipperLib::ctDifference, seen, f.piece.paths);
+            }
+        }
+        if (!seen.empty()) visible.push_back({it->colour, it->line, std::move(seen), 1});
         covered =
             covered.empty() ? Union(it->paths) : Boolean(ClipperLib::ctUnion, covered, it->paths);
     }
+    for (const Filter& f : filters) {
+        Paths bare = covered.empty() ? f.piece.paths
+                                     : Boolean(ClipperLib::ctDifference, f.piece.paths, covered);
+        if (!bare.empty()) addBlend(f.piece, {255, 255, 255}, false, std::move(bare));
+    }
+    for (const Filter& f : filters)
+        covered = covered.empty() ? Union(f.piece.paths)
+                                  : Boolean(ClipperLib::ctUnion, covered, f.piece.paths);
     std::reverse(visible.begin(), visible.end());
     return visible;
 }

@@ -349,9 +349,10 @@ class Reader {
         }
         // The mean of the piecewise linear colour over 0..1.
         ParsedColor sum{{0, 0, 0}, 0};
+        // Weighted by opacity: a stop that hardly shows hardly colours the mean.
         auto add = [&](const ParsedColor& c, double w) {
-            sum.rgb.r += c.rgb.r * w, sum.rgb.g += c.rgb.g * w, sum.rgb.b += c.rgb.b * w;
-            sum.alpha += c.alpha * w;
+            sum.rgb.r += c.rgb.r * c.alpha * w, sum.rgb.g += c.rgb.g * c.alpha * w;
+            sum.rgb.b += c.rgb.b * c.alpha * w, sum.alpha += c.alpha * w;
         };
         add(stops.front().c, stops.front().offset);
         add(stops.back().c, 1 - stops.back().offset);
@@ -360,11 +361,13 @@ class Reader {
             add(stops[i - 1].c, w);
             add(stops[i].c, w);
         }
+        if (sum.alpha > 0)
+            sum.rgb = {sum.rgb.r / sum.alpha, sum.rgb.g / sum.alpha, sum.rgb.b / sum.alpha};
         return sum;
     }
 
-    std::optional<Rgb> Paint(const std::string& value, double paintOpacity, const Style& style,
-                             const pugi::xml_node& node) {
+    std::optional<ParsedColor> Paint(const std::string& value, double paintOpacity,
+                                     const Style& style, const pugi::xml_node& node) {
         std::string v = Trim(value);
         if (v.empty() || v == "none") return std::nullopt;
         std::optional<ParsedColor> c;
@@ -396,8 +399,7 @@ class Reader {
         if (!c) return std::nullopt;
         const double alpha = c->alpha * paintOpacity * style.opacity;
         if (alpha < kMinAlpha) return std::nullopt;
-        return Rgb{c->rgb.r * alpha + (1 - alpha), c->rgb.g * alpha + (1 - alpha),
-                   c->rgb.b * alpha + (1 - alpha)};
+        return ParsedColor{c->rgb, std::min(alpha, 1.0)};
     }
 
     void Walk(const pugi::xml_node& node, const Affine& ctm, const Style& parent, int depth) {
@@ -510,8 +512,10 @@ class Reader {
         Shape shape;
         shape.element = Describe(node);
         shape.fillRule = style.fillRule;
-        shape.fill = Paint(style.fill, style.fillOpacity, style, node);
-        shape.stroke = Paint(style.stroke, style.strokeOpacity, style, node);
+        if (auto fill = Paint(style.fill, style.fillOpacity, style, node))
+            shape.fill = fill->rgb, shape.fillAlpha = fill->alpha;
+        if (auto stroke = Paint(style.stroke, style.strokeOpacity, style, node))
+            shape.stroke = stroke->rgb, shape.strokeAlpha = stroke->alpha;
         shape.strokeWidth = LengthText(node, "stroke-width", style.strokeWidth, diag) * scale;
         if (!(shape.strokeWidth > 0)) shape.stroke.reset();
         shape.join = style.join;

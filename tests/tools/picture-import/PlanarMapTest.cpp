@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "tools/picture-import/Conform.h"
@@ -250,4 +251,21 @@ TEST(ConformBoundaries, AVertexBesideANeighboursEdgeIsSharedByBoth) {
     std::vector<Polygon*> two{&left, &far};
     ConformBoundaries(two, 0.05);
     EXPECT_EQ(left.outer.size(), 5u);
+}
+
+TEST(PlanarMap, TranslucentShapesBlendWithWhatLiesUnder) {
+    // Half-white over a red square and over the page: the part over the square turns pink,
+    // the rest pale grey-white; the square shows in full beside it.
+    auto map = MapOf(R"(<rect x='0' y='0' width='100' height='100' fill='#ff0000'/>
+                        <rect x='50' y='0' width='100' height='100' fill='#000080'
+                              fill-opacity='0.5'/>)");
+    std::map<std::string, double> areas;
+    for (auto& r : map.regions)
+        areas[std::to_string(int(std::lround(r.colour.r * 255))) + "," +
+              std::to_string(int(std::lround(r.colour.g * 255))) + "," +
+              std::to_string(int(std::lround(r.colour.b * 255)))] += r.area;
+    EXPECT_NEAR(areas["255,0,0"], 5000, 1e-6);
+    EXPECT_NEAR(areas["128,0,64"], 5000, 1e-6);     // over the red
+    EXPECT_NEAR(areas["128,128,192"], 5000, 1e-6);  // over the page
+    EXPECT_EQ(areas.size(), 3u);
 }

@@ -254,9 +254,10 @@ TEST(SvgReader, StyleCascadeAndPaints) {
     EXPECT_FALSE(art.shapes[4].stroke.has_value());
     ExpectRgb(art.shapes[5].fill, grey, "gradient average through href");
     ExpectRgb(art.shapes[6].fill, Hex(0xffa500), "paint fallback");
-    ExpectRgb(art.shapes[7].fill, grey, "half-transparent black over the page");
+    ExpectRgb(art.shapes[7].fill, Hex(0), "half-transparent black");
+    EXPECT_DOUBLE_EQ(art.shapes[7].fillAlpha, 0.5);
     EXPECT_FALSE(art.shapes[7].stroke.has_value());
-    ExpectRgb(art.shapes[8].fill, {0.75, 0.75, 0.75}, "group opacity multiplies");
+    EXPECT_DOUBLE_EQ(art.shapes[8].fillAlpha, 0.25);  // group opacity multiplies
     bool reportedRule = false;
     for (auto& s : art.skipped) reportedRule |= s.find("g > path") != std::string::npos;
     EXPECT_TRUE(reportedRule);
