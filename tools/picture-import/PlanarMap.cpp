@@ -162,7 +162,9 @@ std::vector<Piece> ShapePieces(const Artwork& art, const PlanarMapOptions& o) {
             p = Union(p, s.fillRule == FillRule::EvenOdd ? ClipperLib::pftEvenOdd
                                                          : ClipperLib::pftNonZero);
             if (!p.empty())
-                pieces.push_back({KeyOf(*s.fill), IsLineWorkColour(*s.fill), p, s.fillAlpha});
+                // A translucent dark fill is a shadow: its blend decides what it becomes.
+                pieces.push_back({KeyOf(*s.fill), IsLineWorkColour(*s.fill) && s.fillAlpha >= 1, p,
+                                  s.fillAlpha});
         }
         if (s.stroke) {
             const auto join = s.join == LineJoin::Round   ? ClipperLib::jtRound

@@ -254,11 +254,13 @@ TEST(ConformBoundaries, AVertexBesideANeighboursEdgeIsSharedByBoth) {
 }
 
 TEST(PlanarMap, TranslucentShapesBlendWithWhatLiesUnder) {
-    // Half-white over a red square and over the page: the part over the square turns pink,
-    // the rest pale grey-white; the square shows in full beside it.
+    // Half-transparent navy over a red square and over the page: purple over the square,
+    // pale blue beside it; the rest of the square shows as it is.
     auto map = MapOf(R"(<rect x='0' y='0' width='100' height='100' fill='#ff0000'/>
                         <rect x='50' y='0' width='100' height='100' fill='#000080'
-                              fill-opacity='0.5'/>)");
+                              fill-opacity='0.5'/>
+                        <rect x='500' y='0' width='100' height='100' fill='#000'
+                              fill-opacity='0.25'/>)");
     std::map<std::string, double> areas;
     for (auto& r : map.regions)
         areas[std::to_string(int(std::lround(r.colour.r * 255))) + "," +
@@ -267,5 +269,8 @@ TEST(PlanarMap, TranslucentShapesBlendWithWhatLiesUnder) {
     EXPECT_NEAR(areas["255,0,0"], 5000, 1e-6);
     EXPECT_NEAR(areas["128,0,64"], 5000, 1e-6);     // over the red
     EXPECT_NEAR(areas["128,128,192"], 5000, 1e-6);  // over the page
-    EXPECT_EQ(areas.size(), 3u);
+    // A faint black shadow is a paintable grey, not line work (and not the invisible grey).
+    EXPECT_NEAR(areas["192,192,192"], 10000, 1e-6);
+    EXPECT_TRUE(map.lineWork.empty());
+    EXPECT_EQ(areas.size(), 4u);
 }
