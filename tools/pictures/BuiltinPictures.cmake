@@ -6,6 +6,7 @@ set(TESSERA_ARTWORK_DIR /usr/share/openclipart/svg CACHE PATH
     "Where Debian's openclipart-svg keeps its artwork")
 set(streaming ${CMAKE_SOURCE_DIR}/resources/StreamingAssets)
 set(entries ${CMAKE_BINARY_DIR}/pictures)
+file(MAKE_DIRECTORY ${entries})
 
 set(have_clip_art TRUE)
 if(NOT EXISTS ${TESSERA_ARTWORK_DIR})
