@@ -1,0 +1,198 @@
+#include "tools/picture-import/ImportCommand.h"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/IdValidator.h"
+#include "tools/picture-import/ImportError.h"
+#include "tools/picture-import/PictureBuilder.h"
+#include "tools/picture-import/PlanarMap.h"
+#include "tools/picture-import/Preview.h"
+#include "tools/picture-import/SvgReader.h"
+
+namespace picture_import {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: picture-import ARTWORK.svg --id ID --out DIR [--category NAME ...] "
+    "[--max-colours N] [--entry FILE] [--no-preview]";
+
+struct Arguments {
+    std::filesystem::path artwork, out, entry;
+    std::string id;
+    std::vector<GraphCategory> categories;
+    int maxColours = 40;
+    bool previews = true;
+};
+
+// Nothing, with the reason in `error`, for a command line that cannot be run.
+std::optional<Arguments> Parse(const std::vector<std::string>& args, std::string& error) {
+    Arguments a;
+    bool haveArtwork = false, haveOut = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--id") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.id = *v;
+        } else if (arg == "--out") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.out = *v;
+            haveOut = true;
+        } else if (arg == "--category") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            auto c = ParseGraphCategory(*v);
+            if (!c || *c == GraphCategory::New || *c == GraphCategory::None) {
+                error = "unknown category \"" + *v + "\"";
+                return std::nullopt;
+            }
+            a.categories.push_back(*c);
+        } else if (arg == "--max-colours") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), a.maxColours);
+            if (ec != std::errc() || end != v->data() + v->size() || a.maxColours < 1) {
+                error = "--max-colours needs a whole number of at least 1, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--entry") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.entry = *v;
+        } else if (arg == "--no-preview") {
+            a.previews = false;
+        } else if (!arg.empty() && arg[0] == '-') {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        } else if (!haveArtwork) {
+            a.artwork = arg;
+            haveArtwork = true;
+        } else {
+            error = "more than one artwork given";
+            return std::nullopt;
+        }
+    }
+    if (!haveArtwork || a.id.empty() || !haveOut) {
+        error = "the artwork, --id and --out are required";
+        return std::nullopt;
+    }
+    // The id names files: the bundle "<ID>s" and the previews "<ID>@512".
+    if (!engine::IdValidator::IsValid(a.id) || !engine::IdValidator::IsValid(a.id + "@512")) {
+        error = "\"" + a.id + "\" is not a valid picture id";
+        return std::nullopt;
+    }
+    return a;
+}
+
+// Every output is written beside its target first; only when all are there do they replace
+// the targets, so a failure leaves the previous picture as it was.
+bool WriteAll(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
+              std::string& error) {
+    std::vector<std::filesystem::path> staged;
+    auto discard = [&]() {
+        std::error_code ignored;
+        for (auto& s : staged) std::filesystem::remove(s, ignored);
+    };
+    for (auto& [path, bytes] : files) {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        auto stage = path;
+        stage += ".importing";
+        if (ec || !engine::WriteFileAtomic(stage, bytes)) {
+            error = "cannot write " + path.string() + (ec ? ": " + ec.message() : "");
+            discard();
+            return false;
+        }
+        staged.push_back(stage);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::rename(staged[i], files[i].first, ec);
+        if (ec) {
+            error = "cannot write " + files[i].first.string() + ": " + ec.message();
+            discard();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path BundlePath(const std::filesystem::path& dir, const std::string& id) {
+    return dir / "android" / "svg" / "svg" / (id + "s");
+}
+std::filesystem::path PreviewPath(const std::filesystem::path& dir, const std::string& name) {
+    return dir / "android" / "svg" / "sprite" / name;
+}
+std::filesystem::path EntryPath(const std::filesystem::path& dir, const std::string& id) {
+    return dir / (id + ".json");
+}
+
+int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    auto a = Parse(args, error);
+    if (!a) {
+        err << "picture-import: " << error << "\n" << kUsage << "\n";
+        return 2;
+    }
+    const std::string name = a->artwork.string();
+    try {
+        const Artwork art = ReadSvgFile(a->artwork);
+        for (auto& s : art.skipped) err << "picture-import: " << name << ": skipped " << s << "\n";
+        PlanarMapOptions options;
+        options.maxColours = a->maxColours;
+        const PlanarMap map = BuildPlanarMap(art, options);
+        const Picture pic = BuildPicture(art, map, a->id, a->categories);
+        std::vector<std::pair<std::filesystem::path, std::string>> files = {
+            {BundlePath(a->out, a->id), pic.bundle}};
+        if (a->previews) {
+            PreviewRenderer previews;
+            for (const auto& [suffix, size] : {std::pair<std::string, int>{"@512", 512},
+                                               std::pair<std::string, int>{"", kPreviewSize}}) {
+                const std::string asset = a->id + suffix;
+                auto png = previews.RenderPng(pic.layers, size, error);
+                auto bundle = png ? PreviewBundle(asset, *png, size, error) : std::nullopt;
+                if (!bundle) {
+                    err << "picture-import: " << name << ": " << error << "\n";
+                    return 1;
+                }
+                files.push_back({PreviewPath(a->out, asset), std::move(*bundle)});
+            }
+        }
+        files.push_back({a->entry.empty() ? EntryPath(a->out, a->id) : a->entry, pic.entryJson});
+        if (!WriteAll(files, error)) {
+            err << "picture-import: " << name << ": " << error << "\n";
+            return 1;
+        }
+        out << a->id << ": " << pic.regions << " regions (" << pic.numberedRegions << " numbered), "
+            << pic.colours << " colours, " << pic.triangles << " triangles, "
+            << pic.colourLayers + pic.lineLayers << " layers (" << pic.colourLayers << " colour, "
+            << pic.lineLayers << " line)\n";
+        return 0;
+    } catch (const ImportError& e) {
+        err << "picture-import: " << name << ": " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int RunImportCommand(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return RunImport(args, std::cout, std::cerr);
+}
+
+}  // namespace picture_import

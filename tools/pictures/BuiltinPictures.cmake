@@ -1,0 +1,72 @@
+# Imports the built-in pictures listed in builtin-pictures.txt into resources/StreamingAssets
+# (bundles and previews in the packaged layout), their catalogue entries into
+# <build>/pictures, and writes the credits file. A picture is imported again only when its
+# artwork or the importer changed.
+set(TESSERA_ARTWORK_DIR /usr/share/openclipart/svg CACHE PATH
+    "Where Debian's openclipart-svg keeps its artwork")
+set(streaming ${CMAKE_SOURCE_DIR}/resources/StreamingAssets)
+set(entries ${CMAKE_BINARY_DIR}/pictures)
+file(MAKE_DIRECTORY ${entries})
+
+set(have_clip_art TRUE)
+if(NOT EXISTS ${TESSERA_ARTWORK_DIR})
+  message(WARNING "No artwork in ${TESSERA_ARTWORK_DIR} (scripts/deps installs openclipart-svg): "
+                  "only the generated built-in pictures are imported")
+  set(have_clip_art FALSE)
+endif()
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_CURRENT_LIST_DIR}/builtin-pictures.txt)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/builtin-pictures.txt lines)
+set(outputs)
+set(credits "Built-in pictures and where their artwork comes from\n\n")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#" OR line STREQUAL "")
+    continue()
+  endif()
+  string(REPLACE "|" ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 4)
+    message(FATAL_ERROR "builtin-pictures.txt: a line needs 4 fields: ${line}")
+  endif()
+  list(GET fields 0 id)
+  list(GET fields 1 artwork)
+  list(GET fields 2 categories)
+  list(GET fields 3 credit)
+  if(artwork MATCHES "^generated:(mandala|mosaic):([0-9]+)$")
+    # The project's own artwork, drawn from a seed by generate-artwork.
+    set(source ${entries}/${id}.svg)
+    add_custom_command(
+      OUTPUT ${source}
+      COMMAND generate-artwork ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${source}
+      DEPENDS generate-artwork
+      COMMENT "Generating artwork ${id}"
+      VERBATIM)
+  else()
+    if(NOT have_clip_art)
+      continue()
+    endif()
+    set(source ${TESSERA_ARTWORK_DIR}/${artwork})
+    if(NOT EXISTS ${source})
+      message(FATAL_ERROR "builtin-pictures.txt: ${id}: no artwork ${source}")
+    endif()
+  endif()
+  separate_arguments(categories UNIX_COMMAND "${categories}")
+  set(args)
+  foreach(c IN LISTS categories)
+    list(APPEND args --category ${c})
+  endforeach()
+  set(files ${streaming}/android/svg/svg/${id}s ${streaming}/android/svg/sprite/${id}@512
+            ${streaming}/android/svg/sprite/${id} ${entries}/${id}.json)
+  add_custom_command(
+    OUTPUT ${files}
+    COMMAND picture-import ${source} --id ${id} --out ${streaming} --entry ${entries}/${id}.json
+            ${args}
+    DEPENDS picture-import ${source}
+    COMMENT "Importing picture ${id}"
+    VERBATIM)
+  list(APPEND outputs ${files})
+  string(APPEND credits "${id}: ${credit} (${artwork})\n")
+endforeach()
+file(CONFIGURE OUTPUT ${streaming}/credits.txt CONTENT "${credits}" @ONLY)
+add_custom_target(builtin_pictures ALL DEPENDS ${outputs})
