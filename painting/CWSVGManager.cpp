@@ -16,14 +16,6 @@ namespace Calderwyn {
 using engine::Vector2;
 
 namespace {
-engine::GameObject* Stretched(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* go = engine::CreateUIObject(name, parent);
-    engine::RectTransform* rt = engine::RectOf(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return go;
-}
-
 engine::GameObject* NewLabel(engine::GameObject* parent, const std::string& name) {
     engine::GameObject* go = engine::CreateUIObject(name, parent);
     go->AddComponent<NumberLabel>();
@@ -36,8 +28,8 @@ void CWSVGManager::Awake() {
     ShareInstance = this;
     TargetRoot = engine::CreateUIObject("TargetRoot", gameObject());
     engine::RectOf(TargetRoot)->SetSizeDelta({2048, 2048});
-    GraphRoot = Stretched("GraphRoot", TargetRoot);
-    NumberParent = Stretched("NumberParent", TargetRoot);
+    GraphRoot = engine::CreateStretchedUIObject("GraphRoot", TargetRoot);
+    NumberParent = engine::CreateStretchedUIObject("NumberParent", TargetRoot);
     SetHooks();
     Init();
     ResetAll();

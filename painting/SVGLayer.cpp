@@ -4,22 +4,12 @@
 
 namespace Calderwyn {
 
-namespace {
-engine::GameObject* Stretched(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* go = engine::CreateUIObject(name, parent);
-    engine::RectTransform* rt = engine::RectOf(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return go;
-}
-}  // namespace
-
 SVGLayer* SVGLayer::Make(engine::GameObject* parent, const std::string& name, int maskCount) {
-    engine::GameObject* go = Stretched(name, parent);
+    engine::GameObject* go = engine::CreateStretchedUIObject(name, parent);
     go->SetActive(false);
     auto* layer = go->AddComponent<SVGLayer>();
-    layer->sVGImage = Stretched("SVGImage", go)->AddComponent<CWSVGIMAGE>();
-    layer->MaskRoot = Stretched("MaskRoot", go);
+    layer->sVGImage = engine::CreateStretchedUIObject("SVGImage", go)->AddComponent<CWSVGIMAGE>();
+    layer->MaskRoot = engine::CreateStretchedUIObject("MaskRoot", go);
     layer->HighLightMask = layer->NewMask("HighLightMask", go);
     layer->HighLightMask->kind = CWSVGMask::Kind::Highlight;
     layer->FillColorMask = layer->NewMask("FillColorMask", go);
@@ -32,7 +22,7 @@ SVGLayer* SVGLayer::Make(engine::GameObject* parent, const std::string& name, in
 }
 
 CWSVGMask* SVGLayer::NewMask(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* go = Stretched(name, parent);
+    engine::GameObject* go = engine::CreateStretchedUIObject(name, parent);
     auto* mask = go->AddComponent<CWSVGMask>();
     mask->raycastTarget = false;
     go->SetActive(false);

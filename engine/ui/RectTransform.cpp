@@ -12,6 +12,14 @@ GameObject* CreateUIObject(std::string name, GameObject* parent) {
     return o;
 }
 
+GameObject* CreateStretchedUIObject(std::string name, GameObject* parent) {
+    GameObject* o = CreateUIObject(std::move(name), parent);
+    RectTransform* rt = RectOf(o);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    return o;
+}
+
 RectTransform* RectOf(const GameObject* object) {
     return object ? object->GetComponent<RectTransform>() : nullptr;
 }

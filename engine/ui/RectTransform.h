@@ -111,6 +111,8 @@ class RectTransform final : public Component {
 
 // A new active object with a rect transform.
 GameObject* CreateUIObject(std::string name, GameObject* parent = nullptr);
+// The same, stretched over its parent's whole rectangle.
+GameObject* CreateStretchedUIObject(std::string name, GameObject* parent);
 RectTransform* RectOf(const GameObject* object);
 RectTransform* RectOf(const Component* component);
 

@@ -8,19 +8,13 @@
 
 namespace {
 
-engine::GameObject* Stretched(const std::string& name, engine::GameObject* parent) {
-    engine::GameObject* go = engine::CreateUIObject(name, parent);
-    engine::RectTransform* rt = engine::RectOf(go);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return go;
-}
-
 engine::GameObject* BuildGameManager(engine::GameObject* parent) {
-    engine::GameObject* root = Stretched("GameManager", parent);
-    auto* panel = Stretched("GamePanel", root)->AddComponent<GamePanel>();
-    Stretched("CWSVGManager", panel->gameObject())->AddComponent<Calderwyn::CWSVGManager>();
-    auto* bar = Stretched("UBtnScroll", panel->gameObject())->AddComponent<UBtnScroll>();
+    engine::GameObject* root = engine::CreateStretchedUIObject("GameManager", parent);
+    auto* panel = engine::CreateStretchedUIObject("GamePanel", root)->AddComponent<GamePanel>();
+    engine::CreateStretchedUIObject("CWSVGManager", panel->gameObject())
+        ->AddComponent<Calderwyn::CWSVGManager>();
+    auto* bar = engine::CreateStretchedUIObject("UBtnScroll", panel->gameObject())
+                    ->AddComponent<UBtnScroll>();
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(bar);
     // The bar mirrors the controller's palette slots.
