@@ -19,6 +19,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${CMAKE_CURRENT_LIST_DIR}/builtin-pictures.txt)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/builtin-pictures.txt lines)
 set(outputs)
+set(entry_files)
 set(credits "Built-in pictures and where their artwork comes from\n\n")
 foreach(line IN LISTS lines)
   if(line MATCHES "^#" OR line STREQUAL "")
@@ -66,7 +67,20 @@ foreach(line IN LISTS lines)
     COMMENT "Importing picture ${id}"
     VERBATIM)
   list(APPEND outputs ${files})
+  list(APPEND entry_files ${entries}/${id}.json)
   string(APPEND credits "${id}: ${credit} (${artwork})\n")
 endforeach()
 file(CONFIGURE OUTPUT ${streaming}/credits.txt CONTENT "${credits}" @ONLY)
-add_custom_target(builtin_pictures ALL DEPENDS ${outputs})
+
+# The built-in default catalogue lists every imported picture.
+set(catalogue ${CMAKE_SOURCE_DIR}/resources/Resources/Configure/DefaultVersion.json)
+list(JOIN entry_files "\n" entry_lines)
+file(CONFIGURE OUTPUT ${entries}/catalogue-entries.txt CONTENT "${entry_lines}\n" @ONLY)
+add_custom_command(
+  OUTPUT ${catalogue}
+  COMMAND ${CMAKE_COMMAND} -DLIST=${entries}/catalogue-entries.txt -DOUT=${catalogue} -P
+          ${CMAKE_CURRENT_LIST_DIR}/WriteCatalogue.cmake
+  DEPENDS ${entry_files} ${entries}/catalogue-entries.txt ${CMAKE_CURRENT_LIST_DIR}/WriteCatalogue.cmake
+  COMMENT "Writing the built-in catalogue"
+  VERBATIM)
+add_custom_target(builtin_pictures ALL DEPENDS ${outputs} ${catalogue})
