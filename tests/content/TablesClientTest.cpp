@@ -147,10 +147,13 @@ TEST_F(TablesClientTest, UnappliedBodiesKeepTheirVersions) {
     // Bodies that arrive but do not parse, or that the taker refuses.
     for (auto& body : kBodies) server.Put(body, "not json");
     TKGameManager::AddL2LanguageSourceData = nullptr;  // no localisation package yet
+    const auto builtinThemes = DataManager::ThemeManager;
+    const auto themeCount = builtinThemes->ListTheme.size();
     MakeAll();
     Settle();
     EXPECT_EQ(Local(), (Versions{100000, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(DataManager::ThemeManager->ListTheme.size(), 0u);
+    EXPECT_EQ(DataManager::ThemeManager, builtinThemes) << "the built-in themes stay";
+    EXPECT_EQ(DataManager::ThemeManager->ListTheme.size(), themeCount);
 }
 
 TEST_F(TablesClientTest, NoBasePathSendsNothingAndTheConfigSetsThePaths) {

@@ -83,4 +83,36 @@ add_custom_command(
   DEPENDS ${entry_files} ${entries}/catalogue-entries.txt ${CMAKE_CURRENT_LIST_DIR}/WriteCatalogue.cmake
   COMMENT "Writing the built-in catalogue"
   VERBATIM)
-add_custom_target(builtin_pictures ALL DEPENDS ${outputs} ${catalogue})
+
+# The theme table names its pictures by id; their entries come from the import.
+set(themes ${CMAKE_SOURCE_DIR}/resources/Resources/Configure/DefaultTheme.json)
+add_custom_command(
+  OUTPUT ${themes}
+  COMMAND ${CMAKE_COMMAND} -DENTRIES=${entries} -DIN=${CMAKE_CURRENT_LIST_DIR}/DefaultTheme.json.in
+          -DOUT=${themes} -P ${CMAKE_CURRENT_LIST_DIR}/WriteTheme.cmake
+  DEPENDS ${entry_files} ${CMAKE_CURRENT_LIST_DIR}/DefaultTheme.json.in
+          ${CMAKE_CURRENT_LIST_DIR}/WriteTheme.cmake
+  COMMENT "Writing the built-in themes"
+  VERBATIM)
+
+# A theme's cover is fetched like a picture's preview, under the theme's id: the preview of one
+# of its pictures.
+set(covers)
+foreach(pair IN ITEMS theme_garden:builtin_flower_butterfly theme_patterns:builtin_mandala_12)
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 theme)
+  list(GET pair 1 picture)
+  set(preview ${streaming}/android/svg/sprite/${picture})
+  if(NOT preview IN_LIST outputs)
+    continue()
+  endif()
+  set(cover ${streaming}/android/svg/sprite/${theme})
+  add_custom_command(
+    OUTPUT ${cover}
+    COMMAND ${CMAKE_COMMAND} -E copy ${preview} ${cover}
+    DEPENDS ${preview}
+    COMMENT "Theme cover ${theme}"
+    VERBATIM)
+  list(APPEND covers ${cover})
+endforeach()
+add_custom_target(builtin_pictures ALL DEPENDS ${outputs} ${catalogue} ${themes} ${covers})
