@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "data/DataManager.h"
 #include "engine/storage/Paths.h"
@@ -64,6 +65,35 @@ TEST(BuiltinTables, NameOnlyPackagedPictures) {
         if (b.bannerType == TopBannerType::Editor) {
             EXPECT_TRUE(HasPicture(b.ImageUrl)) << b.ImageUrl;
             EXPECT_TRUE(listed.count(b.StringHelper)) << b.StringHelper;
+        }
+    }
+}
+
+// Daily pictures are packaged for every day of the built-in years: on the last day of a year
+// and the first of the next, the month and the one before it open pictures the game ships.
+TEST(BuiltinTables, DailyPicturesForTheCurrentAndPreviousMonth) {
+    DataHarness h;
+    if (!HasPicture("builtin_mandala_7")) GTEST_SKIP() << "the built-in pictures were not imported";
+    for (auto [y, m, d] : {std::tuple{2026, 12, 31}, {2027, 1, 1}, {2027, 3, 1}}) {
+        h.wall().SetUnix(engine::WallClock::FromLocal(y, m, d, 12));
+        SCOPED_TRACE(std::to_string(y * 10000 + m * 100 + d));
+        auto today = DataManager::GetTodayMonthDaily();
+        ASSERT_TRUE(today);
+        EXPECT_TRUE(DataManager::MDData->IsCurrentMonth(*today));
+        EXPECT_EQ(DataManager::MDData->GetCurrentMonthDay(), d);
+        const int py = m == 1 ? y - 1 : y, pm = m == 1 ? 12 : m - 1;
+        auto previous = DataManager::MDData->GetMonthDaily(py, pm);
+        ASSERT_TRUE(previous);
+        for (const DMonthDaily* month : {today.get(), previous.get()}) {
+            ASSERT_EQ(month->GetListGraphCount(), month->Day);
+            for (int i = 0; i < month->Day; ++i) {
+                const auto& g = month->GetGraphData(i);
+                EXPECT_EQ(g->GraphID, month->Year + (month->Month.size() < 2 ? "0" : "") +
+                                          month->Month + (i < 9 ? "0" : "") +
+                                          std::to_string(i + 1));
+                EXPECT_TRUE(HasPicture(g->GraphID)) << g->GraphID;
+                EXPECT_FALSE(DataManager::IsMonthDailyImageNeedAds(g->GraphID)) << g->GraphID;
+            }
         }
     }
 }

@@ -115,4 +115,16 @@ foreach(pair IN ITEMS theme_garden:builtin_flower_butterfly theme_patterns:built
     VERBATIM)
   list(APPEND covers ${cover})
 endforeach()
-add_custom_target(builtin_pictures ALL DEPENDS ${outputs} ${catalogue} ${themes} ${covers})
+
+# The built-in calendar of daily pictures, for the years the game is expected to be played
+# before the content server sends its own.
+set(TESSERA_DAILY_YEARS 2026 2027 CACHE STRING "Years of the built-in daily pictures")
+set(daily ${CMAKE_SOURCE_DIR}/resources/Resources/Configure/DefaultMonthDaily.json)
+add_custom_command(
+  OUTPUT ${daily}
+  COMMAND ${CMAKE_COMMAND} -DLIST=${entries}/catalogue-entries.txt -DSTREAMING=${streaming}
+          "-DYEARS=${TESSERA_DAILY_YEARS}" -DOUT=${daily} -P ${CMAKE_CURRENT_LIST_DIR}/WriteDaily.cmake
+  DEPENDS ${entry_files} ${entries}/catalogue-entries.txt ${CMAKE_CURRENT_LIST_DIR}/WriteDaily.cmake
+  COMMENT "Writing the built-in daily pictures"
+  VERBATIM)
+add_custom_target(builtin_pictures ALL DEPENDS ${outputs} ${catalogue} ${themes} ${covers} ${daily})
