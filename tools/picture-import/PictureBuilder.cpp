@@ -1,5 +1,6 @@
 #include "tools/picture-import/PictureBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/CGraphData.h"
@@ -90,7 +91,7 @@ engine::SpritePayload ToPayload(const Layer& layer, double width, double height)
 }  // namespace
 
 Picture BuildPicture(const Artwork& art, const PlanarMap& map, const std::string& id,
-                     const std::vector<GraphCategory>& categories) {
+                     const std::vector<GraphCategory>& categories, const Background* background) {
     Picture pic;
     std::vector<Layer> colourLayers, lineLayers;
     LayerSet colour("", colourLayers), outlines("l", lineLayers);
@@ -124,6 +125,22 @@ Picture BuildPicture(const Artwork& art, const PlanarMap& map, const std::string
                 throw ImportError("layer " + l.name, "the bundle writer refused the sprite");
             pic.triangles += static_cast<int>(l.mesh.triangles.size() / 3);
         }
+    if (background) {
+        // The square the artwork was letterboxed into, centred on the layers' pivot.
+        const float half = float(std::max(art.width, art.height) / 2 / kPixelsPerUnit);
+        const float s = float(background->size);
+        engine::SpritePayload bg;
+        bg.rect = {0, 0, s, s};
+        bg.pivot = {s / 2, s / 2};
+        bg.pixelsPerUnit = s / (2 * half);
+        bg.boundsExtents = {half, half};
+        bg.vertices = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        bg.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        bg.triangles = {0, 1, 2, 2, 3, 0};
+        bg.textureName = "bg_texture";
+        if (!writer.AddSprite("bg", bg) || !writer.AddTexture(bg.textureName, background->png))
+            throw ImportError("background", "the bundle writer refused the background picture");
+    }
     auto bytes = writer.ToMemory();
     if (!bytes) throw ImportError("", "the bundle could not be written");
     pic.bundle = std::move(*bytes);

@@ -57,13 +57,20 @@ foreach(line IN LISTS lines)
   foreach(c IN LISTS categories)
     list(APPEND args --category ${c})
   endforeach()
+  # A picture can carry a full-colour background picture of its own size.
+  set(background ${CMAKE_CURRENT_LIST_DIR}/backgrounds/${id}.svg)
+  if(EXISTS ${background})
+    list(APPEND args --background ${background})
+  else()
+    set(background)
+  endif()
   set(files ${streaming}/android/svg/svg/${id}s ${streaming}/android/svg/sprite/${id}@512
             ${streaming}/android/svg/sprite/${id} ${entries}/${id}.json)
   add_custom_command(
     OUTPUT ${files}
     COMMAND picture-import ${source} --id ${id} --out ${streaming} --entry ${entries}/${id}.json
             ${args}
-    DEPENDS picture-import ${source}
+    DEPENDS picture-import ${source} ${background}
     COMMENT "Importing picture ${id}"
     VERBATIM)
   list(APPEND outputs ${files})
