@@ -60,8 +60,9 @@ TEST(BuiltinTables, NameOnlyPackagedPictures) {
 
     ASSERT_FALSE(DataManager::TData->ListTopBanner.empty());
     for (const auto& b : DataManager::TData->ListTopBanner) {
-        if (b.bannerType == TopBannerType::Theme)
+        if (b.bannerType == TopBannerType::Theme) {
             EXPECT_TRUE(themes.count(b.ImageUrl)) << b.ImageUrl;
+        }
         if (b.bannerType == TopBannerType::Editor) {
             EXPECT_TRUE(HasPicture(b.ImageUrl)) << b.ImageUrl;
             EXPECT_TRUE(listed.count(b.StringHelper)) << b.StringHelper;
