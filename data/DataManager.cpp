@@ -58,8 +58,11 @@ void DataManager::LoadData() {
 
     recommendGraphData =
         LoadTable<RecommendGraphData>("RecommendGraph", Prefs().GetString("RecommendGraph"));
-    MDData = LoadTable<MonthDailyData>(
-        "MonthDaily", ConfigFileManager::LoadText("MonthDaily.json", "MonthDaily").value_or(""));
+    // Until the content server has sent a calendar, the game shows its built-in one.
+    std::string month = ConfigFileManager::LoadText("MonthDaily.json", "MonthDaily").value_or("");
+    if (month.empty())
+        month = engine::Resources::LoadText("Configure/DefaultMonthDaily").value_or("");
+    MDData = LoadTable<MonthDailyData>("MonthDaily", month);
     SMDData = LoadTable<SMonthDaily>("SMonthDaily", Prefs().GetString("SMonthDaily"));
 
     version = Prefs().GetInt("version", 100000);

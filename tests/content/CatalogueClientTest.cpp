@@ -1,6 +1,8 @@
 // The catalogue's version check and delta chain against the loopback host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "engine/log/Log.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -14,6 +16,13 @@ namespace {
 Strings Ids() {
     Strings ids;
     for (auto& e : DataManager::CData->ListAllData) ids.push_back(e->GraphID);
+    return ids;
+}
+// The ids the server added: the built-in catalogue is there before any delta.
+Strings Served(const Strings& builtin) {
+    Strings ids;
+    for (auto& id : Ids())
+        if (std::find(builtin.begin(), builtin.end(), id) == builtin.end()) ids.push_back(id);
     return ids;
 }
 int StoredVersion() {
@@ -56,12 +65,15 @@ TEST_F(ContentClientTest, OneDeltaIsMergedBeforeItsVersionIsStored) {
         }));
     TKGameManager::NotifyS3UpdateReceived = [&] { ++notified; };
     engine::LogCapture log;
+    const Strings builtin = Ids();
     Make();
     Settle();
     EXPECT_EQ(Asked("/stack/"), Strings{"/stack/v100003"});
     EXPECT_EQ(DataManager::version, 100003);
     EXPECT_EQ(StoredVersion(), 100003);
-    EXPECT_EQ(Ids(), (Strings{"srv_a", "srv_b"})) << "the id with a path in it is dropped";
+    EXPECT_EQ(Served(builtin), (Strings{"srv_a", "srv_b"}))
+        << "the id with a path in it is dropped";
+    EXPECT_EQ(Ids().size(), builtin.size() + 2) << "the built-in entries stay";
     EXPECT_TRUE(log.Contains("../evil"));
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(notified, 1);
@@ -81,6 +93,7 @@ TEST_F(ContentClientTest, AFailedDeltaKeepsTheVersionAndIsAskedForAgain) {
                                {"AccessDenied body", "100003", Mode::Denied},
                                {"dropped connection", "100003", Mode::Drop},
                                {"time-out", "100003", Mode::Slow}};
+    const Strings builtin = Ids();
     for (auto& c : cases) {
         server.Put("/version", c.version);
         server.SetMode("/stack/v" + c.version, c.mode);
@@ -90,7 +103,7 @@ TEST_F(ContentClientTest, AFailedDeltaKeepsTheVersionAndIsAskedForAgain) {
         EXPECT_EQ(Asked("/stack/"), Strings{"/stack/v" + c.version}) << c.what;
         EXPECT_EQ(DataManager::version, 100000) << c.what;
         EXPECT_EQ(StoredVersion(), -1) << c.what;
-        EXPECT_TRUE(Ids().empty()) << c.what;
+        EXPECT_EQ(Ids(), builtin) << c.what;
         // The next check past the refresh interval asks for the same delta again.
         h.wall().Advance(20);
         manager->ServerReflashVersion();
@@ -137,6 +150,7 @@ TEST_F(ContentClientTest, VersionFileErrorsAndAccessDenied) {
 
 TEST_F(ContentClientTest, ALaterCheckRaisesTheDeltaChain) {
     server.SetMode("/stack/v100003", Mode::Hold);
+    const Strings builtin = Ids();
     Make();
     ASSERT_TRUE(StepUntil([&] { return server.WasAsked("/stack/v100003"); }));
     // The server moves on while the first delta is still on its way.
@@ -149,7 +163,8 @@ TEST_F(ContentClientTest, ALaterCheckRaisesTheDeltaChain) {
     EXPECT_EQ(Asked("/stack/"), (Strings{"/stack/v100003", "/stack/v100004"}));
     EXPECT_EQ(Asked("/version"), (Strings{"/version", "/version"}));
     EXPECT_EQ(DataManager::version, 100004);
-    EXPECT_EQ(Ids(), (Strings{"srv_a", "srv_c"})) << "the second delta deletes srv_b";
+    EXPECT_EQ(Served(builtin), (Strings{"srv_a", "srv_c"})) << "the second delta deletes srv_b";
+    EXPECT_EQ(Ids().size(), builtin.size() + 2) << "the built-in entries stay";
 }
 
 TEST_F(ContentClientTest, TheCatalogueIsCheckedAtMostEveryTwentySeconds) {

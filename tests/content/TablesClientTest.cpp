@@ -116,6 +116,12 @@ TEST_F(TablesClientTest, FailedBodiesKeepEveryLocalVersionAndTable) {
         const Versions before = Local();
         auto theme = DataManager::ThemeManager;
         auto banner = DataManager::TData;
+        auto catalogue = [] {
+            std::vector<std::string> ids;
+            for (auto& e : DataManager::CData->ListAllData) ids.push_back(e->GraphID);
+            return ids;
+        };
+        const auto entries = catalogue();
         // The host's listen queue is short: a connection beyond it is tried again after a
         // second, so only the late answers get a time limit that short.
         MakeAll()->settings.RequestTimeout = mode == Mode::Slow ? 1.0 : 5.0;
@@ -130,7 +136,7 @@ TEST_F(TablesClientTest, FailedBodiesKeepEveryLocalVersionAndTable) {
         EXPECT_EQ(Local(), before) << static_cast<int>(mode);
         EXPECT_EQ(DataManager::ThemeManager, theme);
         EXPECT_EQ(DataManager::TData, banner);
-        EXPECT_TRUE(DataManager::CData->ListAllData.empty());
+        EXPECT_EQ(catalogue(), entries) << "the built-in catalogue stays as it was";
         EXPECT_TRUE(lanBodies.empty());
         EXPECT_TRUE(terms.empty());
         EXPECT_EQ(engine::Engine::Get().Prefs().GetInt("version", -1), -1);
@@ -141,10 +147,13 @@ TEST_F(TablesClientTest, UnappliedBodiesKeepTheirVersions) {
     // Bodies that arrive but do not parse, or that the taker refuses.
     for (auto& body : kBodies) server.Put(body, "not json");
     TKGameManager::AddL2LanguageSourceData = nullptr;  // no localisation package yet
+    const auto builtinThemes = DataManager::ThemeManager;
+    const auto themeCount = builtinThemes->ListTheme.size();
     MakeAll();
     Settle();
     EXPECT_EQ(Local(), (Versions{100000, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(DataManager::ThemeManager->ListTheme.size(), 0u);
+    EXPECT_EQ(DataManager::ThemeManager, builtinThemes) << "the built-in themes stay";
+    EXPECT_EQ(DataManager::ThemeManager->ListTheme.size(), themeCount);
 }
 
 TEST_F(TablesClientTest, NoBasePathSendsNothingAndTheConfigSetsThePaths) {

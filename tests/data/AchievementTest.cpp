@@ -224,7 +224,8 @@ TEST(AchievementRouting, LastDailyPictureOfAMonthCountsTheMonthOnce) {
         entry->GraphID = id;
         month->ListGraph.push_back(entry);
     }
-    DataManager::MDData->ListData.push_back(month);
+    // The month alone in the calendar, in place of the built-in one of the same date.
+    DataManager::MDData->ListData = {month};
 
     AchievementRecordManager m;
     auto complete = [&](const char* id) {

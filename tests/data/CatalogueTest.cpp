@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "tests/data/DataTestSupport.h"
 
 using namespace engine;
@@ -87,6 +88,11 @@ TEST(Catalogue, RecommendedBatchesAreTakenInOrder) {
         batch->AddGraph(Entry(id));
         batches->ListGraph.push_back(batch);
     }
+    // The batches come after the built-in catalogue.
+    auto expected = Ids(DataManager::CData->ListAllData);
+    ASSERT_FALSE(expected.empty());
+    const std::size_t first = expected.size();
+    expected.insert(expected.end(), {"r1", "r2", "r3"});
     DataManager::ReplaceRecommendGraphData(batches);
     EXPECT_EQ(DataManager::GetRecommendGraphData(3), nullptr);
     for (int i = 1; i <= 3; ++i) {
@@ -94,9 +100,10 @@ TEST(Catalogue, RecommendedBatchesAreTakenInOrder) {
         EXPECT_EQ(DataManager::GetTodayRecommendGraphCount(), i);
     }
     EXPECT_FALSE(DataManager::AddRecommendGraphToCDTata());
-    EXPECT_EQ(Ids(DataManager::CData->ListAllData), (std::vector<std::string>{"r1", "r2", "r3"}));
-    EXPECT_TRUE(DataManager::CData->ListAllData[0]->Recommend);
-    EXPECT_EQ(DataManager::CData->ListAllData[0], batches->ListGraph[0]->ListGraph[0]);
+    EXPECT_EQ(Ids(DataManager::CData->ListAllData), expected);
+    EXPECT_FALSE(DataManager::CData->ListAllData[first - 1]->Recommend);
+    EXPECT_TRUE(DataManager::CData->ListAllData[first]->Recommend);
+    EXPECT_EQ(DataManager::CData->ListAllData[first], batches->ListGraph[0]->ListGraph[0]);
 }
 
 TEST(Catalogue, CompletedInRangeIncludesBothEndSeconds) {
@@ -121,6 +128,9 @@ TEST(Catalogue, CompletedInRangeIncludesBothEndSeconds) {
 
 TEST(Catalogue, UnreadableStoredCatalogueFallsBackAndRefetches) {
     DataHarness h;
+    const auto builtin = MainGraphData::FromJson(
+        engine::Resources::LoadText("Configure/DefaultVersion").value_or(""));
+    ASSERT_TRUE(builtin && !builtin->ListAllData.empty());
     auto entry = Entry("kept");
     DataManager::CData->ListAllData = {entry};
     DataManager::SaveCData();
@@ -145,7 +155,8 @@ TEST(Catalogue, UnreadableStoredCatalogueFallsBackAndRefetches) {
         std::filesystem::remove(file.string() + ".corrupt");
         LogCapture log;
         ASSERT_NO_THROW(h.RestartGame()) << c.what;
-        EXPECT_TRUE(DataManager::CData->ListAllData.empty()) << c.what << ": the built-in default";
+        EXPECT_EQ(Ids(DataManager::CData->ListAllData), Ids(builtin->ListAllData))
+            << c.what << ": the built-in default";
         EXPECT_EQ(DataManager::version, 100000) << c.what << ": so the deltas are fetched again";
         EXPECT_EQ(h.prefs().GetInt("version"), 100000) << c.what;
         EXPECT_EQ(ReadFile(file.string() + ".corrupt"), c.bytes) << c.what << ": set aside";

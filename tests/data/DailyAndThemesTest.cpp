@@ -122,6 +122,9 @@ TEST(Daily, ACompletionListenerMayChangeTheRecords) {
 TEST(Daily, ServerCalendarUpdateNeedsAndTestDay) {
     DataHarness h;
     h.wall().SetUnix(Noon(2026, 3, 15));
+    EXPECT_FALSE(DataManager::MDData->NeedUpdateFromServer())
+        << "the built-in calendar covers today";
+    DataManager::MDData->ListData.clear();
     EXPECT_TRUE(DataManager::MDData->NeedUpdateFromServer()) << "an empty calendar";
     EXPECT_FALSE(DataManager::MonthDaily_RequestServerData("{broken"));
     DataManager::MDData->tempDay = 31;

@@ -20,10 +20,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: picture-import ARTWORK.svg --id ID --out DIR [--category NAME ...] "
-    "[--max-colours N] [--entry FILE] [--no-preview]";
+    "[--max-colours N] [--entry FILE] [--background ARTWORK.svg] [--no-preview]";
 
 struct Arguments {
-    std::filesystem::path artwork, out, entry;
+    std::filesystem::path artwork, out, entry, background;
     std::string id;
     std::vector<GraphCategory> categories;
     int maxColours = 40;
@@ -73,6 +73,10 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, std::string
             auto v = value();
             if (!v) return std::nullopt;
             a.entry = *v;
+        } else if (arg == "--background") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            a.background = *v;
         } else if (arg == "--no-preview") {
             a.previews = false;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -157,7 +161,22 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         PlanarMapOptions options;
         options.maxColours = a->maxColours;
         const PlanarMap map = BuildPlanarMap(art, options);
-        const Picture pic = BuildPicture(art, map, a->id, a->categories);
+        std::optional<Background> background;
+        if (!a->background.empty()) {
+            // The background artwork is drawn whole, in full colour, behind the regions.
+            const std::string bgName = a->background.string();
+            const Artwork bgArt = ReadSvgFile(a->background);
+            if (bgArt.width != art.width || bgArt.height != art.height)
+                throw ImportError("", "the background " + bgName + " is not the artwork's size");
+            const Picture bgPic =
+                BuildPicture(bgArt, BuildPlanarMap(bgArt, options), a->id, a->categories);
+            PreviewRenderer renderer;
+            auto png = renderer.RenderPng(bgPic.layers, kPreviewSize, error);
+            if (!png) throw ImportError("background " + bgName, error);
+            background = Background{std::move(*png), kPreviewSize};
+        }
+        const Picture pic =
+            BuildPicture(art, map, a->id, a->categories, background ? &*background : nullptr);
         std::vector<std::pair<std::filesystem::path, std::string>> files = {
             {BundlePath(a->out, a->id), pic.bundle}};
         if (a->previews) {

@@ -1,10 +1,12 @@
 #include "tools/picture-import/PictureBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/CGraphData.h"
 #include "engine/bundle/BundleWriter.h"
 #include "tools/picture-import/ImportError.h"
+#include "tools/picture-import/LabelRoom.h"
 #include "tools/picture-import/Tessellator.h"
 
 namespace picture_import {
@@ -28,11 +30,13 @@ class LayerSet {
     LayerSet(std::string prefix, std::vector<Layer>& out) : prefix_(std::move(prefix)), out_(out) {}
 
     // One polygon's mesh, whole, in the current layer or a new one when it would not fit.
-    void Add(const Polygon& polygon, Rgb colour, const std::string& what) {
+    // Of a numbered region, pieces too small to hold a number become black line work. True
+    // when a numbered piece is left.
+    bool Add(const Polygon& polygon, Rgb colour, const std::string& what, bool numbered = false) {
         Mesh mesh;
         std::string error;
         if (!Tessellate(polygon, mesh, error)) throw ImportError(what, error);
-        if (mesh.triangles.empty()) return;
+        if (mesh.triangles.empty()) return false;
         if (mesh.vertices.size() > kMaxLayerVertices)
             throw ImportError(what, "a single region needs more than " +
                                         std::to_string(kMaxLayerVertices) + " vertices");
@@ -44,8 +48,15 @@ class LayerSet {
         Layer& l = out_[current_];
         const auto base = static_cast<std::uint32_t>(l.mesh.vertices.size());
         l.mesh.vertices.insert(l.mesh.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-        l.colours.insert(l.colours.end(), mesh.vertices.size(), ToColor32(colour));
+        std::vector<bool> roomless(mesh.vertices.size(), false);
+        if (numbered) roomless = PiecesWithoutLabelRoom(mesh);
+        bool kept = false;
+        for (bool r : roomless) {
+            l.colours.push_back(r ? engine::Color32{0, 0, 0, 255} : ToColor32(colour));
+            kept = kept || !r;
+        }
         for (auto i : mesh.triangles) l.mesh.triangles.push_back(base + i);
+        return kept;
     }
     int count() const { return count_; }
 
@@ -80,7 +91,7 @@ engine::SpritePayload ToPayload(const Layer& layer, double width, double height)
 }  // namespace
 
 Picture BuildPicture(const Artwork& art, const PlanarMap& map, const std::string& id,
-                     const std::vector<GraphCategory>& categories) {
+                     const std::vector<GraphCategory>& categories, const Background* background) {
     Picture pic;
     std::vector<Layer> colourLayers, lineLayers;
     LayerSet colour("", colourLayers), outlines("l", lineLayers);
@@ -89,9 +100,10 @@ Picture BuildPicture(const Artwork& art, const PlanarMap& map, const std::string
     for (auto& p : map.boundary) colour.Add(p, boundaryGrey, "canvas boundary");
     for (std::size_t i = 0; i < map.regions.size(); ++i) {
         const Region& r = map.regions[i];
-        colour.Add(r.shape, r.colour, "region " + std::to_string(i));
+        const bool white = ToColor32(r.colour) == engine::Color32{255, 255, 255, 255};
+        const bool kept = colour.Add(r.shape, r.colour, "region " + std::to_string(i), !white);
         ++pic.regions;
-        if (!(ToColor32(r.colour) == engine::Color32{255, 255, 255, 255})) ++pic.numberedRegions;
+        if (!white && kept) ++pic.numberedRegions;
     }
     if (pic.numberedRegions == 0)
         throw ImportError("",
@@ -113,6 +125,22 @@ Picture BuildPicture(const Artwork& art, const PlanarMap& map, const std::string
                 throw ImportError("layer " + l.name, "the bundle writer refused the sprite");
             pic.triangles += static_cast<int>(l.mesh.triangles.size() / 3);
         }
+    if (background) {
+        // The square the artwork was letterboxed into, centred on the layers' pivot.
+        const float half = float(std::max(art.width, art.height) / 2 / kPixelsPerUnit);
+        const float s = float(background->size);
+        engine::SpritePayload bg;
+        bg.rect = {0, 0, s, s};
+        bg.pivot = {s / 2, s / 2};
+        bg.pixelsPerUnit = s / (2 * half);
+        bg.boundsExtents = {half, half};
+        bg.vertices = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        bg.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        bg.triangles = {0, 1, 2, 2, 3, 0};
+        bg.textureName = "bg_texture";
+        if (!writer.AddSprite("bg", bg) || !writer.AddTexture(bg.textureName, background->png))
+            throw ImportError("background", "the bundle writer refused the background picture");
+    }
     auto bytes = writer.ToMemory();
     if (!bytes) throw ImportError("", "the bundle could not be written");
     pic.bundle = std::move(*bytes);

@@ -27,7 +27,15 @@ inline constexpr std::size_t kMaxLayerVertices = 65535;
 inline constexpr int kMaxLayers = 15;
 
 // Throws ImportError when the picture cannot be built (nothing to paint, too many layers).
+// A full-colour background picture: a square PNG of `size` pixels that the artwork is
+// letterboxed into.
+struct Background {
+    std::string png;
+    int size = 0;
+};
+
 Picture BuildPicture(const Artwork& artwork, const PlanarMap& map, const std::string& id,
-                     const std::vector<GraphCategory>& categories);
+                     const std::vector<GraphCategory>& categories,
+                     const Background* background = nullptr);
 
 }  // namespace picture_import

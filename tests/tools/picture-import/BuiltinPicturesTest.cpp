@@ -73,7 +73,7 @@ TEST(BuiltinPictures, OpenAndHoldDisjointRegions) {
                 picture_import::PreviewPath(streaming, p.id + suffix)));
         int numbered = 0;
         for (const std::string& name : names) {
-            if (name[0] == 'l') continue;
+            if (name[0] == 'l' || name.rfind("bg", 0) == 0) continue;  // line work, background
             auto sprite = bundle->LoadSprite(name);
             ASSERT_TRUE(sprite);
             const auto& v = sprite->vertices();

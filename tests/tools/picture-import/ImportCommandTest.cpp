@@ -210,6 +210,9 @@ TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
     const auto before = engine::ReadFile(BundlePath(out, "p"));
     const std::vector<std::string> kWritten = {"android/svg/sprite/p", "android/svg/sprite/p@512",
                                                "android/svg/svg/ps", "p.json"};
+    const auto square = Write("square.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+                              "<rect width='100' height='100' fill='navy'/></svg>");
     struct Case {
         std::string artwork;  // empty: the good one
         std::vector<std::string> extra;
@@ -230,6 +233,7 @@ TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
         {"", {"--category", "dragons"}, 2, "unknown category \"dragons\""},
         {"", {"--max-colours", "0"}, 2, "--max-colours"},
         {"", {"--bogus"}, 2, "unknown option --bogus"},
+        {"", {"--background", square.string()}, 1, "is not the artwork's size"},
     };
     for (auto& c : cases) {
         const auto svg = c.artwork.empty() ? good : Write("bad.svg", c.artwork);
@@ -253,4 +257,33 @@ TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
     engine::SetAtomicWriteFaultForTests(nullptr);
     EXPECT_NE(err_.str().find("cannot write"), std::string::npos);
     EXPECT_EQ(Files(out), kWritten);
+}
+
+// A background picture rides in the layer bundle as the sprite "bg", textured, over the square
+// the previews letterbox the artwork into; the layers stay as they were.
+TEST_F(ImportCommand, ABackgroundPictureGoesIntoTheLayerBundle) {
+    const auto svg = Write("art.svg", kArtwork);
+    const auto sky = Write("sky.svg",
+                           "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 100'>"
+                           "<rect width='200' height='100' fill='navy'/>"
+                           "<circle cx='20' cy='20' r='10' fill='white'/></svg>");
+    ASSERT_EQ(Run({svg.string(), "--id", "plain", "--out", (dir_ / "plain").string()}), 0);
+    ASSERT_EQ(Run({svg.string(), "--id", "plain", "--out", (dir_ / "bg").string(), "--background",
+                   sky.string()}),
+              0)
+        << err_.str();
+    auto plain = engine::AssetBundle::LoadFromFile(BundlePath(dir_ / "plain", "plain"));
+    auto withBg = engine::AssetBundle::LoadFromFile(BundlePath(dir_ / "bg", "plain"));
+    ASSERT_TRUE(plain && withBg);
+    auto names = withBg->GetAllAssetNames();
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2),
+              (std::vector<std::string>{"0", "l0"}));
+    EXPECT_EQ(withBg->LoadSprite("0")->vertices(), plain->LoadSprite("0")->vertices());
+    auto bg = withBg->LoadSprite("bg");
+    ASSERT_TRUE(bg);
+    EXPECT_TRUE(bg->texture());
+    const auto layer = plain->LoadSprite("0")->boundsExtents();
+    EXPECT_FLOAT_EQ(bg->boundsExtents().x, layer.x);
+    EXPECT_FLOAT_EQ(bg->boundsExtents().y, layer.x) << "the square around the artwork";
 }
