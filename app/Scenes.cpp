@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "content/RecommendationSystem.h"
+#include "content/TKGameManager.h"
 #include "data/AutoSaveManager.h"
 #include "data/DailyManager.h"
 #include "data/GConfigure.h"
@@ -15,6 +17,7 @@
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
 #include "shell/ModuleInitializationManager.h"
+#include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
 #include "shell/UStartScene.h"
 
@@ -82,6 +85,12 @@ void BuildBootScene(engine::Scene&) {
     }
     manager->modulesToInitialize.emplace_back(audio);
 
+    // The day's recommended pictures, kept across scenes.
+    auto* recommender = GameObject::Create("RecommendationSystem");
+    engine::DontDestroyOnLoad(recommender);
+    recommender->AddComponent<PaitingRecommendationSystem::RecommendationSystem>();
+    manager->modulesToInitialize.emplace_back(recommender->AddComponent<RecommendationModule>());
+
     GameObject::Create("UStartScene")->AddComponent<UStartScene>();
 }
 
@@ -90,6 +99,8 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("GConfigure")->AddComponent<GConfigure>();
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
+    // The content tables; without a server path in the config it sends nothing.
+    GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
 }
 
 }  // namespace

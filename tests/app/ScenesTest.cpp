@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/Scenes.h"
+#include "content/RecommendationSystem.h"
+#include "content/TKGameManager.h"
 #include "data/AutoSaveManager.h"
 #include "data/DailyManager.h"
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/testing/Harness.h"
+#include "shell/TKAudio.h"
 
 TEST(MainScene, HoldsTheGameDataComponents) {
     engine::test::Harness h;
@@ -15,6 +18,8 @@ TEST(MainScene, HoldsTheGameDataComponents) {
     ASSERT_TRUE(GConfigure::ShareInstance);
     ASSERT_TRUE(DailyManager::ShareInstance);
     EXPECT_TRUE(AutoSaveManager::Instance);
+    ASSERT_TRUE(TKGameManager::ShareInstance);
+    EXPECT_FALSE(TKGameManager::ShareInstance->HasServer()) << "no server unless configured";
     EXPECT_EQ(DailyManager::ShareInstance->ListOrdinary.size(), 7u) << "the daily-gift tables load";
     EXPECT_EQ(DailyManager::ShareInstance->ListPremuim.size(), 7u);
 
@@ -26,4 +31,14 @@ TEST(MainScene, HoldsTheGameDataComponents) {
     config.Day = 9;
     ASSERT_TRUE(DataManager::DebugDate());
     EXPECT_EQ(CalendarToday().year, 2030) << "the debug date reaches the calendar";
+}
+
+TEST(BootScene, StartsTheAudioPlayerAndTheRecommenderAsModules) {
+    engine::test::Harness h;
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    h.StepSeconds(6);
+    EXPECT_TRUE(Torvesk::TKAudio::Instance);
+    ASSERT_TRUE(PaitingRecommendationSystem::RecommendationSystem::Instance);
+    EXPECT_TRUE(TKGameManager::ShareInstance) << "the main scene follows the modules";
 }
