@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/testing/ScopedTimeZone.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
 #include "tests/data/DataTestSupport.h"
@@ -25,26 +26,9 @@ using List = std::vector<CGraphDataPtr>;
 
 namespace {
 
+using engine::test::ScopedTimeZone;
+
 constexpr std::int64_t kDay = 86400;
-
-class ScopedTimeZone {
-  public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
 
 // Entries "p0", "p1", ... with the given scores (5 when not given).
 List Catalogue(int count, std::function<int(int)> score = nullptr) {

@@ -12,27 +12,10 @@
 #include "data/DataManager.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/ScopedTimeZone.h"
 #include "framework/CWNotificationDelegateCenter.h"
 
-// Runs the test in a time zone and puts the previous one back after it.
-class TzScope {
-  public:
-    explicit TzScope(const char* tz) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~TzScope() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> previous_;
-};
+using TzScope = engine::test::ScopedTimeZone;
 
 // Built-in resources from a folder the test fills; the game's own folder comes back after it.
 // Make it after the engine: starting an engine sets the resource folder again.

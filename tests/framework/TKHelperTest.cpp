@@ -8,29 +8,12 @@
 #include "engine/core/Clocks.h"
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/ScopedTimeZone.h"
 #include "framework/TKHelper.h"
 
 namespace {
 
-// Sets TZ for one test and puts the previous value back.
-class ScopedTimeZone {
-  public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
+using engine::test::ScopedTimeZone;
 
 constexpr std::int64_t kJuly2026 = 1783000000;     // 2026-07-02 13:46:40 UTC
 constexpr std::int64_t kJanuary2026 = 1767225600;  // 2026-01-01 00:00:00 UTC

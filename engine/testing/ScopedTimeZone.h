@@ -1,0 +1,32 @@
+#pragma once
+// Sets TZ for one test and puts the previous value back, so date rules are tested in chosen
+// time zones.
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace engine::test {
+
+class ScopedTimeZone {
+  public:
+    explicit ScopedTimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+  private:
+    std::optional<std::string> old_;
+};
+
+}  // namespace engine::test
