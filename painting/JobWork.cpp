@@ -25,6 +25,22 @@ struct TaskFence {
     void Leave() { out.fetch_add(1, std::memory_order_release); }
     void Join() const { (void)out.load(std::memory_order_acquire); }
 };
+
+// `body(range)` over [0, n) in oneTBB tasks of one item each, with the hand-off stated.
+template <class Body>
+void ParallelFor(size_t n, Body&& body) {
+    TaskFence fence;
+    fence.Publish();
+    tbb::parallel_for(
+        tbb::blocked_range<size_t>(0, n, 1),
+        [&](const tbb::blocked_range<size_t>& range) {
+            fence.Enter();
+            body(range);
+            fence.Leave();
+        },
+        tbb::simple_partitioner());
+    fence.Join();
+}
 }  // namespace
 
 Vector2 FallbackLabelPoint(const SVGColorBlock& block) {
@@ -71,44 +87,36 @@ void JobWork::JobCalcDot(const std::vector<SVGColorBlock*>& regions, float step,
     }
     std::vector<Vector2> AllBlockVectors(vectorCount);
     std::vector<strPair> AllBlockPairs(pairCount);
-    TaskFence fence;
-    fence.Publish();
-    tbb::parallel_for(
-        tbb::blocked_range<size_t>(0, n, 1),
-        [&](const tbb::blocked_range<size_t>& range) {
-            fence.Enter();
-            for (size_t i = range.begin(); i != range.end(); ++i) {
-                if (token && token->cancelled()) break;
-                const SVGColorBlock& b = *regions[i];
-                strJobBlock r = InBlockArray[i];
-                std::copy(b.vectorsMask.begin(), b.vectorsMask.end(),
-                          AllBlockVectors.begin() + r.Vector_Start);
-                for (size_t k = 0; k < b.ListPair.size(); ++k)
-                    AllBlockPairs[r.Pair_Start + k] = {b.ListPair[k].v1->vector,
-                                                       b.ListPair[k].v2->vector};
-                const std::span<const Vector2> v(AllBlockVectors.data() + r.Vector_Start,
-                                                 b.vectorsMask.size());
-                const std::span<const strPair> e(AllBlockPairs.data() + r.Pair_Start,
-                                                 b.ListPair.size());
-                LabelPass pass =
-                    SearchLabelPass(form, v, e, JobStep[i], JobMinInterval[i], svgWidth, svgHeight);
-                if (!pass.found)
-                    pass = SearchLabelPass(form, v, e, JobStep[i] * 2, JobMinInterval[i] / 2,
-                                           svgWidth, svgHeight);
-                if (pass.found) {
-                    r.DotPos = pass.point;
-                    r.DotRadius = pass.radius;
-                } else {
-                    r.DotPos = FallbackLabelPoint(b);
-                    r.DotRadius = 0.1f;
-                    engine::Log::Info("<color=red> Can't Find  Double</color>");
-                }
-                OutArray[i] = r;
+    ParallelFor(n, [&](const tbb::blocked_range<size_t>& range) {
+        for (size_t i = range.begin(); i != range.end(); ++i) {
+            if (token && token->cancelled()) break;
+            const SVGColorBlock& b = *regions[i];
+            strJobBlock r = InBlockArray[i];
+            std::copy(b.vectorsMask.begin(), b.vectorsMask.end(),
+                      AllBlockVectors.begin() + r.Vector_Start);
+            for (size_t k = 0; k < b.ListPair.size(); ++k)
+                AllBlockPairs[r.Pair_Start + k] = {b.ListPair[k].v1->vector,
+                                                   b.ListPair[k].v2->vector};
+            const std::span<const Vector2> v(AllBlockVectors.data() + r.Vector_Start,
+                                             b.vectorsMask.size());
+            const std::span<const strPair> e(AllBlockPairs.data() + r.Pair_Start,
+                                             b.ListPair.size());
+            LabelPass pass =
+                SearchLabelPass(form, v, e, JobStep[i], JobMinInterval[i], svgWidth, svgHeight);
+            if (!pass.found)
+                pass = SearchLabelPass(form, v, e, JobStep[i] * 2, JobMinInterval[i] / 2, svgWidth,
+                                       svgHeight);
+            if (pass.found) {
+                r.DotPos = pass.point;
+                r.DotRadius = pass.radius;
+            } else {
+                r.DotPos = FallbackLabelPoint(b);
+                r.DotRadius = 0.1f;
+                engine::Log::Info("<color=red> Can't Find  Double</color>");
             }
-            fence.Leave();
-        },
-        tbb::simple_partitioner());
-    fence.Join();
+            OutArray[i] = r;
+        }
+    });
     if (token && token->cancelled()) return;
     for (size_t i = 0; i < n; ++i) regions[i]->SetDot(OutArray[i].DotPos, OutArray[i].DotRadius);
 }
@@ -126,25 +134,17 @@ std::vector<SVGColorBlock*> JobWork::JobToolPainting(const std::vector<SVGColorB
     }
     std::vector<int> OutBlockIndex(n, 0);
     const std::span<const strPair> pairs(AllBlockPairs);
-    TaskFence fence;
-    fence.Publish();
-    tbb::parallel_for(
-        tbb::blocked_range<size_t>(0, n, 1),
-        [&](const tbb::blocked_range<size_t>& range) {
-            fence.Enter();
-            for (size_t i = range.begin(); i != range.end(); ++i) {
-                const strJobBlock& r = InBlockArray[i];
-                const auto e = pairs.subspan(r.Pair_Start, r.Pair_End - r.Pair_Start);
-                for (const Vector2& p : positions)
-                    if (CWSVGHelper::PolygonIsContainPointStr(p, e)) {
-                        OutBlockIndex[i] = 1;
-                        break;
-                    }
-            }
-            fence.Leave();
-        },
-        tbb::simple_partitioner());
-    fence.Join();
+    ParallelFor(n, [&](const tbb::blocked_range<size_t>& range) {
+        for (size_t i = range.begin(); i != range.end(); ++i) {
+            const strJobBlock& r = InBlockArray[i];
+            const auto e = pairs.subspan(r.Pair_Start, r.Pair_End - r.Pair_Start);
+            for (const Vector2& p : positions)
+                if (CWSVGHelper::PolygonIsContainPointStr(p, e)) {
+                    OutBlockIndex[i] = 1;
+                    break;
+                }
+        }
+    });
     std::vector<SVGColorBlock*> hits;
     for (size_t i = 0; i < n; ++i)
         if (OutBlockIndex[i]) hits.push_back(regions[i]);
