@@ -35,9 +35,14 @@ void Camera::OnDisable() {
                   [this](const Ref<Camera>& r) { return r.Get() == this || !r.Get(); });
 }
 
-RenderTexture* Camera::targetTexture() const {
+CameraTarget* Camera::target() const {
     auto* t = gameObject()->GetComponent<CameraTarget>();
-    return t && t->enabled() && t->target ? t->target.get() : nullptr;
+    return t && t->enabled() && t->target ? t : nullptr;
+}
+
+RenderTexture* Camera::targetTexture() const {
+    CameraTarget* t = target();
+    return t ? t->target.get() : nullptr;
 }
 
 Rect Camera::pixelRect() const {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class CameraTarget;
 class Engine;
 class RenderTexture;
 
@@ -31,6 +32,8 @@ class Camera : public Behaviour {
     static Camera* main();
     // Every enabled camera of the running engine.
     static const std::vector<Ref<Camera>>& All();
+    // Its enabled CameraTarget with a texture, or null when it draws to the screen.
+    CameraTarget* target() const;
     // The target it draws into, or null when it draws to the screen.
     RenderTexture* targetTexture() const;
 

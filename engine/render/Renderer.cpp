@@ -146,16 +146,13 @@ void Renderer::RenderFrame() {
     if (!frame_.Create()) return;
 
     // Cameras with targets first, by depth, so the frame can show what they drew.
-    std::vector<Camera*> targeted;
+    std::vector<std::pair<Camera*, CameraTarget*>> targeted;
     for (auto& ref : Camera::All())
         if (Camera* c = ref.Get(); c && c->IsActiveAndEnabled())
-            if (auto* t = c->gameObject()->GetComponent<CameraTarget>();
-                t && t->enabled() && t->target && !t->onDemand)
-                targeted.push_back(c);
+            if (CameraTarget* t = c->target(); t && !t->onDemand) targeted.emplace_back(c, t);
     std::stable_sort(targeted.begin(), targeted.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : targeted) {
-        auto* t = c->gameObject()->GetComponent<CameraTarget>();
+                     [](auto& a, auto& b) { return a.first->depth < b.first->depth; });
+    for (auto [c, t] : targeted) {
         if (!t->target->Create()) continue;
         Bind(*t->target, t->clear, t->background);
         DrawInto(*t->target, c);

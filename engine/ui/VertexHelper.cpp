@@ -89,14 +89,6 @@ bool VertexHelper::IndicesValid() const {
     return true;
 }
 
-void VertexHelper::FillMesh(UIMesh& mesh) const {
-    if (!IndicesValid()) {
-        mesh.Clear();
-        return;
-    }
-    mesh = mesh_;
-}
-
 void VertexHelper::MoveInto(UIMesh& mesh) {
     if (!IndicesValid()) {
         mesh.Clear();

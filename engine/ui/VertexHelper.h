@@ -39,9 +39,8 @@ class VertexHelper {
     void PopulateUIVertex(UIVertex& v, int index) const;
     void SetUIVertex(const UIVertex& v, int index);
     const std::vector<std::uint32_t>& Indices() const { return mesh_.indices; }
-    // Copies the geometry into `mesh`; an index beyond the vertices leaves it empty (logged).
-    void FillMesh(UIMesh& mesh) const;
-    // Moves the geometry into `mesh`, checked as FillMesh does; the helper is left empty.
+    // Moves the geometry into `mesh`; the helper is left empty. An index beyond the vertices
+    // leaves the mesh empty (logged).
     void MoveInto(UIMesh& mesh);
 
   private:
