@@ -1,6 +1,7 @@
 // The version-and-body steps of every table other than the catalogue, and the one-off
 // requests. A table's local version moves only once its body was applied.
 #include <exception>
+#include <optional>
 
 #include "content/ContentIds.h"
 #include "content/TKGameManager.h"
@@ -15,6 +16,22 @@
 #include "framework/TKLog.h"
 
 using ContentTransport::Kind;
+
+namespace {
+// A plain record from a JSON body; none when the body is no object or a field does not read.
+template <class T>
+std::optional<T> ReadRecord(const std::string& body) {
+    auto tree = engine::ParseJson(body);
+    if (!tree || !tree->is_object()) return std::nullopt;
+    T data;
+    try {
+        FromJson(*tree, data);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return data;
+}
+}  // namespace
 
 void TKGameManager::RequestTable(Table table) {
     if (table.skipOnForceUpdate && ForcedUpdate()) return;
@@ -168,17 +185,10 @@ void TKGameManager::RequestCompensata() {
     Send(
         path, Kind::Body,
         [](TKGameManager&, const std::string& body) {
-            auto tree = engine::ParseJson(body);
-            if (!tree || !tree->is_object()) return;
-            CompensateData data;
-            try {
-                FromJson(*tree, data);
-            } catch (const std::exception&) {
-                return;  // a malformed grant is no grant
-            }
-            if (!DataManager::CanGetCompensata(data)) return;
-            DataManager::AddCompensata(data);
-            if (ShowCompensataTip) ShowCompensataTip(data.RewardValue);
+            auto data = ReadRecord<CompensateData>(body);  // a malformed grant is no grant
+            if (!data || !DataManager::CanGetCompensata(*data)) return;
+            DataManager::AddCompensata(*data);
+            if (ShowCompensataTip) ShowCompensataTip(data->RewardValue);
         },
         [path](TKGameManager&) { TKLog::Logger("RequestCompensata 没有找到  " + path); });
 }
@@ -190,15 +200,8 @@ void TKGameManager::RequestVersionController() {
     Send(
         path, Kind::Body,
         [](TKGameManager&, const std::string& body) {
-            auto tree = engine::ParseJson(body);
-            if (!tree || !tree->is_object()) return;
-            VersionControll data;
-            try {
-                FromJson(*tree, data);
-            } catch (const std::exception&) {
-                return;
-            }
-            DataManager::SetVersionController(data);
+            if (auto data = ReadRecord<VersionControll>(body))
+                DataManager::SetVersionController(*data);
         },
         [path](TKGameManager&) { TKLog::Logger("RequestVersionController 没有找到  " + path); });
 }
