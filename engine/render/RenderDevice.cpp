@@ -218,15 +218,14 @@ ShaderProgram* RenderDevice::Use(const RenderState& s) {
         bound_.program = p->id();
         glUseProgram(p->id());
         glUniform1i(p->Uniform("_MainTex"), 0);
-        bound_.material = reinterpret_cast<const Material*>(-1);
     }
     return p;
 }
 
 void RenderDevice::ApplyState(const RenderState& s, ShaderProgram& p, const Matrix4& viewProj) {
-    if (bound_.listSerial != listSerial_) {
+    if (!bound_.viewSet) {
         glUniformMatrix4fv(p.Uniform("u_viewProj"), 1, GL_FALSE, viewProj.m.data());
-        bound_.listSerial = listSerial_;
+        bound_.viewSet = true;
     }
     Texture* texture = s.texture;
     if (!texture && s.material && s.material->mainTexture())
@@ -238,9 +237,11 @@ void RenderDevice::ApplyState(const RenderState& s, ShaderProgram& p, const Matr
     float tw = texture && texture->width() > 0 ? 1.0f / static_cast<float>(texture->width()) : 1;
     float th = texture && texture->height() > 0 ? 1.0f / static_cast<float>(texture->height()) : 1;
     glUniform4f(p.Uniform("_MainTex_TexelSize"), tw, th, 1 / tw, 1 / th);
-    if (s.material != bound_.material || s.material) {
+    // A material's values may change between draws: applied every time it is used.
+    if (!bound_.materialSet || s.material != bound_.material || s.material) {
         ApplyMaterial(s.material, p);
         bound_.material = s.material;
+        bound_.materialSet = true;
     }
     if (s.clip.enabled && (!bound_.clipSet || !(bound_.clip == s.clip))) {
         glUniform4f(p.Uniform("u_clipRect"), s.clip.rect.xMin(), s.clip.rect.yMin(),
@@ -294,7 +295,6 @@ void RenderDevice::ApplyState(const RenderState& s, ShaderProgram& p, const Matr
 void RenderDevice::Execute(const DrawList& list) {
     const auto& cmds = list.commands;
     if (cmds.empty()) return;
-    ++listSerial_;
     // Others may have changed GL state since the last list.
     bound_ = Bound{};
     // Runs of mergeable commands with equal state.

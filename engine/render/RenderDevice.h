@@ -58,12 +58,12 @@ class RenderDevice {
     };
     struct Bound {  // what the GL context has now, to skip repeated state changes
         unsigned program = 0;
-        const Matrix4* viewProjection = nullptr;
-        long listSerial = -1;
+        bool viewSet = false;  // the list's view-projection, for this program
         Matrix4 model;
         bool modelSet = false;
         float alpha = -1;
         const Material* material = nullptr;
+        bool materialSet = false;
         ClipState clip;
         bool clipSet = false;
         StencilState stencil;
@@ -88,7 +88,6 @@ class RenderDevice {
     GpuMesh oneOff_;
     std::vector<Member> scratchMembers_;
     Bound bound_;
-    long listSerial_ = 0;
     long drawCalls_ = 0;
 };
 
