@@ -46,11 +46,11 @@ engine::Routine CWSVGManager::Ie_FillFull(bool animated) {
                 continue;
             }
             if (reveal) b->Image->ExpandFillCircle(*b, b->dotPos(), false, false);
+            SetProgressText();
             if (++filled % 2 == 0) {
                 co_await engine::WaitSeconds(0.1);
                 if (serial != openSerial_) co_return;
             }
-            SetProgressText();
         }
         if (animated) {
             co_await engine::WaitSeconds(0.1);

@@ -44,9 +44,10 @@ engine::RectTransform* Box(GameObject* column, const std::string& name, int row,
     return rt;
 }
 
+// The button's object is named after its label unless given a name.
 void AddButton(GameObject* column, int row, float x, float width, const std::string& label,
-               std::function<void()> action) {
-    engine::RectTransform* rt = Box(column, label, row, x, width);
+               std::function<void()> action, const std::string& name = {}) {
+    engine::RectTransform* rt = Box(column, name.empty() ? label : name, row, x, width);
     rt->gameObject()->AddComponent<engine::Image>()->SetColor({0.15f, 0.15f, 0.2f, 0.9f});
     rt->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(std::move(action));
     Caption(rt->gameObject(), label);
@@ -64,8 +65,10 @@ engine::Text* AddStepper(GameObject* column, int row, const std::string& name, i
         const int now = Torvesk::StringHelper::TryParseInt(ref->text()).value_or(0);
         ref->SetText(std::to_string(now + by));
     };
-    AddButton(column, row, 0, small, "-", [step] { step(-1); });
-    AddButton(column, row, kWidth - small, small, "+", [step] { step(1); });
+    AddButton(
+        column, row, 0, small, "-", [step] { step(-1); }, name + " -");
+    AddButton(
+        column, row, kWidth - small, small, "+", [step] { step(1); }, name + " +");
     return text;
 }
 
