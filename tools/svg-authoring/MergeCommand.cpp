@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/storage/IdValidator.h"
 #include "tools/picture-import/ImportError.h"
 #include "tools/picture-import/XmlDocument.h"
 #include "tools/svg-authoring/CommandLine.h"
@@ -33,6 +34,11 @@ int RunMerge(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const auto given = a->values.find("--name");
     const std::string file =
         given != a->values.end() ? given->second : a->drawing.filename().string();
+    // The output stays inside --out: the name is one plain file name.
+    if (!engine::IdValidator::IsValid(file)) {
+        err << "svg-merge-colours: \"" << file << "\" is not a valid file name\n";
+        return 1;
+    }
     try {
         const ColourMerge merge =
             MergeSvgColours(picture_import::ReadSourceFile(a->drawing), offset);
