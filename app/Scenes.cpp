@@ -16,6 +16,7 @@
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
+#include "painting/CWSVGManager.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -101,6 +102,13 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     // The content tables; without a server path in the config it sends nothing.
     GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
+    // The painting engine opens pictures through the content layer's bundle service.
+    Calderwyn::CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
+        if (TKGameManager* content = TKGameManager::ShareInstance.Get())
+            content->GetGraphData(data, std::move(done));
+        else
+            done(nullptr);
+    };
 }
 
 }  // namespace

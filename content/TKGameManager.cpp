@@ -20,6 +20,8 @@ void TKGameManager::Awake() {
     ShareInstance = this;
     settings = ContentSettings::FromConfig(engine::Config::Current());
     settings.ApplyWLan();
+    settings.AppendBundleFolder();
+    InstallGraphSource();
 }
 
 void TKGameManager::Start() {
