@@ -100,8 +100,7 @@ class TKGameManager : public engine::Behaviour {
     };
     static inline std::deque<SaveTexure> List_SavingTexuture2d;
 
-    void LoadLocalAssetBundle(const std::string& path, BundleCallback callback,
-                              bool streamingPath);
+    void LoadLocalAssetBundle(const std::string& path, BundleCallback callback, bool streamingPath);
     void LoadRemoteAssetBundle(const std::string& path, bool autoUnload, BundleCallback callback,
                                bool forceDownload, int ver);
     bool SaveAssetBundleToLocal(const std::string& data, const std::string& path);
@@ -123,9 +122,8 @@ class TKGameManager : public engine::Behaviour {
     static bool AddDownloadingList(const std::string& id);
     static void DeleteFromDownLoadList(const std::string& id);
     void LoadSingle(const std::string& key, std::function<void(engine::TexturePtr)> callback);
-    void PrepareTextures(
-        const std::vector<std::string>& keys,
-        std::function<void(std::map<std::string, engine::TexturePtr>)> onComplete);
+    void PrepareTextures(const std::vector<std::string>& keys,
+                         std::function<void(std::map<std::string, engine::TexturePtr>)> onComplete);
     void AddTexture2DtoSavingList(SaveTexure item);
     bool SavingTextures() const { return savingWriter_; }
     static engine::SpritePtr CreateSpriteWithTexture(const engine::TexturePtr& texture);

@@ -95,8 +95,7 @@ engine::Routine TKGameManager::I_LoadLocalAssetBundle(std::string path, BundleCa
         std::error_code ec;
         if (!streamingPath && !full.empty() && fs::is_regular_file(full, ec)) {
             fs::remove(full, ec);
-            engine::Log::Warning("I_LoadLocalAssetBundle: removed the unreadable " +
-                                 full.string());
+            engine::Log::Warning("I_LoadLocalAssetBundle: removed the unreadable " + full.string());
         }
     }
     Deliver(callback, std::move(bundle), "I_LoadLocalAssetBundle");
@@ -109,7 +108,8 @@ void TKGameManager::LoadRemoteAssetBundle(const std::string& path, bool autoUnlo
         return;
     }
     std::error_code ec;
-    if (TKCaching && !forceDownload && fs::is_regular_file(engine::Paths::Current().data / path, ec)) {
+    if (TKCaching && !forceDownload &&
+        fs::is_regular_file(engine::Paths::Current().data / path, ec)) {
         LoadLocalAssetBundle(path, std::move(callback), false);
         return;
     }
@@ -168,7 +168,7 @@ engine::Routine TKGameManager::I_LoadRemoteAssetBundle(std::string url, std::str
                     pending->finished = true;
                 });
             inFlight_.push_back(*handle);
-            co_await engine::WaitUntil([pending] { return pending->finished; });
+            while (!pending->finished) co_await engine::NextFrame();
             const engine::HttpResponse& answer = pending->response;
             if (answer.ok()) {
                 bundle = engine::AssetBundle::LoadFromFile(file);
@@ -177,8 +177,7 @@ engine::Routine TKGameManager::I_LoadRemoteAssetBundle(std::string url, std::str
                     fs::remove(file, ec);
                     break;
                 }
-                for (fs::directory_iterator it(folder, ec), end; !ec && it != end;
-                     it.increment(ec))
+                for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
                     if (it->path() != file) fs::remove(it->path(), ec);
                 break;
             }
@@ -203,7 +202,7 @@ engine::Routine TKGameManager::I_LoadRemoteAssetBundle(std::string url, std::str
         pending->response = r;
         pending->finished = true;
     });
-    co_await engine::WaitUntil([pending] { return pending->finished; });
+    while (!pending->finished) co_await engine::NextFrame();
     const engine::HttpResponse& answer = pending->response;
     if (!answer.ok()) {
         engine::Log::Error("I_LoadRemoteAssetBundle " + url + ": " +

@@ -100,10 +100,9 @@ std::vector<std::uint8_t> TKGameManager::GetCompressedThumbnail(
 }
 
 void TKGameManager::DeleteCSpriteTexture2d(const std::string& id) {
-    auto found = std::find_if(ListGraphTexture2D.begin(), ListGraphTexture2D.end(),
-                              [&](const GraphTexture2d& r) {
-                                  return r.texture && r.texture->name() == id;
-                              });
+    auto found =
+        std::find_if(ListGraphTexture2D.begin(), ListGraphTexture2D.end(),
+                     [&](const GraphTexture2d& r) { return r.texture && r.texture->name() == id; });
     if (found == ListGraphTexture2D.end()) return;
     ListGraphTexture2D.erase(found);
     if (auto path = SnapshotPath(id)) {
@@ -209,11 +208,12 @@ std::vector<CGraphDataPtr> TKGameManager::GetGoogleGraph(const CGraphData& src) 
             byKeyword.push_back(e);
     }
     ListRes = byCategory.empty() ? byKeyword : byCategory;
-    std::stable_sort(ListRes.begin(), ListRes.end(), [&](const CGraphDataPtr& a, const CGraphDataPtr& b) {
-        const int ka = shared(*a), kb = shared(*b);
-        if (ka != kb) return ka > kb;
-        if (a->likeCount != b->likeCount) return a->likeCount > b->likeCount;
-        return a->blockCount > b->blockCount;
-    });
+    std::stable_sort(ListRes.begin(), ListRes.end(),
+                     [&](const CGraphDataPtr& a, const CGraphDataPtr& b) {
+                         const int ka = shared(*a), kb = shared(*b);
+                         if (ka != kb) return ka > kb;
+                         if (a->likeCount != b->likeCount) return a->likeCount > b->likeCount;
+                         return a->blockCount > b->blockCount;
+                     });
     return ListRes;
 }

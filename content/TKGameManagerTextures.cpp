@@ -41,8 +41,8 @@ bool TKGameManager::GetGraphTexture2d(const std::string& id, const std::string& 
     if (fs::is_regular_file(data / (id + "c.png"), ec))
         local = GetTexture2DFromLocalFile(data / (id + "c.png"), id, GraphLocation::Local);
     if (!local && Flag_SpriteSave && fs::is_regular_file(data / (id + Expand + ".png"), ec))
-        local = GetTexture2DFromLocalFile(data / (id + Expand + ".png"), id,
-                                          GraphLocation::Internet);
+        local =
+            GetTexture2DFromLocalFile(data / (id + Expand + ".png"), id, GraphLocation::Internet);
     if (local) {
         DeleteFromDownLoadList(id);
         RaiseTextureLoaded(id, local);
@@ -69,9 +69,8 @@ bool TKGameManager::GetGraphTexture2d(const std::string& id, const std::string& 
     return false;
 }
 
-void TKGameManager::OnPreviewBundle(const std::string& id, const std::string& Expand,
-                                    bool packaged, const std::string& path,
-                                    const Torvesk::AssetBundle& bundle) {
+void TKGameManager::OnPreviewBundle(const std::string& id, const std::string& Expand, bool packaged,
+                                    const std::string& path, const Torvesk::AssetBundle& bundle) {
     engine::SpritePtr sprite;
     if (bundle) {
         const auto& names = bundle->GetAllAssetNames();
@@ -190,15 +189,15 @@ void TKGameManager::PrepareTextures(
         ++*pendingCount;
         LoadSingle(key, [pendingCount](engine::TexturePtr) { --*pendingCount; });
     }
-    StartRoutine([](std::vector<std::string> keys, std::shared_ptr<int> count,
-                    std::function<void(std::map<std::string, engine::TexturePtr>)> done)
-                     -> engine::Routine {
-        co_await engine::NextFrame();
-        co_await engine::WaitUntil([count] { return *count <= 0; });
-        std::map<std::string, engine::TexturePtr> result;
-        for (const std::string& key : keys) result[key] = GetTexture2DFromList(key);
-        if (done) done(std::move(result));
-    }(keys, pendingCount, std::move(onComplete)));
+    StartRoutine(
+        [](std::vector<std::string> keys, std::shared_ptr<int> count,
+           std::function<void(std::map<std::string, engine::TexturePtr>)> done) -> engine::Routine {
+            co_await engine::NextFrame();
+            while (*count > 0) co_await engine::NextFrame();
+            std::map<std::string, engine::TexturePtr> result;
+            for (const std::string& key : keys) result[key] = GetTexture2DFromList(key);
+            if (done) done(std::move(result));
+        }(keys, pendingCount, std::move(onComplete)));
 }
 
 void TKGameManager::AddTexture2DtoSavingList(SaveTexure item) {

@@ -428,7 +428,8 @@ std::vector<SVGColorGroup*> CWSVGManager::NumberedGroups() const {
 }
 
 void CWSVGManager::UnloadAssetBundle() {
-    if (_AssetBundle && !_AssetBundle->IsUnloaded()) TKAssetBundleManager::UnloadBundle(_AssetBundle);
+    if (_AssetBundle && !_AssetBundle->IsUnloaded())
+        TKAssetBundleManager::UnloadBundle(_AssetBundle);
     _AssetBundle.reset();
 }
 

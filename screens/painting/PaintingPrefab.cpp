@@ -2,10 +2,10 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
+#include "framework/CWAdsScene.h"
 #include "painting/CWSVGManager.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/UBtnScroll.h"
-#include "framework/CWAdsScene.h"
 #include "services/CWAdsMediation.h"
 
 namespace {

@@ -184,7 +184,7 @@ TEST_F(BundleServiceTest, ASnapshotWinsOverTheSavedCopyAndEveryBundle) {
     auto decoded = engine::ImageConversion::Decode(thumb);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 256);
-    EXPECT_EQ(decoded->pixels[0].r, 0) << "4 bits a channel: 9 rounds to 0";
+    EXPECT_EQ(decoded->pixels[0].r, 17) << "4 bits a channel: 9 of 255 becomes 1 of 15";
 
     manager->DeleteCSpriteTexture2d("nothing-cached");
     manager->DeleteCSpriteTexture2d("s3");
@@ -243,27 +243,31 @@ TEST_F(BundleServiceTest, TheDownloadCacheKeepsOneVersionAPathAndLocalFilesServe
     // Without the cache the bytes are kept under their path, three folders deep.
     manager->TKWWW = false;
     server.Put("/b/Android/x/y/z", PreviewBundle());
-    manager->LoadRemoteAssetBundle("x/y/z", true, [&](Torvesk::AssetBundle b) { got += !!b; },
-                                   false, 0);
+    manager->LoadRemoteAssetBundle(
+        "x/y/z", true, [&](Torvesk::AssetBundle b) { got += !!b; }, false, 0);
     ASSERT_TRUE(StepUntil([&] { return got == 4; }));
     EXPECT_TRUE(fs::is_regular_file(h.dataDir() / "x/y/z"));
-    manager->LoadRemoteAssetBundle("x/y/z", true, [&](Torvesk::AssetBundle b) { got += !!b; },
-                                   false, 0);
+    manager->LoadRemoteAssetBundle(
+        "x/y/z", true, [&](Torvesk::AssetBundle b) { got += !!b; }, false, 0);
     ASSERT_TRUE(StepUntil([&] { return got == 5; }));
     EXPECT_EQ(AskedCount("/b/Android/x/y/z"), 1u);
 
     EXPECT_FALSE(manager->SaveAssetBundleToLocal("bytes", "../outside"));
     bool answered = false;
-    manager->LoadRemoteAssetBundle("a/../../b", false, [&](Torvesk::AssetBundle b) {
-        answered = true;
-        EXPECT_FALSE(b);
-    }, false, 0);
+    manager->LoadRemoteAssetBundle(
+        "a/../../b", false,
+        [&](Torvesk::AssetBundle b) {
+            answered = true;
+            EXPECT_FALSE(b);
+        },
+        false, 0);
     ASSERT_TRUE(StepUntil([&] { return answered; }));
 }
 
 TEST_F(BundleServiceTest, DownloadedPreviewsAreWrittenOnePerFrameAndWaitersGetTheirTextures) {
     manager->Flag_SpriteSave = true;
-    for (const char* id : {"w1", "w2"}) server.Put(std::string("/b/Android/") + id, PreviewBundle());
+    for (const char* id : {"w1", "w2"})
+        server.Put(std::string("/b/Android/") + id, PreviewBundle());
     EXPECT_FALSE(manager->GetGraphTexture2d("unknown", "", true)) << "not in any catalogue";
     h.Step(3);
     EXPECT_TRUE(events.empty());
