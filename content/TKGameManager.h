@@ -16,11 +16,19 @@
 #include "content/ContentSettings.h"
 #include "content/ContentTransport.h"
 #include "data/CGraphData.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "framework/TKAssetBundleManager.h"
+
+// A font asset the texts use: "android/<Path>" packaged, "FontAssets/<Path>" on the server.
+struct TKFontAsset {
+    std::string ID, Path;
+    int Version = 0;
+    std::shared_ptr<const engine::FontFile> fontAsset;
+};
 
 // A preview texture in the process-wide cache; its name is the picture id.
 struct GraphTexture2d {
@@ -138,6 +146,22 @@ class TKGameManager : public engine::Behaviour {
     static std::vector<std::uint8_t> GetCompressedThumbnail(const std::vector<std::uint8_t>& png);
     void DeleteCSpriteTexture2d(const std::string& id);
     void DeleteAllCSprite();
+
+    void GetFontAsset(TKFontAsset& fontAsset, int v, std::function<void()> callback);
+    void RequestFontAsset(TKFontAsset& fontAsset, int v, std::function<void()> callback);
+
+    // List cells waiting for a picture's sprite, newest last; a cell is known by its address
+    // and shown through its callback. A cell forgets itself when disabled or destroyed.
+    using ShowSprite = std::function<void(engine::SpritePtr, const std::string& id)>;
+    struct CoverItemWithID {
+        const void* Item;
+        std::string ID;
+        ShowSprite Show;
+    };
+    std::vector<CoverItemWithID> ListCoverItemWithID;
+    void AddCoverItem(const void* item, const std::string& id, ShowSprite show);
+    void RemoveConverItem(const void* item);
+    void AfterGetSprite(const std::string& id, const engine::SpritePtr& sprite);
 
     CGraphDataPtr GetCGraphData(const std::string& GraphID) const;
     const std::map<GraphCategory, std::vector<CGraphDataPtr>>* GetDictGraph() const;

@@ -295,3 +295,48 @@ void TKGameManager::InstallGraphSource() {
         self->GetGraphData(data, std::move(done));
     };
 }
+
+void TKGameManager::GetFontAsset(TKFontAsset& fontAsset, int v, std::function<void()> callback) {
+    // The record belongs to the caller's font table, which outlives the load.
+    TKFontAsset* record = &fontAsset;
+    engine::Ref<TKGameManager> self(this);
+    LoadLocalAssetBundle(
+        "android/" + fontAsset.Path,
+        [self, record, v, callback = std::move(callback)](Torvesk::AssetBundle bundle) {
+            if (!self) return;
+            if (!bundle) {
+                self->RequestFontAsset(*record, v, callback);
+                return;
+            }
+            engine::Log::Info("GetFontAsset local " + record->ID + " " + std::to_string(v));
+            const auto& names = bundle->GetAllAssetNames();
+            if (!names.empty()) record->fontAsset = bundle->LoadFont(names[0]);
+            TKAssetBundleManager::UnloadBundle(bundle);
+            if (record->Version != v)
+                self->RequestFontAsset(*record, v, callback);
+            else if (callback)
+                callback();
+        },
+        true);
+}
+
+void TKGameManager::RequestFontAsset(TKFontAsset& fontAsset, int v,
+                                     std::function<void()> callback) {
+    TKFontAsset* record = &fontAsset;
+    const std::string path = "FontAssets/" + fontAsset.Path;
+    LoadRemoteAssetBundle(
+        path, true,
+        [record, path, v, callback = std::move(callback)](Torvesk::AssetBundle bundle) {
+            const auto& names = bundle ? bundle->GetAllAssetNames() : std::vector<std::string>{};
+            auto font = names.empty() ? nullptr : bundle->LoadFont(names[0]);
+            if (!font) {
+                engine::Log::Error(" RequestFontAsset " + path + " error");
+                return;
+            }
+            engine::Log::Info("RequestFontAsset  Successed " + record->ID + " " +
+                              std::to_string(v));
+            record->fontAsset = std::move(font);
+            if (callback) callback();
+        },
+        true, 0);
+}

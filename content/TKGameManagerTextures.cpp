@@ -241,3 +241,28 @@ engine::SpritePtr TKGameManager::CreateSpriteWithTexture(const engine::TexturePt
     ListCSptire[texture->name()] = sprite;
     return sprite;
 }
+
+void TKGameManager::AddCoverItem(const void* item, const std::string& id, ShowSprite show) {
+    for (CoverItemWithID& waiting : ListCoverItemWithID)
+        if (waiting.Item == item) {
+            waiting.ID = id;
+            waiting.Show = std::move(show);
+            return;
+        }
+    ListCoverItemWithID.push_back({item, id, std::move(show)});
+}
+
+void TKGameManager::RemoveConverItem(const void* item) {
+    std::erase_if(ListCoverItemWithID, [item](const CoverItemWithID& c) { return c.Item == item; });
+}
+
+void TKGameManager::AfterGetSprite(const std::string& id, const engine::SpritePtr& sprite) {
+    if (!sprite) engine::Log::Warning(" AfterGetSprite  " + id + " sprite is null");
+    // Newest first; each cell leaves the list before it is shown, so it may register again.
+    for (size_t i = ListCoverItemWithID.size(); i-- > 0;) {
+        if (i >= ListCoverItemWithID.size() || ListCoverItemWithID[i].ID != id) continue;
+        CoverItemWithID cell = std::move(ListCoverItemWithID[i]);
+        ListCoverItemWithID.erase(ListCoverItemWithID.begin() + static_cast<long>(i));
+        if (cell.Show) cell.Show(sprite, id);
+    }
+}

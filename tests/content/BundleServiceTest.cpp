@@ -294,3 +294,31 @@ TEST_F(BundleServiceTest, DownloadedPreviewsAreWrittenOnePerFrameAndWaitersGetTh
     EXPECT_EQ(engine::ImageConversion::Decode({copy->begin(), copy->end()})->width, 8);
     EXPECT_TRUE(fs::exists(h.dataDir() / "w2.png"));
 }
+
+TEST_F(BundleServiceTest, AFontMissingFromThePackageComesFromTheServerAndCellsGetTheirSprites) {
+    engine::BundleWriter w;
+    ASSERT_TRUE(w.AddFont("font", "ttf bytes"));
+    server.Put("/b/Android/FontAssets/zh/f", w.ToMemory().value_or(""));
+    TKFontAsset font{"zh", "zh/f", 3, nullptr};
+    int done = 0;
+    manager->GetFontAsset(font, 3, [&] { ++done; });
+    ASSERT_TRUE(StepUntil([&] { return done == 1; }));
+    ASSERT_TRUE(font.fontAsset);
+    EXPECT_EQ(font.fontAsset->bytes, "ttf bytes");
+    EXPECT_TRUE(server.WasAsked("/b/Android/FontAssets/zh/f"));
+
+    std::vector<std::string> shown;
+    int a = 0, b = 0, c = 0;
+    manager->AddCoverItem(&a, "x",
+                          [&](engine::SpritePtr, const std::string&) { shown.push_back("a"); });
+    manager->AddCoverItem(&b, "y",
+                          [&](engine::SpritePtr, const std::string&) { shown.push_back("b"); });
+    manager->AddCoverItem(&c, "x",
+                          [&](engine::SpritePtr, const std::string&) { shown.push_back("c"); });
+    manager->AddCoverItem(&b, "x",
+                          [&](engine::SpritePtr, const std::string&) { shown.push_back("b"); });
+    manager->RemoveConverItem(&a);
+    manager->AfterGetSprite("x", nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"c", "b"})) << "newest first; a left; b re-targeted";
+    EXPECT_TRUE(manager->ListCoverItemWithID.empty());
+}
