@@ -126,6 +126,30 @@ void BM_TapHitAndFillStart(benchmark::State& state) {
 }
 BENCHMARK(BM_TapHitAndFillStart)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
+// The layer's mesh update of one finished fill: the region's vertices take their filled colour
+// and the changed range goes to the mesh (uploaded at the next draw). Arg 1: the whole layer
+// walked instead, as a change of colour or mode needs.
+void BM_FillMeshUpdate(benchmark::State& state) {
+    Scene s;
+    if (!s.Open()) state.SkipWithError("the picture did not open");
+    s.Frame();
+    std::vector<SVGColorBlock*> regions;
+    for (SVGColorGroup* g : s.manager->NumberedGroups())
+        for (const BlockPtr& b : g->ListBlock) regions.push_back(b.get());
+    size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SVGColorBlock* b = regions.at(next++ % regions.size());
+        b->Flag_Color = !b->Flag_Color;
+        state.ResumeTiming();
+        if (state.range(0))
+            b->Image->Reflash();
+        else
+            b->Image->Reflash(*b);
+    }
+}
+BENCHMARK(BM_FillMeshUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 void BM_TapWithItsFrame(benchmark::State& state) {
     Scene s;
     if (!s.Open()) state.SkipWithError("the picture did not open");

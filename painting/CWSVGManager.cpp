@@ -291,7 +291,7 @@ void CWSVGManager::RestoreProgress() {
         SVGColorBlock* block = FindBlock(id);
         if (!block) continue;
         block->Flag_Color = true;
-        if (block->Image) block->Image->Reflash();
+        if (block->Image) block->Image->Reflash(*block);
         if (block->TextObject) block->TextObject->SetActive(false);
     }
 }
