@@ -1,6 +1,8 @@
 #pragma once
-// The content-server client's table side: every content table has a version text on the
-// server; a newer one than the local table's brings its body down, and the data layer takes it.
+// The content layer's scene singleton. Its table side: every content table has a version text
+// on the server; a newer one than the local table's brings its body down, and the data layer
+// takes it. Its bundle side loads picture bundles, previews, fonts and snapshots from the
+// packaged data, the data folder or the server.
 // All requests run on the engine's HTTP client, whose callbacks arrive on the main thread, and
 // every callback checks this object through a Ref before touching it.
 #include <cstdint>
