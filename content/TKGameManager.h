@@ -91,7 +91,7 @@ class TKGameManager : public engine::Behaviour {
     bool TKWWW = true;             // remote bundles go through the versioned download cache
     bool TKCaching = true;         // remote bundles are kept as files in the data folder
     bool Flag_SpriteSave = false;  // downloaded previews are also written as PNG files
-    int MaxWWW = 10;               // attempts of a cache download that fails in transport
+    int MaxWWW = 10;               // attempts of a cache download that breaks off
     bool ShowLog = false;
     bool ShowGraph512 = false;
     bool ShowDaily = false;

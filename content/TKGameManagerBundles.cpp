@@ -184,10 +184,9 @@ engine::Routine TKGameManager::I_LoadRemoteAssetBundle(std::string url, std::str
             engine::Log::Error("I_LoadRemoteAssetBundle " + url + ": " +
                                engine::ToString(answer.result) + " " +
                                std::to_string(answer.status) + " " + answer.error);
-            // A server's answer is final; only a transfer that failed on the way is tried again.
-            if (answer.result != engine::HttpResult::NetworkError &&
-                answer.result != engine::HttpResult::Timeout)
-                break;
+            // A server's answer is final, and a time-out has waited long enough; only a
+            // transfer that broke off on the way is tried again.
+            if (answer.result != engine::HttpResult::NetworkError) break;
         }
         Deliver(callback, bundle, "I_LoadRemoteAssetBundle");
         if (!bundle) co_return;
@@ -264,7 +263,10 @@ void TKGameManager::GetSpriteFromLocalAssetsBundle(
     LoadLocalAssetBundle(
         "android/svg/sprite/" + id + "@512",
         [id, callback = std::move(callback)](Torvesk::AssetBundle bundle) {
-            if (!bundle) return;
+            if (!bundle) {
+                if (callback) callback(nullptr, id);
+                return;
+            }
             const auto& names = bundle->GetAllAssetNames();
             engine::SpritePtr sprite = names.empty() ? nullptr : bundle->LoadSprite(names[0]);
             if (sprite && sprite->texture())

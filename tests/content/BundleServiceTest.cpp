@@ -213,9 +213,14 @@ TEST_F(BundleServiceTest, AFailedLoadDeletesDataFolderCopiesButNeverPackagedFile
     CGraphData remote = packagedEntry;
     remote.location = GraphLocation::Internet;
     manager->GetGraphData(remote, [&](Torvesk::AssetBundle b) { answers.push_back(!!b); });
-    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    manager->GetSpriteFromLocalAssetsBundle(packagedEntry,
+                                            [&](engine::SpritePtr s, const std::string& id) {
+                                                EXPECT_EQ(id, "bad");
+                                                answers.push_back(!!s);
+                                            });
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 3; }));
     engine::Paths::SetCurrent(saved);
-    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(fs::exists(packaged.path() / "android/svg/svg/bads")) << "packaged data stays";
     EXPECT_FALSE(fs::exists(h.dataDir() / "bads")) << "the damaged download is dropped";
     EXPECT_TRUE(server.Requests().empty()) << "the local copy was tried first";
