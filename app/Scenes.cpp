@@ -18,6 +18,7 @@
 #include "framework/TKLog.h"
 #include "screens/home/HomeQueues.h"
 #include "shell/DebugModeManager.h"
+#include "painting/CWSVGManager.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -115,6 +116,13 @@ void BuildMainScene(engine::Scene&) {
         }
     };
     GameObject::Create("DebugModeManager")->AddComponent<DebugModeManager>();
+    // The painting engine opens pictures through the content layer's bundle service.
+    Calderwyn::CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
+        if (TKGameManager* content = TKGameManager::ShareInstance.Get())
+            content->GetGraphData(data, std::move(done));
+        else
+            done(nullptr);
+    };
 }
 
 }  // namespace

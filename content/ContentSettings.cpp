@@ -37,5 +37,4 @@ void ContentSettings::ApplyWLan() {
     ServerVersionPath = WServerVersionPath;
     ServerVersionJsonPath = WServerVersionJsonPath;
     ServerDailyPath = WServerDailyPath;
-    ServerPath += "Android/";
 }

@@ -33,6 +33,10 @@ struct ContentSettings {
     double RequestTimeout = 15.0;  // seconds, each request
 
     static ContentSettings FromConfig(const engine::Config& config);
-    // Swaps in the W* paths when WLan is on; bundles then live under "Android/".
+    // Swaps in the W* paths when WLan is on.
     void ApplyWLan();
+    // Remote bundles live under "Android/" of the bundle base path.
+    void AppendBundleFolder() {
+        if (!ServerPath.empty()) ServerPath += "Android/";
+    }
 };
