@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "content/ContentSettings.h"
 #include "content/RecommendationSystem.h"
 #include "content/TKGameManager.h"
 #include "data/AutoSaveManager.h"
 #include "data/DailyManager.h"
 #include "data/GConfigure.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Config.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,8 @@
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
+#include "screens/home/SettingManager.h"
+#include "shell/LoadManager.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -52,6 +56,14 @@ void BuildBootCanvas() {
 
 void BuildBootScene(engine::Scene&) {
     BuildBootCanvas();
+
+    // The settings-page table; its web rows name a link setting whose address the config gives.
+    LoadManager::LoadSettingConfigure = [] {
+        SettingManager::LoadSettingConfigure();
+        const auto links = ContentSettings::FromConfig(engine::Config::Current());
+        for (auto& row : SettingManager::ListData)
+            if (row.ClickType == "URL") row.Data = links.LinkAddress(row.Data);
+    };
 
     // The exception handler outlives the boot scene: it must see every later exception.
     auto* handler = GameObject::Create("TKGlobalExceptionHandler");
