@@ -19,6 +19,7 @@
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
 #include "screens/home/SettingManager.h"
+#include "screens/painting/AutoPlayDriver.h"
 #include "shell/LoadManager.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
@@ -28,6 +29,8 @@
 using engine::GameObject;
 
 namespace {
+
+std::optional<AutoPlayRequest> gAutoPlay;
 
 // The logo screen shown while the modules start: the brand colour and the name.
 void BuildBootCanvas() {
@@ -113,9 +116,18 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     // The content tables; without a server path in the config it sends nothing.
     GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
+    if (gAutoPlay) {
+        auto* driver = GameObject::Create("AutoPlay")->AddComponent<AutoPlayDriver>();
+        driver->OnlyId = gAutoPlay->only;
+        driver->OnFinished = gAutoPlay->onFinished;
+    }
 }
 
 }  // namespace
+
+void EnableAutoPlay(AutoPlayRequest request) {
+    gAutoPlay = std::move(request);
+}
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(0, "StartScene", BuildBootScene);
