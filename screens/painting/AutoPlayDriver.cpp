@@ -28,10 +28,13 @@ CWSVGManager* Manager() {
     return CWSVGManager::ShareInstance.Get();
 }
 
-// Without a UI root, the painting template goes on a canvas of its own.
-void EnsurePaintingController() {
+// Without a UI root, the painting template goes on a canvas of its own, in the driver's scene
+// (a start-up scene still active would take it along when it unloads).
+void EnsurePaintingController(engine::GameObject* driver) {
     if (Manager()) return;
     auto* root = engine::CreateUIObject("AutoPlayCanvas");
+    if (engine::Scene* scene = driver ? driver->GetScene() : nullptr)
+        engine::Engine::Get().Scenes().MoveRoot(root, *scene);
     root->AddComponent<engine::Canvas>();
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
@@ -68,8 +71,8 @@ void AutoPlayDriver::InstallDefaults() {
     if (!TestAllSVG::ShareInstance) gameObject()->AddComponent<TestAllSVG>();
     TestAllSVG::ShareInstance->Flag_Test = true;
     if (!OpenPicture)
-        OpenPicture = [](const std::string& id) {
-            EnsurePaintingController();
+        OpenPicture = [self = engine::Ref<AutoPlayDriver>(this)](const std::string& id) {
+            EnsurePaintingController(self ? self->gameObject() : nullptr);
             TestAllSVG* walk = TestAllSVG::ShareInstance.Get();
             if (!walk) return;
             walk->_id = id;

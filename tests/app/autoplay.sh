@@ -22,7 +22,7 @@ grep -q "autoplay: 1 completed, 0 not completed" "$out" || fail "the picture was
 [ -s "$dir/data/paint_${id}.bin" ] || fail "no fill file"
 
 status=0
-"$tessera" --headless --size 270x480 --autoplay=$id --frames 700 --screenshot "$dir/half.png" \
+"$tessera" --headless --size 270x480 --autoplay=$id --frames 340 --screenshot "$dir/half.png" \
   --data-dir "$dir/half" >"$out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "half-way run: exit status $status"
 [ -s "$dir/half.png" ] || fail "no half-way screenshot"
