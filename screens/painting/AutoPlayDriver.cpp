@@ -150,6 +150,16 @@ engine::Routine AutoPlayDriver::PlayOne(std::string id) {
         co_await engine::NextFrame();
     }
 
+    if (CWSVGManager* m = Manager(); m->graphData && m->graphData->CompletePercent >= 1) {
+        // Painted in an earlier run: nothing is left to tap, and it counts as done.
+        SVGColorGroup* none = nullptr;
+        if (!NextRegion(*m, none)) {
+            engine::Log::Info("autoplay: " + id + " is painted already");
+            ++Completed;
+            co_return;
+        }
+    }
+
     const double paintStart = engine::Time::time();
     SVGColorGroup* selected = nullptr;
     while (true) {

@@ -26,8 +26,11 @@ foreach(i RANGE 1 100)
 endforeach()
 
 file(READ ${atlas_src}/templates/badge.svg.in badge_template)
-file(STRINGS ${CMAKE_SOURCE_DIR}/resources/Resources/Configure/AchievementConfigure.csv
-     achievement_rows)
+set(achievement_table ${CMAKE_SOURCE_DIR}/resources/Resources/Configure/AchievementConfigure.csv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${achievement_table}
+             ${atlas_src}/templates/load.svg.in ${atlas_src}/templates/badge.svg.in
+             ${atlas_src}/templates/label.svg.in)
+file(STRINGS ${achievement_table} achievement_rows)
 set(colours "#ef5350" "#ab47bc" "#5c6bc0" "#29b6f6" "#26a69a" "#9ccc65" "#ffca28" "#ff7043")
 set(n 0)
 foreach(row IN LISTS achievement_rows)

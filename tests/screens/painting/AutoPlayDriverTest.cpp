@@ -99,7 +99,8 @@ TEST(AutoPlayDriver, PaintsTheCatalogueToCompletionByLabelTaps) {
     }
 }
 
-// One picture by id; the walk's index is left alone.
+// One picture by id; the walk's index is left alone. Played again, the painted picture counts
+// as done at once.
 TEST(AutoPlayDriver, PlaysOnePictureById) {
     if (!Packaged(kPictures[0])) GTEST_SKIP() << "the built-in pictures were not imported";
     AutoPlayScene s;
@@ -111,4 +112,11 @@ TEST(AutoPlayDriver, PlaysOnePictureById) {
     CWSVGManager* m = CWSVGManager::ShareInstance.Get();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->graphData->ListBlock.size(), size_t(m->BlockCount));
+
+    engine::LogCapture log;
+    auto* again = engine::GameObject::Create("AutoPlay2")->AddComponent<AutoPlayDriver>();
+    again->OnlyId = kPictures[0];
+    ASSERT_TRUE(s.scene.harness.StepUntil([&] { return again->Finished(); }, 2000));
+    EXPECT_EQ(again->Completed, 1);
+    EXPECT_TRUE(log.Contains("is painted already"));
 }
