@@ -32,6 +32,14 @@ struct ContentSettings {
     int ReflashInterval = 20;      // seconds of app clock between catalogue checks
     double RequestTimeout = 15.0;  // seconds, each request
 
+    // The web pages the game links to (legal pages, store page, social page): deployment
+    // settings, empty (nothing opens) until the config sets them.
+    std::string CopyRightURL;
+    std::string PrivacyPolicyURL;
+    std::string TermsOfUseURL;
+    std::string StoreURL;
+    std::string FollowURL;
+
     static ContentSettings FromConfig(const engine::Config& config);
     // Swaps in the W* paths when WLan is on.
     void ApplyWLan();
@@ -39,4 +47,7 @@ struct ContentSettings {
     void AppendBundleFolder() {
         if (!ServerPath.empty()) ServerPath += "Android/";
     }
+    // The address of the link setting named `name` ("PrivacyPolicyURL", ...); empty for an
+    // unknown name.
+    std::string LinkAddress(const std::string& name) const;
 };
