@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "content/ContentSettings.h"
 #include "content/RecommendationSystem.h"
 #include "content/TKGameManager.h"
 #include "data/AutoSaveManager.h"
 #include "data/DailyManager.h"
 #include "data/GConfigure.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Config.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,10 @@
 #include "framework/TKLog.h"
 #include "screens/home/HomeQueues.h"
 #include "shell/DebugModeManager.h"
+#include "painting/CWSVGManager.h"
+#include "screens/home/SettingManager.h"
+#include "screens/painting/AutoPlayDriver.h"
+#include "shell/LoadManager.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -27,6 +33,8 @@
 using engine::GameObject;
 
 namespace {
+
+std::optional<AutoPlayRequest> gAutoPlay;
 
 // The logo screen shown while the modules start: the brand colour and the name.
 void BuildBootCanvas() {
@@ -55,6 +63,14 @@ void BuildBootCanvas() {
 
 void BuildBootScene(engine::Scene&) {
     BuildBootCanvas();
+
+    // The settings-page table; its web rows name a link setting whose address the config gives.
+    LoadManager::LoadSettingConfigure = [] {
+        SettingManager::LoadSettingConfigure();
+        const auto links = ContentSettings::FromConfig(engine::Config::Current());
+        for (auto& row : SettingManager::ListData)
+            if (row.ClickType == "URL") row.Data = links.LinkAddress(row.Data);
+    };
 
     // The exception handler outlives the boot scene: it must see every later exception.
     auto* handler = GameObject::Create("TKGlobalExceptionHandler");
@@ -115,9 +131,25 @@ void BuildMainScene(engine::Scene&) {
         }
     };
     GameObject::Create("DebugModeManager")->AddComponent<DebugModeManager>();
+    // The painting engine opens pictures through the content layer's bundle service.
+    Calderwyn::CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
+        if (TKGameManager* content = TKGameManager::ShareInstance.Get())
+            content->GetGraphData(data, std::move(done));
+        else
+            done(nullptr);
+    };
+    if (gAutoPlay) {
+        auto* driver = GameObject::Create("AutoPlay")->AddComponent<AutoPlayDriver>();
+        driver->OnlyId = gAutoPlay->only;
+        driver->OnFinished = gAutoPlay->onFinished;
+    }
 }
 
 }  // namespace
+
+void EnableAutoPlay(AutoPlayRequest request) {
+    gAutoPlay = std::move(request);
+}
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(0, "StartScene", BuildBootScene);

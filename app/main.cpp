@@ -39,11 +39,12 @@ struct Options {
     int width = 1080, height = 1920;
     std::optional<fs::path> screenshot;
     bool debug = false;
+    std::optional<std::string> autoplay;  // "" for the whole catalogue
 };
 
 const char* kUsage =
     "usage: tessera [--data-dir DIR] [--config FILE] [--headless] [--size WxH] [--frames N]\n"
-    "               [--fixed-dt S] [--screenshot FILE] [--debug] [--version]\n";
+    "               [--fixed-dt S] [--screenshot FILE] [--autoplay[=ID]] [--debug] [--version]\n";
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "tessera: %s\n%s", why.c_str(), kUsage);
@@ -90,6 +91,11 @@ Options Parse(int argc, char** argv) {
                     Fail("--size takes WxH in pixels, for example 1080x1920");
             } else if (arg == "--screenshot") {
                 o.screenshot = value(i);
+            } else if (arg == "--autoplay") {
+                o.autoplay = "";
+            } else if (arg.rfind("--autoplay=", 0) == 0) {
+                o.autoplay = arg.substr(11);
+                if (o.autoplay->empty()) Fail("--autoplay= takes a picture id");
             } else if (arg == "--version") {
                 std::printf("tessera %s\n", TESSERA_VERSION);
                 std::exit(0);
@@ -161,10 +167,21 @@ int main(int argc, char** argv) {
     // Sound in a window; headless runs keep the silent backend, which still keeps time.
     if (!headless && !engine.Service<engine::AudioSystem>().OpenDevice())
         engine::Log::Warning("tessera: no audio device; running silent");
+    int notCompleted = 0;
+    if (options.autoplay)
+        EnableAutoPlay({options.autoplay->empty() ? std::nullopt : options.autoplay,
+                        [&engine, &notCompleted](int, int failed) {
+                            notCompleted = failed;
+                            engine.Quit();
+                        }});
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
     engine.Run(options.frames);
     int status = 0;
+    if (notCompleted > 0) {
+        std::fprintf(stderr, "tessera: autoplay: %d picture(s) not completed\n", notCompleted);
+        status = 1;
+    }
     if (options.screenshot && !renderer.SaveScreenshot(*options.screenshot)) {
         std::fprintf(stderr, "tessera: cannot write the screenshot %s\n",
                      options.screenshot->c_str());

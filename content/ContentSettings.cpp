@@ -1,5 +1,7 @@
 #include "content/ContentSettings.h"
 
+#include <utility>
+
 #include "engine/storage/Config.h"
 
 ContentSettings ContentSettings::FromConfig(const engine::Config& config) {
@@ -28,6 +30,11 @@ ContentSettings ContentSettings::FromConfig(const engine::Config& config) {
     number("DebugPopupVersion", s.DebugPopupVersion);
     number("ReflashInterval", s.ReflashInterval);
     s.RequestTimeout = config.Number("RequestTimeout", s.RequestTimeout);
+    text("CopyRightURL", s.CopyRightURL);
+    text("PrivacyPolicyURL", s.PrivacyPolicyURL);
+    text("TermsOfUseURL", s.TermsOfUseURL);
+    text("StoreURL", s.StoreURL);
+    text("FollowURL", s.FollowURL);
     return s;
 }
 
@@ -37,5 +44,13 @@ void ContentSettings::ApplyWLan() {
     ServerVersionPath = WServerVersionPath;
     ServerVersionJsonPath = WServerVersionJsonPath;
     ServerDailyPath = WServerDailyPath;
-    ServerPath += "Android/";
+}
+
+std::string ContentSettings::LinkAddress(const std::string& name) const {
+    for (auto [key, value] : {std::pair{"CopyRightURL", &CopyRightURL},
+                              std::pair{"PrivacyPolicyURL", &PrivacyPolicyURL},
+                              std::pair{"TermsOfUseURL", &TermsOfUseURL},
+                              std::pair{"StoreURL", &StoreURL}, std::pair{"FollowURL", &FollowURL}})
+        if (name == key) return *value;
+    return {};
 }

@@ -32,7 +32,22 @@ struct ContentSettings {
     int ReflashInterval = 20;      // seconds of app clock between catalogue checks
     double RequestTimeout = 15.0;  // seconds, each request
 
+    // The web pages the game links to (legal pages, store page, social page): deployment
+    // settings, empty (nothing opens) until the config sets them.
+    std::string CopyRightURL;
+    std::string PrivacyPolicyURL;
+    std::string TermsOfUseURL;
+    std::string StoreURL;
+    std::string FollowURL;
+
     static ContentSettings FromConfig(const engine::Config& config);
-    // Swaps in the W* paths when WLan is on; bundles then live under "Android/".
+    // Swaps in the W* paths when WLan is on.
     void ApplyWLan();
+    // Remote bundles live under "Android/" of the bundle base path.
+    void AppendBundleFolder() {
+        if (!ServerPath.empty()) ServerPath += "Android/";
+    }
+    // The address of the link setting named `name` ("PrivacyPolicyURL", ...); empty for an
+    // unknown name.
+    std::string LinkAddress(const std::string& name) const;
 };

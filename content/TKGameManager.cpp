@@ -20,6 +20,8 @@ void TKGameManager::Awake() {
     ShareInstance = this;
     settings = ContentSettings::FromConfig(engine::Config::Current());
     settings.ApplyWLan();
+    settings.AppendBundleFolder();
+    InstallGraphSource();
 }
 
 void TKGameManager::Start() {
@@ -44,7 +46,14 @@ void TKGameManager::OnDestroy() {
         if (auto* client = engine->FindService<engine::HttpClient>())
             for (auto handle : inFlight_) client->Cancel(handle);
     inFlight_.clear();
-    if (ShareInstance == this) ShareInstance = nullptr;
+    // The requests of this object ended with it; their ids must not block the next one's.
+    ListDownloadingID.clear();
+    ListCSptire.clear();
+    if (ShareInstance == this) {
+        ShareInstance = nullptr;
+        TKHelper::GraphSource.FindGraph = nullptr;
+        TKHelper::GraphSource.GetGraphData = nullptr;
+    }
 }
 
 bool TKGameManager::HasServer() const {

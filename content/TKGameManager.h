@@ -1,19 +1,42 @@
 #pragma once
-// The content-server client's table side: every content table has a version text on the
-// server; a newer one than the local table's brings its body down, and the data layer takes it.
+// The content layer's scene singleton. Its table side: every content table has a version text
+// on the server; a newer one than the local table's brings its body down, and the data layer
+// takes it. Its bundle side loads picture bundles, previews, fonts and snapshots from the
+// packaged data, the data folder or the server.
 // All requests run on the engine's HTTP client, whose callbacks arrive on the main thread, and
 // every callback checks this object through a Ref before touching it.
 #include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ContentSettings.h"
 #include "content/ContentTransport.h"
 #include "data/CGraphData.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "framework/TKAssetBundleManager.h"
+
+// A font asset the texts use: "android/<Path>" packaged, "FontAssets/<Path>" on the server.
+struct TKFontAsset {
+    std::string ID, Path;
+    int Version = 0;
+    std::shared_ptr<const engine::FontFile> fontAsset;
+};
+
+// A preview texture in the process-wide cache; its name is the picture id.
+struct GraphTexture2d {
+    engine::TexturePtr texture;
+    GraphLocation location = GraphLocation::Internet;
+};
 
 class TKGameManager : public engine::Behaviour {
   public:
@@ -58,6 +81,117 @@ class TKGameManager : public engine::Behaviour {
     void RequestVersionController();
 
     size_t RequestsInFlight() const { return inFlight_.size(); }
+
+    // ---- Picture bundles, preview textures and snapshots. Everything below runs on the main
+    // thread; results arrive through callbacks in a later frame, never as return values.
+    using BundleCallback = std::function<void(Torvesk::AssetBundle)>;
+    using TextureCallback = std::function<void(engine::TexturePtr, const std::string& id)>;
+    using TextureLoaded = std::function<void(const std::string& id, engine::TexturePtr)>;
+
+    bool TKWWW = true;             // remote bundles go through the versioned download cache
+    bool TKCaching = true;         // remote bundles are kept as files in the data folder
+    bool Flag_SpriteSave = false;  // downloaded previews are also written as PNG files
+    int MaxWWW = 10;               // attempts of a cache download that breaks off
+    bool ShowLog = false;
+    bool ShowGraph512 = false;
+    bool ShowDaily = false;
+    bool ReplayCleanCache = false;
+    int AutoChangeColorDuration = 1200;
+    // The tutorial panel's pictures (set by the screens when they exist).
+    static inline std::function<CGraphDataPtr(const std::string& id)> GuideGraph;
+
+    // Caches; they live for the process.
+    static inline std::vector<GraphTexture2d> ListGraphTexture2D;
+    static inline std::vector<std::string> ListDownloadingID;
+    static inline std::map<std::string, engine::SpritePtr> ListCSptire;
+    struct SaveTexure {
+        engine::TexturePtr texture;
+        std::string ID, Expand;
+    };
+    static inline std::deque<SaveTexure> List_SavingTexuture2d;
+
+    void LoadLocalAssetBundle(const std::string& path, BundleCallback callback, bool streamingPath);
+    void LoadRemoteAssetBundle(const std::string& path, bool autoUnload, BundleCallback callback,
+                               bool forceDownload, int ver);
+    bool SaveAssetBundleToLocal(const std::string& data, const std::string& path);
+    // The picture's layer bundle "<GraphID>s"; the caller releases it through
+    // TKAssetBundleManager.
+    void GetGraphData(const CGraphData& cGraph, BundleCallback callback);
+    void GetSpriteFromLocalAssetsBundle(
+        const CGraphData& cGraph,
+        std::function<void(engine::SpritePtr, const std::string& id)> callback);
+    // The folder of the versioned download cache.
+    static std::filesystem::path BundleCacheFolder();
+
+    bool GetGraphTexture2d(const std::string& id, const std::string& Expand, bool Graph);
+    engine::TexturePtr GetTexture2DFromLocalFile(const std::filesystem::path& path,
+                                                 const std::string& id, GraphLocation location,
+                                                 TextureCallback callback = nullptr);
+    static engine::TexturePtr GetTexture2DFromList(const std::string& id);
+    static void AddTexture2DToList(const engine::TexturePtr& texture, GraphLocation location);
+    static bool AddDownloadingList(const std::string& id);
+    static void DeleteFromDownLoadList(const std::string& id);
+    void LoadSingle(const std::string& key, std::function<void(engine::TexturePtr)> callback);
+    void PrepareTextures(const std::vector<std::string>& keys,
+                         std::function<void(std::map<std::string, engine::TexturePtr>)> onComplete);
+    void AddTexture2DtoSavingList(SaveTexure item);
+    bool SavingTextures() const { return savingWriter_; }
+    static engine::SpritePtr CreateSpriteWithTexture(const engine::TexturePtr& texture);
+    // OnGraphTextureLoaded: a texture request ended. A request that found nothing raises it
+    // with none, so that waiters end.
+    int AddGraphTextureLoaded(TextureLoaded handler);
+    void RemoveGraphTextureLoaded(int token);
+
+    bool SaveByteToLocalCSprite(const std::string& graphID, const std::vector<std::uint8_t>& bytes);
+    engine::TexturePtr GetLocalCSprite(const std::string& graphID);
+    std::optional<std::vector<std::uint8_t>> GetCSpriteToByte(const std::string& id);
+    static std::vector<std::uint8_t> GetCompressedThumbnail(const std::vector<std::uint8_t>& png);
+    void DeleteCSpriteTexture2d(const std::string& id);
+    void DeleteAllCSprite();
+
+    void GetFontAsset(TKFontAsset& fontAsset, int v, std::function<void()> callback);
+    void RequestFontAsset(TKFontAsset& fontAsset, int v, std::function<void()> callback);
+
+    // List cells waiting for a picture's sprite, newest last; a cell is known by its address
+    // and shown through its callback. A cell forgets itself when disabled or destroyed.
+    using ShowSprite = std::function<void(engine::SpritePtr, const std::string& id)>;
+    struct CoverItemWithID {
+        const void* Item;
+        std::string ID;
+        ShowSprite Show;
+    };
+    std::vector<CoverItemWithID> ListCoverItemWithID;
+    void AddCoverItem(const void* item, const std::string& id, ShowSprite show);
+    void RemoveConverItem(const void* item);
+    void AfterGetSprite(const std::string& id, const engine::SpritePtr& sprite);
+
+    CGraphDataPtr GetCGraphData(const std::string& GraphID) const;
+    const std::map<GraphCategory, std::vector<CGraphDataPtr>>* GetDictGraph() const;
+    const std::vector<CGraphDataPtr>* GetGraphListWithCategory(GraphCategory category) const;
+    int GetGraphCategoryCount() const;
+    std::vector<GraphCategory> GetGraphCategories() const;
+    const std::vector<CGraphDataPtr>* GetGraphCategoryListWithIndex(int i) const;
+    GraphCategory GetGraphCategorWithIndex(int i) const;
+    CGraphDataPtr FindNextGraph() const;
+    std::vector<CGraphDataPtr> GetGoogleGraph(const CGraphData& src);
+    std::vector<CGraphDataPtr> ListRes;
+
+  private:
+    engine::Routine I_LoadLocalAssetBundle(std::string path, BundleCallback callback,
+                                           bool streamingPath);
+    engine::Routine I_LoadRemoteAssetBundle(std::string url, std::string path, bool autoUnload,
+                                            BundleCallback callback, int layer, int ver);
+    engine::Routine Ie_AutoUnload(Torvesk::AssetBundle bundle);
+    void GetBundleBytes(const std::string& url, std::function<void(const engine::HttpResponse&)>);
+    void OnPreviewBundle(const std::string& id, const std::string& Expand, bool packaged,
+                         const std::string& path, const Torvesk::AssetBundle& bundle);
+    void RaiseTextureLoaded(const std::string& id, const engine::TexturePtr& texture);
+    engine::Routine Cor_SaveAssetBundleTextureToLocal();
+    void InstallGraphSource();
+
+    std::vector<std::pair<int, TextureLoaded>> textureLoaded_;
+    int nextTextureToken_ = 0;
+    bool savingWriter_ = false;
 
   private:
     // One step of a table: the version text, then its body when the server's is newer.

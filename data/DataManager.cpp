@@ -32,11 +32,22 @@ std::string NewGuid() {
                        hi & 0xFFFF, lo >> 48, lo & 0xFFFFFFFFFFFFull);
 }
 
+// A stored table; one that does not read is set aside and the built-in table (when there is
+// one) takes its place, so that the screens that show it are not left empty.
 template <class T>
-std::shared_ptr<T> LoadTable(const std::string& key, const std::string& text) {
-    if (text.empty()) return std::make_shared<T>();
-    if (auto parsed = T::FromJson(text)) return std::make_shared<T>(std::move(*parsed));
-    LocalStore::KeepUnreadable(key, text);
+std::shared_ptr<T> LoadTable(const std::string& key, const std::string& text,
+                             const char* builtin = nullptr) {
+    if (!text.empty()) {
+        if (auto parsed = T::FromJson(text)) return std::make_shared<T>(std::move(*parsed));
+        LocalStore::KeepUnreadable(key, text);
+    }
+    if (builtin) {
+        if (auto fallback = engine::Resources::LoadText(builtin); fallback && !fallback->empty()) {
+            if (auto parsed = T::FromJson(*fallback))
+                return std::make_shared<T>(std::move(*parsed));
+            engine::Log::Error(fmt::format("the built-in table {} is unreadable", builtin));
+        }
+    }
     return std::make_shared<T>();
 }
 
@@ -48,9 +59,7 @@ void DataManager::LoadData() {
     LoadPlayerRecord();
     LoadCatalogue();
 
-    std::string tb = Prefs().GetString("tb");
-    if (tb.empty()) tb = engine::Resources::LoadText("Configure/topbanner").value_or("");
-    TData = LoadTable<TopBanner>("tb", tb);
+    TData = LoadTable<TopBanner>("tb", Prefs().GetString("tb"), "Configure/topbanner");
 
     if (!data->ListGraphData.empty()) gameData->GuideIndex = UserGuideIndex::Complete;
     if (gameData->ListCategory.empty()) gameData->ListCategory = AllGraphCategories();
@@ -59,10 +68,9 @@ void DataManager::LoadData() {
     recommendGraphData =
         LoadTable<RecommendGraphData>("RecommendGraph", Prefs().GetString("RecommendGraph"));
     // Until the content server has sent a calendar, the game shows its built-in one.
-    std::string month = ConfigFileManager::LoadText("MonthDaily.json", "MonthDaily").value_or("");
-    if (month.empty())
-        month = engine::Resources::LoadText("Configure/DefaultMonthDaily").value_or("");
-    MDData = LoadTable<MonthDailyData>("MonthDaily", month);
+    MDData = LoadTable<MonthDailyData>(
+        "MonthDaily", ConfigFileManager::LoadText("MonthDaily.json", "MonthDaily").value_or(""),
+        "Configure/DefaultMonthDaily");
     SMDData = LoadTable<SMonthDaily>("SMonthDaily", Prefs().GetString("SMonthDaily"));
 
     version = Prefs().GetInt("version", 100000);
@@ -192,9 +200,9 @@ void DataManager::LoadGuideImage() {
 }
 
 void DataManager::LoadThemeMananger() {
-    auto text = ConfigFileManager::LoadText("theme.json", "theme");
-    if (!text || text->empty()) text = engine::Resources::LoadText("Configure/DefaultTheme");
-    ThemeManager = LoadTable<ThemeDataMananger>("theme", text.value_or(""));
+    ThemeManager = LoadTable<ThemeDataMananger>(
+        "theme", ConfigFileManager::LoadText("theme.json", "theme").value_or(""),
+        "Configure/DefaultTheme");
 }
 
 void DataManager::LoadAchievementManager() {

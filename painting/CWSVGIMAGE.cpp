@@ -77,6 +77,32 @@ void CWSVGIMAGE::Reflash() {
     if (from < to) SetMeshColors(from, drawn_.data() + from, to - from);
 }
 
+void CWSVGIMAGE::Reflash(const SVGColorBlock& block) {
+    if (flag_Line) return;
+    const size_t n = m_Sprite ? m_Sprite->vertices().size() : 0;
+    if (block.Image != this || flag_FirstRead || !flag_InitGeneralSprite || verticesDirty() ||
+        mesh().VertexCount() != n || drawn_.size() != n) {
+        Reflash();
+        return;
+    }
+    const bool hasBg = HasBackground();
+    size_t from = n, to = 0;
+    for (const SVGTriangle& t : block.ListPoint)
+        for (const SVGVertices* v : t.ListTriangle) {
+            if (!v || v->Index < 0 || static_cast<size_t>(v->Index) >= n) continue;
+            const size_t i = static_cast<size_t>(v->Index);
+            Color c = VertexColor(i);
+            if (IsGrey191(c)) c.a = 0;
+            const Color32 d(DrawnColor(i, c, hasBg));
+            if (d == drawn_[i]) continue;
+            drawn_[i] = d;
+            from = std::min(from, i);
+            to = std::max(to, i + 1);
+        }
+    // The range between holds unchanged colours that are already in drawn_.
+    if (from < to) SetMeshColors(from, drawn_.data() + from, to - from);
+}
+
 void CWSVGIMAGE::FillAll() {
     for (const GroupPtr& g : model_->ListGroup)
         for (const BlockPtr& b : g->ListBlock) b->Flag_Color = true;

@@ -64,6 +64,9 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     bool SetCurrentGroup(SVGColorGroup* group);
     // Redraws region states: a colour-only update of the built mesh when its geometry stands.
     void Reflash();
+    // The same for one region whose state changed: only its vertices are recoloured and only
+    // their range of the mesh is uploaded.
+    void Reflash(const SVGColorBlock& block);
     void FillAll();
     void StartCompleteColor();
     void EndCompleteColor();

@@ -32,7 +32,7 @@ void CWSVGIMAGE::ExpandFillCircle(SVGColorBlock& block, Vector2 position, bool q
     if (ColorDirect && ColorDirect()) {
         filled();
         if (UpdateButtonColor) UpdateButtonColor();
-        Reflash();
+        Reflash(block);
         return;
     }
     CWSVGMask* mask = nullptr;
@@ -49,7 +49,7 @@ void CWSVGIMAGE::ExpandFillCircle(SVGColorBlock& block, Vector2 position, bool q
         // A layer without an overlay shows the fill through its own mesh at once.
         filled();
         if (updateButton && UpdateButtonColor) UpdateButtonColor();
-        Reflash();
+        Reflash(block);
         return;
     }
     block.Flag_Coloring = true;

@@ -9,6 +9,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CWSaveKey.h"
+#include "framework/TKAssetBundleManager.h"
 #include "painting/NumberLabel.h"
 
 namespace Calderwyn {
@@ -28,6 +29,10 @@ void CWSVGManager::Awake() {
     ShareInstance = this;
     TargetRoot = engine::CreateUIObject("TargetRoot", gameObject());
     engine::RectOf(TargetRoot)->SetSizeDelta({2048, 2048});
+    // Behind the layers: the background picture fills the picture's rectangle.
+    SVGBgImage =
+        engine::CreateStretchedUIObject("SVGBgImage", TargetRoot)->AddComponent<engine::Image>();
+    SVGBgImage->gameObject()->SetActive(false);
     GraphRoot = engine::CreateStretchedUIObject("GraphRoot", TargetRoot);
     NumberParent = engine::CreateStretchedUIObject("NumberParent", TargetRoot);
     SetHooks();
@@ -71,6 +76,7 @@ void CWSVGManager::Init() {
 
 void CWSVGManager::ResetAll() {
     StopRoutine(pipeline_);
+    StopRoutine(screenSteps_);
     ++openSerial_;
     for (CWSVGIMAGE* image : ListSVG) image->CancelLabelSearch();
     for (SVGLayer* layer : ListLayer) layer->gameObject()->SetActive(false);
@@ -140,7 +146,18 @@ void CWSVGManager::OnBundle(engine::AssetBundlePtr bundle) {
     }
     svgGroupDataFromServer =
         SVGGraphData::LoadFromBinary(engine::Paths::Current().data / (cGraphData->GraphID + "d"));
-    flag_GraphBG = bundle && bundle->Contains("bg");
+    flag_GraphBG = false;
+    engine::SpritePtr bg = bundle && bundle->Contains("bg") ? bundle->LoadSprite("bg") : nullptr;
+    if (bg) {
+        SVGBgImage->SetSprite(bg);
+        SVGBgImage->SetOverrideSprite(bg);
+        SVGBgImage->gameObject()->SetActive(true);
+        flag_GraphBG = true;
+    } else {
+        SVGBgImage->SetSprite(nullptr);
+        SVGBgImage->SetOverrideSprite(nullptr);
+        SVGBgImage->gameObject()->SetActive(false);
+    }
     _AssetBundle = bundle;
     int layerIndex = 0;
     CreateSVGLayer(layerIndex, SVGType::Color, width, height);
@@ -155,7 +172,8 @@ void CWSVGManager::OnBundle(engine::AssetBundlePtr bundle) {
         saver->SetCurrentPainting(graphData);
     else
         engine::Log::Error("AutoSaveManager.Instance is null");
-    if (bundle) bundle->Unload();  // the sprites the layers took stay alive
+    // The sprites the layers took stay alive; _AssetBundle remembers it was released.
+    if (bundle) TKAssetBundleManager::UnloadBundle(bundle);
     if (PanelInUICanvas) PanelInUICanvas();
     AutoChangeColor = DataManager::GetGameData(CWSaveKey::Key_AutoColor);
     DumpTime("PlayGraph End");
@@ -273,7 +291,7 @@ void CWSVGManager::RestoreProgress() {
         SVGColorBlock* block = FindBlock(id);
         if (!block) continue;
         block->Flag_Color = true;
-        if (block->Image) block->Image->Reflash();
+        if (block->Image) block->Image->Reflash(*block);
         if (block->TextObject) block->TextObject->SetActive(false);
     }
 }
@@ -354,6 +372,25 @@ void CWSVGManager::FinishOpening() {
     SetProgressText();
     UpdateButtonColor(true);
     for (CWSVGIMAGE* image : ListSVG) image->Reflash();
+    if (ShowHUD) ShowHUD(2.5f);
+    if (ResetGuide) ResetGuide();
+    if (ShowToolGuide) ShowToolGuide(3.5f);
+    screenSteps_ = StartRoutine(Ie_ScreenSteps());
+}
+
+engine::Routine CWSVGManager::Ie_ScreenSteps() {
+    // The tutorial's next step at 3.25 s; the interstitial three frames after the labels
+    // were restored and 2 s more (one of those frames passed before this started).
+    const double start = engine::Time::time();
+    co_await engine::WaitFrames(2);
+    co_await engine::WaitSeconds(2);
+    if (ShowInterstitial) {
+        engine::Log::Info("准备开始展示广告");
+        ShowInterstitial();
+    }
+    const double left = 3.25 - (engine::Time::time() - start);
+    if (left > 0) co_await engine::WaitSeconds(left);
+    if (ShowNextGuide) ShowNextGuide();
 }
 
 void CWSVGManager::FailOpening(const std::string& why) {
@@ -391,7 +428,8 @@ std::vector<SVGColorGroup*> CWSVGManager::NumberedGroups() const {
 }
 
 void CWSVGManager::UnloadAssetBundle() {
-    if (_AssetBundle && !_AssetBundle->IsUnloaded()) _AssetBundle->Unload();
+    if (_AssetBundle && !_AssetBundle->IsUnloaded())
+        TKAssetBundleManager::UnloadBundle(_AssetBundle);
     _AssetBundle.reset();
 }
 

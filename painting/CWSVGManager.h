@@ -12,6 +12,7 @@
 #include "data/GraphData.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "painting/PaletteSlot.h"
 #include "painting/SVGGraphData.h"
 #include "painting/SVGLayer.h"
@@ -44,6 +45,14 @@ class CWSVGManager : public engine::Behaviour {
     static inline std::function<void(SVGColorGroup*)> PaletteRemove;
     // The completion sequence, asked for at most once per opening.
     static inline std::function<void(float delay)> OnWinAnimation;
+    // The screen's steps once the labels are placed: the HUD slides in after the delay, the
+    // tutorial restarts and shows its next step, a tool guide whose condition holds shows.
+    static inline std::function<void(float delay)> ShowHUD;
+    static inline std::function<void()> ResetGuide;
+    static inline std::function<void()> ShowNextGuide;
+    static inline std::function<void(float delay)> ShowToolGuide;
+    // The opening's interstitial: shows one when it is ready, else nothing.
+    static inline std::function<void()> ShowInterstitial;
 
     using OpenCallback = std::function<void(bool opened)>;
 
@@ -71,6 +80,7 @@ class CWSVGManager : public engine::Behaviour {
     engine::GameObject* TargetRoot = nullptr;
     engine::GameObject* GraphRoot = nullptr;
     engine::GameObject* NumberParent = nullptr;
+    engine::Image* SVGBgImage = nullptr;  // the full-colour background picture "bg"
     std::string TextProgress;
 
     // The open picture.
@@ -138,6 +148,7 @@ class CWSVGManager : public engine::Behaviour {
     engine::Routine Ie_WriteNumberAndStart();
     engine::Routine Ie_WaitLabels(bool jobs);
     engine::Routine Ie_FillFull(bool animated);
+    engine::Routine Ie_ScreenSteps();
     void OnBundle(engine::AssetBundlePtr bundle);
     void CreateSVGLayer(int& StartLayerIndex, SVGType type, float width, float height);
     void WriteNumberAndStart();
@@ -155,7 +166,7 @@ class CWSVGManager : public engine::Behaviour {
     bool opening_ = false, winRequested_ = false;
     long openSerial_ = 0;
     long lastTapFrame_ = -1;
-    engine::RoutineHandle pipeline_;
+    engine::RoutineHandle pipeline_, screenSteps_;
 };
 
 }  // namespace Calderwyn

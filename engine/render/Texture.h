@@ -12,6 +12,8 @@ class Texture {
         : name_(std::move(name)), width_(width), height_(height) {}
     virtual ~Texture() = default;
     const std::string& name() const { return name_; }
+    // Caches key some textures by name, so their owners rename them.
+    void SetName(std::string name) { name_ = std::move(name); }
     int width() const { return width_; }
     int height() const { return height_; }
 

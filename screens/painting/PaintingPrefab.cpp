@@ -2,9 +2,11 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
+#include "framework/CWAdsScene.h"
 #include "painting/CWSVGManager.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/UBtnScroll.h"
+#include "services/CWAdsMediation.h"
 
 namespace {
 
@@ -35,6 +37,11 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     };
     Calderwyn::CWSVGManager::GamePanelTouchColor = [ref] {
         if (ref) ref->TouchColor();
+    };
+    Calderwyn::CWSVGManager::ShowInterstitial = [] {
+        CWAdsMediation* ads = CWAdsMediation::ShareInstance.Get();
+        if (ads && ads->IsInterstitialReady())
+            ads->ShowInterstitial(CWAdsScene::Interstitial_PlayGraph);
     };
     return root;
 }

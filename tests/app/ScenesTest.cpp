@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/Scenes.h"
 #include "content/RecommendationSystem.h"
 #include "content/TKGameManager.h"
@@ -7,9 +9,12 @@
 #include "data/DailyManager.h"
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
+#include "engine/storage/Config.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Templates.h"
 #include "shell/DebugModeManager.h"
+#include "screens/home/SettingManager.h"
+#include "shell/LoadManager.h"
 #include "shell/TKAudio.h"
 #include "shell/p13.h"
 
@@ -52,4 +57,28 @@ TEST(BootScene, StartsTheAudioPlayerAndTheRecommenderAsModules) {
     EXPECT_TRUE(Torvesk::TKAudio::Instance);
     ASSERT_TRUE(PaitingRecommendationSystem::RecommendationSystem::Instance);
     EXPECT_TRUE(TKGameManager::ShareInstance) << "the main scene follows the modules";
+}
+
+// The settings page's web rows open the addresses the deployment's config gives, and nothing
+// where it gives none.
+TEST(BootScene, SettingsWebRowsTakeTheirAddressesFromTheConfig) {
+    engine::test::Harness h;
+    const auto file = h.dataDir() / "config.json";
+    std::ofstream(file) << R"({"PrivacyPolicyURL": "https://example.org/privacy"})";
+    engine::Config::SetCurrent(engine::Config::Load(file));
+    LoadManager::Reset();
+    SettingManager::ListData.clear();
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    h.Step(2);
+    ASSERT_TRUE(LoadManager::flaginit);
+    int web = 0;
+    for (const auto& row : SettingManager::ListData) {
+        if (row.ClickType != "URL") continue;
+        ++web;
+        EXPECT_EQ(row.Data, row.TitleName == "set_privacy" ? "https://example.org/privacy" : "")
+            << row.TitleName;
+    }
+    EXPECT_EQ(web, 4);
+    engine::Config::SetCurrent({});
 }

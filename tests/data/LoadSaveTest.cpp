@@ -106,6 +106,20 @@ TEST(LoadData, UnreadableRecordsAreKeptAsideBeforeDefaults) {
     EXPECT_EQ(DataManager::GetGraphDataLength(), 0);
 }
 
+// A stored content table that does not read gives way to the built-in one, not to an empty one.
+TEST(LoadData, AnUnreadableStoredTableIsReplacedByTheBuiltInOne) {
+    DataHarness h;
+    h.RestartGame();
+    const size_t builtIn = DataManager::TData->ListTopBanner.size();
+    ASSERT_GT(builtIn, 0u);
+    h.prefs().SetString("tb", "{\"ListTopBanner\": [broken");
+    LogCapture log;
+    h.RestartGame();
+    EXPECT_TRUE(log.Contains("stored \"tb\" is unreadable"));
+    EXPECT_EQ(ReadFile(h.dataDir() / "tb.corrupt").value(), "{\"ListTopBanner\": [broken");
+    EXPECT_EQ(DataManager::TData->ListTopBanner.size(), builtIn);
+}
+
 TEST(LoadData, UnreadableDataIsNumberedAndAFailureToKeepItIsSaid) {
     DataHarness h;
     EXPECT_EQ(LocalStore::KeepUnreadable("gd", "1"), h.dataDir() / "gd.corrupt");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "PaintingScene.h"
@@ -176,4 +177,58 @@ TEST(OpenPicture, LayersBeyondThePoolOfFifteenAreLeftOutWithALogLine) {
     ASSERT_TRUE(s.Open("many"));
     EXPECT_EQ(s.manager->ListSVG.size(), 15u);
     EXPECT_TRUE(log.Contains("l0 and later ones are left out"));
+}
+
+TEST(OpenPicture, TheBackgroundPictureShowsBehindTheLayersAndTheScreenStepsFollowTheLabels) {
+    PaintingScene s;
+    std::vector<std::pair<std::string, double>> steps;
+    auto record = [&](const char* what) { steps.emplace_back(what, engine::Time::time()); };
+    CWSVGManager::ShowHUD = [&](float delay) {
+        EXPECT_FLOAT_EQ(delay, 2.5f);
+        record("hud");
+    };
+    CWSVGManager::ResetGuide = [&] { record("reset guide"); };
+    CWSVGManager::ShowNextGuide = [&] { record("next guide"); };
+    CWSVGManager::ShowToolGuide = [&](float delay) {
+        EXPECT_FLOAT_EQ(delay, 3.5f);
+        record("tool guide");
+    };
+    CWSVGManager::ShowInterstitial = [&] { record("interstitial"); };
+    s.bundles["bg"] = Bundle({{"0", Layer(LayerZero())}, {"bg", Layer(LayerOne())}});
+    s.bundles["plain"] = Bundle({{"0", Layer(LayerZero())}});
+    ASSERT_TRUE(s.Open("bg"));
+    CWSVGManager& m = *s.manager;
+    EXPECT_TRUE(m.flag_GraphBG);
+    ASSERT_TRUE(m.SVGBgImage->gameObject()->activeSelf());
+    ASSERT_TRUE(m.SVGBgImage->sprite());
+    EXPECT_EQ(m.SVGBgImage->overrideSprite(), m.SVGBgImage->sprite());
+    EXPECT_LT(m.SVGBgImage->gameObject()->SiblingIndex(), m.GraphRoot->SiblingIndex())
+        << "drawn behind the layers";
+
+    const double opened = engine::Time::time();
+    s.scene.harness.StepSeconds(4);
+    const std::vector<std::string> order = {"hud", "reset guide", "tool guide", "interstitial",
+                                            "next guide"};
+    ASSERT_EQ(steps.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(steps[i].first, order[i]);
+    const double frame = 1.0 / 60;
+    EXPECT_NEAR(steps[3].second - opened, 2 + 2 * frame, 1.5 * frame) << "the interstitial";
+    EXPECT_NEAR(steps[4].second - opened, 3.25, 1.5 * frame) << "the tutorial's next step";
+
+    steps.clear();
+    ASSERT_TRUE(s.Open("plain"));
+    EXPECT_FALSE(m.flag_GraphBG);
+    EXPECT_FALSE(m.SVGBgImage->gameObject()->activeSelf());
+    ASSERT_TRUE(s.Open("bg"));
+    s.scene.harness.StepSeconds(1);
+    ASSERT_TRUE(s.Open("plain")) << "a new opening stops the old one's screen steps";
+    s.scene.harness.StepSeconds(4);
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(),
+                            [](auto& p) { return p.first == "interstitial"; }),
+              1);
+    for (auto* hook :
+         {&CWSVGManager::ResetGuide, &CWSVGManager::ShowNextGuide, &CWSVGManager::ShowInterstitial})
+        *hook = nullptr;
+    CWSVGManager::ShowHUD = nullptr;
+    CWSVGManager::ShowToolGuide = nullptr;
 }

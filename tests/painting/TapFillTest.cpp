@@ -152,3 +152,25 @@ TEST(TapFill, AMouseReleaseOverThePictureTapsUnlessAnIgnoredControlIsOnTop) {
     click(50, 50);
     EXPECT_TRUE(s.a->Flag_Coloring);
 }
+
+TEST(TapFill, ADirectFillRecoloursOnlyItsRegionAsAFullRedrawWould) {
+    TapScene s;
+    CWSVGManager& m = *s.manager;
+    m.ColorDirect = true;
+    m.ChooseColor(s.Numbered(0), false, false);
+    s.scene.harness.Step();
+    CWSVGIMAGE& image = *s.a->Image;
+    const auto before = image.mesh().colors;
+    ASSERT_TRUE(s.Tap(50, 50));
+    EXPECT_TRUE(s.a->Flag_Color);
+    const auto after = image.mesh().colors;
+    ASSERT_EQ(after.size(), before.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < after.size(); ++i) changed += !(after[i] == before[i]);
+    EXPECT_EQ(changed, 4u) << "the four corners of the filled square";
+    image.SetVerticesDirty();
+    s.scene.harness.Step();
+    const auto rebuilt = image.mesh().colors;
+    ASSERT_EQ(rebuilt.size(), after.size());
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_TRUE(rebuilt[i] == after[i]) << i;
+}
