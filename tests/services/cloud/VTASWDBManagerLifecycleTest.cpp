@@ -4,11 +4,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Config.h"
+#include "engine/storage/Files.h"
 #include "engine/testing/Harness.h"
 #include "framework/CWDump.h"
 #include "services/cloud/VTASWDBManager.h"
 
-class Lifecycle : public ::testing::Test {
+class TableClientLifecycle : public ::testing::Test {
   protected:
     void SetUp() override { engine::Log::SetEcho(false); }
     VTASWDBManager* Make() {
@@ -20,7 +22,7 @@ class Lifecycle : public ::testing::Test {
     engine::LogCapture log;
 };
 
-TEST_F(Lifecycle, ASecondObjectDestroysItself) {
+TEST_F(TableClientLifecycle, ASecondObjectDestroysItself) {
     auto* first = Make();
     engine::Ref<VTASWDBManager> second = Make();
     h.Step();
@@ -28,7 +30,7 @@ TEST_F(Lifecycle, ASecondObjectDestroysItself) {
     EXPECT_FALSE(second);
 }
 
-TEST_F(Lifecycle, WithoutAnEndpointNothingIsSentAndLoadsFail) {
+TEST_F(TableClientLifecycle, WithoutAnEndpointNothingIsSentAndLoadsFail) {
     auto* m = Make();
     m->IdentityPoolId = "pool";
     h.Step();
@@ -48,7 +50,7 @@ TEST_F(Lifecycle, WithoutAnEndpointNothingIsSentAndLoadsFail) {
     EXPECT_FALSE(CWDump::Uploader("id", "text"));
 }
 
-TEST_F(Lifecycle, ThreadActionsRunOnTheMainThreadAtTheFirstPollAfterTheyAreDone) {
+TEST_F(TableClientLifecycle, ThreadActionsRunOnTheMainThreadAtTheFirstPollAfterTheyAreDone) {
     auto* m = Make();
     h.Step();
     std::vector<int> ran;
@@ -68,4 +70,19 @@ TEST_F(Lifecycle, ThreadActionsRunOnTheMainThreadAtTheFirstPollAfterTheyAreDone)
     m->PlayThreadAction(third);
     h.StepSeconds(1.1);
     EXPECT_EQ(ran.back(), 3);
+}
+
+TEST_F(TableClientLifecycle, TheConfigFileSetsWhereTheCloudIs) {
+    auto file = h.dataDir() / "config.json";
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        file, R"({"CloudEndpoint":"http://127.0.0.1:9/","IdentityPoolId":"pool-1",
+                  "DynamoRegion":"eu-west-1","CloudIndexPageTimeout":30})"));
+    engine::Config::SetCurrent(engine::Config::Load(file));
+    auto* m = Make();
+    engine::Config::SetCurrent(engine::Config{});
+    EXPECT_EQ(m->Endpoint, "http://127.0.0.1:9/");
+    EXPECT_EQ(m->IdentityPoolId, "pool-1");
+    EXPECT_EQ(m->DynamoRegion, "eu-west-1");
+    EXPECT_EQ(m->CognitoPoolRegion, "us-east-1") << "what the file does not name stays";
+    EXPECT_EQ(m->IndexPageTimeout, 30);
 }

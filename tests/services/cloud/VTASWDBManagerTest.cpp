@@ -178,6 +178,15 @@ TEST_F(CloudTables, StoppedTablesGiveFailureAfterTheTimeLimitNeverNoItem) {
     EXPECT_GE(h.engine().Time().realtimeSinceStartup - start, 10.0);
     EXPECT_EQ(out->outcome, LoadOutcome::Failure);
     EXPECT_TRUE(log.Contains("[AWS] LoadAsync timed out for Key: <id>"));
+
+    // The index query's page limit (15 s by default) ends it as no list.
+    std::optional<std::optional<std::vector<GraphMetadata>>> index;
+    manager->QueryOnlyGraphIDs("player-a", [&](auto list) { index = std::move(list); });
+    h.StepSeconds(14.5);
+    EXPECT_FALSE(index.has_value());
+    ASSERT_TRUE(h.StepUntil([&] { return index.has_value(); }, 20));
+    EXPECT_FALSE(index->has_value());
+    EXPECT_TRUE(log.Contains("Query IDs Failed: timed out"));
 }
 
 TEST_F(CloudTables, ThumbnailGoesUpWholeAt390KbAndWithoutItAbove) {
