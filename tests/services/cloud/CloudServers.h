@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,20 +60,21 @@ class Dynalite {
   public:
     Dynalite() {
         namespace fs = std::filesystem;
-        fs::path cli = engine::test::SourceDir() / "tests/servers/node_modules/dynalite/cli.js";
-        if (!fs::exists(cli))
+        fs::path servers = engine::test::SourceDir() / "tests/servers";
+        fs::path cli = servers / "dynalite-loopback.js";
+        if (!fs::exists(servers / "node_modules/dynalite"))
             throw std::runtime_error("dynalite is not installed: run scripts/deps (" +
-                                     cli.string() + ")");
+                                     servers.string() + ")");
         if (std::system("node --version > /dev/null 2>&1") != 0)
             throw std::runtime_error("node is not installed: run scripts/deps");
         port_ = FreePort();
         std::string port = std::to_string(port_), script = cli.string();
         pid_ = fork();
         if (pid_ == 0) {
+            // Goes with the test process, even when that one crashes.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, 1);
-            execlp("node", "node", script.c_str(), "--host", "127.0.0.1", "--port", port.c_str(),
-                   "--createTableMs", "0", "--deleteTableMs", "0", "--updateTableMs", "0",
-                   static_cast<char*>(nullptr));
+            execlp("node", "node", script.c_str(), port.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         for (int i = 0; i < 200 && !Accepts(port_); ++i)
