@@ -2,6 +2,8 @@
 // stand-in, all on loopback.
 #include <gtest/gtest.h>
 
+#include "engine/storage/Files.h"
+#include "framework/CWDump.h"
 #include "services/cloud/AttributeValue.h"
 #include "tests/services/cloud/CloudFixture.h"
 
@@ -314,4 +316,17 @@ TEST_F(CloudTables, DumpItemsAndTheBatchUploadReachTheTables) {
     ASSERT_TRUE(Pump([&] { return called; }));
     EXPECT_EQ(manager->PendingThreadActions(), 0u);
     EXPECT_EQ(Index("player-a")->size(), 2u);
+}
+
+TEST_F(CloudTables, DumpFilesOfEarlierRunsGoUpAsDumpItems) {
+    auto old = h.dataDir() / "17Dump.dump";
+    ASSERT_TRUE(engine::WriteFileAtomic(old, "an earlier start"));
+    CWDump::Flag_Enable = CWDump::Flag_UpdateDumpFile = true;
+    CWDump::UpdateDumpFile();
+    CWDump::Flag_Enable = CWDump::Flag_UpdateDumpFile = false;
+    EXPECT_FALSE(std::filesystem::exists(old));
+    Pump([&] { return manager->Client()->transport().pending() == 0; });
+    auto scan = Direct("Scan", Json{{"TableName", "VTDumpTable"}});
+    ASSERT_EQ(scan.body["Items"].size(), 1u);
+    EXPECT_EQ(Attr::String(scan.body["Items"][0], "Context"), "an earlier start");
 }
