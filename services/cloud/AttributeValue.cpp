@@ -179,7 +179,9 @@ size_t NumberSize(const std::string& text) {
 
 size_t ValueSize(const Json& value) {
     if (!value.is_object() || value.empty()) return 0;
-    auto& [kind, v] = *value.items().begin();
+    auto first = value.begin();
+    const std::string& kind = first.key();
+    const Json& v = first.value();
     if (kind == "S" && v.is_string()) return v.get_ref<const std::string&>().size();
     if (kind == "N" && v.is_string()) return NumberSize(v.get_ref<const std::string&>());
     if (kind == "B" && v.is_string()) return v.get_ref<const std::string&>().size() / 4 * 3;
@@ -187,7 +189,11 @@ size_t ValueSize(const Json& value) {
     size_t size = 0;
     if ((kind == "L" || kind == "M") && (v.is_array() || v.is_object())) {
         size = 3;
-        for (auto& [k, e] : v.items()) size += 1 + ValueSize(e) + (kind == "M" ? k.size() : 0);
+        if (v.is_array())
+            for (auto& e : v) size += 1 + ValueSize(e);
+        else
+            for (auto it = v.begin(); it != v.end(); ++it)
+                size += 1 + ValueSize(it.value()) + it.key().size();
         return size;
     }
     if (v.is_array())  // SS, NS, BS

@@ -2,8 +2,8 @@
 
 #include "engine/storage/Config.h"
 
-CloudSettings CloudSettings::FromConfig(const engine::Config& config) {
-    CloudSettings s;
+CloudSettings CloudSettings::FromConfig(const engine::Config& config, CloudSettings base) {
+    CloudSettings s = std::move(base);
     auto text = [&](const char* key, std::string& field) { field = config.String(key, field); };
     text("CloudEndpoint", s.CloudEndpoint);
     text("CloudIdentityEndpoint", s.CloudIdentityEndpoint);
@@ -13,4 +13,8 @@ CloudSettings CloudSettings::FromConfig(const engine::Config& config) {
     s.CloudIndexPageTimeout = config.Number("CloudIndexPageTimeout", s.CloudIndexPageTimeout);
     s.CloudSaveTimeout = config.Number("CloudSaveTimeout", s.CloudSaveTimeout);
     return s;
+}
+
+CloudSettings CloudSettings::FromConfig(const engine::Config& config) {
+    return FromConfig(config, CloudSettings{});
 }

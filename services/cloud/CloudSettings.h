@@ -16,5 +16,7 @@ struct CloudSettings {
     double CloudIndexPageTimeout = 15;  // seconds, each page of the picture index query
     double CloudSaveTimeout = 20;       // seconds, each save and delete
 
+    // The config's values where it has them, `base`'s elsewhere.
+    static CloudSettings FromConfig(const engine::Config& config, CloudSettings base);
     static CloudSettings FromConfig(const engine::Config& config);
 };

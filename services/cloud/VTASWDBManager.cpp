@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/Config.h"
 #include "framework/CWDump.h"
 
 using cloud::CallResult;
@@ -19,6 +20,11 @@ void VTASWDBManager::ApplySettings(const CloudSettings& s) {
     SaveTimeout = s.CloudSaveTimeout;
 }
 
+CloudSettings VTASWDBManager::CurrentSettings() const {
+    return CloudSettings{Endpoint,     IdentityEndpoint, IdentityPoolId, CognitoPoolRegion,
+                         DynamoRegion, IndexPageTimeout, SaveTimeout};
+}
+
 void VTASWDBManager::SetLogins(std::map<std::string, std::string> logins) {
     logins_ = std::move(logins);
     if (_credentials) _credentials->SetLogins(logins_);
@@ -31,6 +37,7 @@ void VTASWDBManager::Awake() {
     }
     engine::DontDestroyOnLoad(gameObject());
     ShareInstance = this;
+    ApplySettings(CloudSettings::FromConfig(engine::Config::Current(), CurrentSettings()));
     // Dump files of earlier runs go up as dump items; a file stays when its save cannot start.
     CWDump::Uploader = [](const std::string& id, const std::string& content) {
         auto* self = ShareInstance.Get();

@@ -39,7 +39,8 @@ class VTASWDBManager : public engine::Behaviour {
   public:
     static inline engine::Ref<VTASWDBManager> ShareInstance;
 
-    // Configuration (set on the template, or from the deployment's settings).
+    // Configuration: set on the template; the deployment's config file overrides what it names
+    // when the component wakes.
     std::string IdentityPoolId;
     std::string CognitoPoolRegion = "us-east-1";
     std::string DynamoRegion = "us-east-1";
@@ -53,6 +54,7 @@ class VTASWDBManager : public engine::Behaviour {
     bool flag_LogIds = false;
 
     void ApplySettings(const CloudSettings& settings);
+    CloudSettings CurrentSettings() const;
     // The player's sign-in for the identity pool (provider name to token).
     void SetLogins(std::map<std::string, std::string> logins);
 

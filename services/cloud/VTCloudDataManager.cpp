@@ -8,14 +8,12 @@
 #include "data/DataManager.h"
 #include "data/LocalStore.h"
 #include "engine/log/Log.h"
-#include "engine/storage/Config.h"
 #include "engine/storage/IdValidator.h"
 #include "framework/CWSaveKey.h"
 #include "framework/TKDateTime.h"
 #include "framework/TKHelper.h"
 #include "services/CWSignMananger.h"
 #include "services/cloud/CloudAwait.h"
-#include "services/cloud/CloudSettings.h"
 
 using Velantrine::GraphMetadata;
 using Velantrine::VTDBGraph;
@@ -68,10 +66,10 @@ void VTCloudDataManager::InstantiateAWS() {
         if (!manager) {
             auto* object = engine::GameObject::Create("AWS");
             object->tag = "AWS";
+            // It takes the deployment's cloud settings when it wakes.
             manager = object->AddComponent<VTASWDBManager>();
-            manager->ApplySettings(CloudSettings::FromConfig(engine::Config::Current()));
         }
-        tables_ = std::make_shared<ASWDBTables>(manager);
+        tables_ = std::make_shared<ASWDBTableClient>(manager);
     }
     flag_instantiate_aws = tables_ != nullptr;
     Log(fmt::format("aws AWSObject Instantiate {}",

@@ -15,7 +15,7 @@
 
 #include "engine/core/Engine.h"
 #include "services/cloud/CloudRecords.h"
-#include "services/cloud/CloudTables.h"
+#include "services/cloud/CloudTableClient.h"
 #include "shell/IInitializable.h"
 
 class VTCloudDataManager : public engine::Behaviour, public IInitializable {
@@ -35,7 +35,7 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
 
     // Makes the table client; by default the component on its own "AWS" object, configured from
     // the deployment's cloud settings.
-    std::function<std::shared_ptr<CloudTables>()> AWSObject;
+    std::function<std::shared_ptr<CloudTableClient>()> AWSObject;
     std::string UUID;
     std::string LoginWay;
     int Interval_UpdateGraphData = 604800;
@@ -69,7 +69,7 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
     // first, then the first sync).
     void DebugSignIn(const std::string& uuid, const std::string& loginWay = "Editor");
     bool IsRunning() const { return runActive_; }
-    CloudTables* Tables() const { return tables_.get(); }
+    CloudTableClient* Tables() const { return tables_.get(); }
 
     // Builds the user record from local state and saves it; `done` (optional) hears whether
     // the save was seen to succeed.
@@ -137,7 +137,7 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
     void MarkUserDataDirty();
     bool SameAsCloud(const Velantrine::VTDBUsers& cloud) const;
 
-    std::shared_ptr<CloudTables> tables_;
+    std::shared_ptr<CloudTableClient> tables_;
     int runGeneration_ = 0;
     bool runActive_ = false;
     int playUploads_ = 0;

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "services/cloud/CloudTables.h"
+#include "services/cloud/CloudTableClient.h"
 
-class FakeTables : public CloudTables {
+class FakeTables : public CloudTableClient {
   public:
     std::map<std::string, VTDBUsers> users;
     std::map<std::pair<std::string, std::string>, VTDBGraph> graphs;

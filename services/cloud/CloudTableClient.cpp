@@ -1,37 +1,38 @@
-#include "services/cloud/CloudTables.h"
+#include "services/cloud/CloudTableClient.h"
 
-void ASWDBTables::EnsureInitialized() {
+void ASWDBTableClient::EnsureInitialized() {
     if (auto* m = manager()) m->EnsureInitialized();
 }
 
-void ASWDBTables::LoadUser(const std::string& uuid, float timeoutSeconds,
-                           std::function<void(LoadResult<VTDBUsers>)> done) {
+void ASWDBTableClient::LoadUser(const std::string& uuid, float timeoutSeconds,
+                                std::function<void(LoadResult<VTDBUsers>)> done) {
     auto* m = manager();
     if (!m) return done({LoadOutcome::Failure, std::nullopt});
     m->LoadWithTimeout<VTDBUsers>(uuid, timeoutSeconds, std::move(done));
 }
 
-void ASWDBTables::LoadGraph(const std::string& uuid, const std::string& graphID,
-                            float timeoutSeconds, std::function<void(LoadResult<VTDBGraph>)> done) {
+void ASWDBTableClient::LoadGraph(const std::string& uuid, const std::string& graphID,
+                                 float timeoutSeconds,
+                                 std::function<void(LoadResult<VTDBGraph>)> done) {
     auto* m = manager();
     if (!m) return done({LoadOutcome::Failure, std::nullopt});
     m->LoadGraphDataWithTimeout<VTDBGraph>(uuid, graphID, timeoutSeconds, std::move(done));
 }
 
-void ASWDBTables::QueryOnlyGraphIDs(
+void ASWDBTableClient::QueryOnlyGraphIDs(
     const std::string& uuid, std::function<void(std::optional<std::vector<GraphMetadata>>)> done) {
     auto* m = manager();
     if (!m) return done(std::nullopt);
     m->QueryOnlyGraphIDs(uuid, std::move(done));
 }
 
-void ASWDBTables::UpdateUser(const VTDBUsers& user, std::function<void(bool)> done) {
+void ASWDBTableClient::UpdateUser(const VTDBUsers& user, std::function<void(bool)> done) {
     auto* m = manager();
     if (!m) return done(false);
     m->UpdateUser(user, std::move(done));
 }
 
-void ASWDBTables::UpdateGraph(const VTDBGraph& graph, std::function<void(bool)> done) {
+void ASWDBTableClient::UpdateGraph(const VTDBGraph& graph, std::function<void(bool)> done) {
     auto* m = manager();
     auto* client = m ? m->Client() : nullptr;
     if (!client) {
@@ -50,7 +51,7 @@ void ASWDBTables::UpdateGraph(const VTDBGraph& graph, std::function<void(bool)> 
                     });
 }
 
-void ASWDBTables::DeleteUser(const VTDBUsers& user, std::function<void(bool)> done) {
+void ASWDBTableClient::DeleteUser(const VTDBUsers& user, std::function<void(bool)> done) {
     auto* m = manager();
     if (!m) return done(false);
     m->DeleteUser(user, std::move(done));

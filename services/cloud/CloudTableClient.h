@@ -11,9 +11,9 @@
 #include "engine/core/Engine.h"
 #include "services/cloud/VTASWDBManager.h"
 
-class CloudTables {
+class CloudTableClient {
   public:
-    virtual ~CloudTables() = default;
+    virtual ~CloudTableClient() = default;
 
     virtual void EnsureInitialized() = 0;
     virtual void LoadUser(const std::string& uuid, float timeoutSeconds,
@@ -31,9 +31,9 @@ class CloudTables {
 };
 
 // The tables through the table client component; a client that has gone answers as a failure.
-class ASWDBTables : public CloudTables {
+class ASWDBTableClient : public CloudTableClient {
   public:
-    explicit ASWDBTables(VTASWDBManager* manager) : manager_(manager) {}
+    explicit ASWDBTableClient(VTASWDBManager* manager) : manager_(manager) {}
 
     void EnsureInitialized() override;
     void LoadUser(const std::string& uuid, float timeoutSeconds,
