@@ -23,6 +23,7 @@
 #include "painting/CWSVGManager.h"
 #include "screens/home/SettingManager.h"
 #include "screens/painting/AutoPlayDriver.h"
+#include "services/cloud/VTCloudDataManager.h"
 #include "shell/LoadManager.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
@@ -109,6 +110,11 @@ void BuildBootScene(engine::Scene&) {
     engine::DontDestroyOnLoad(recommender);
     recommender->AddComponent<PaitingRecommendationSystem::RecommendationSystem>();
     manager->modulesToInitialize.emplace_back(recommender->AddComponent<RecommendationModule>());
+
+    // The cloud save: its data-layer hooks stay idle until a player signs in.
+    auto* cloudSave = GameObject::Create("VTCloudDataManager");
+    engine::DontDestroyOnLoad(cloudSave);
+    manager->modulesToInitialize.emplace_back(cloudSave->AddComponent<VTCloudDataManager>());
 
     GameObject::Create("UStartScene")->AddComponent<UStartScene>();
 }

@@ -261,7 +261,7 @@ engine::Routine VTCloudDataManager::HandleOldUserMigration(int generation) {
 }
 
 engine::Routine VTCloudDataManager::HandleCheckAndUploadGraphToCloud(int generation) {
-    if (!flag_instantiate_aws || !TimeToFixGraph()) co_return;
+    if (!UserData || !flag_instantiate_aws || !TimeToFixGraph()) co_return;
     std::vector<VTDBGraph> list;
     if (DataManager::data) {
         auto records = DataManager::data->ListGraphData;
