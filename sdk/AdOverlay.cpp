@@ -106,6 +106,10 @@ bool AdOverlay::BannerVisible() const {
     return banner_ && banner_->activeSelf();
 }
 
+float AdOverlay::BannerHeightShown() const {
+    return banner_ ? engine::RectOf(banner_.Get())->sizeDelta().y : 0;
+}
+
 void AdOverlay::ShowCount() {
     if (countdown_)
         countdown_->SetText(remaining_ > 0 ? std::to_string(int(std::ceil(remaining_))) : "");

@@ -35,6 +35,7 @@ class AdOverlay : public engine::Behaviour {
     double Remaining() const { return remaining_; }
     void SetBanner(bool visible, float heightPixels);
     bool BannerVisible() const;
+    float BannerHeightShown() const;
     engine::Button* closeButton() const { return close_.Get(); }
 
     void Update() override;

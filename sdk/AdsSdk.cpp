@@ -245,7 +245,7 @@ void AdsSdk::OnCountdownEnded() {
     if (!UnitOf(showing_->unit).script.payReward) return;
     showing_->earned = true;
     std::string unit = showing_->unit;
-    if (verbose_) engine::Log::Info("ads sdk: rewarded video " + unit + " watched to its end");
+    engine::Log::Info("ads sdk: rewarded video " + unit + " watched to its end");
     Rewarded.OnAdRevenuePaidEvent.Invoke(unit, Info(unit, true));
     Rewarded.OnAdReceivedRewardEvent.Invoke(unit, Reward{}, Info(unit, true));
 }

@@ -137,6 +137,8 @@ class AdsSdk {
         bool earned;       // a rewarded ad has paid out
     };
     std::optional<Showing> ShowingAd() const;
+    // The overlay, once something has been shown.
+    AdOverlay* overlay() const { return overlay_.Get(); }
     // The viewer presses close on the full-screen ad.
     void CloseAd();
     // When each load of a unit started, on the unscaled clock.
