@@ -8,6 +8,7 @@
 #include "data/DailyManager.h"
 #include "data/GConfigure.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Config.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,13 @@
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
+#include "services/CWAdsMediation.h"
+#include "services/CWFirebase.h"
+#include "services/FireBaseAnalytics.h"
+#include "services/FirebaseDeepLink.h"
+#include "services/MaxAds.h"
+#include "services/TKAnalytics.h"
+#include "services/TKFaceBook.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -70,6 +78,31 @@ void BuildBootScene(engine::Scene&) {
                         ->AddComponent<ModuleInitializationManager>();
     manager->flagLog = true;  // start-up timings are worth seeing in every run
 
+    // The online services that live for the whole process: ads over the one network (its
+    // key and ad units from the config), analytics through the analytics SDK, the SDK's own
+    // set-up and the login SDK's start-up.
+    auto* adsObject = GameObject::Create("CWAdsMediation");
+    engine::DontDestroyOnLoad(adsObject);
+    auto* ads = adsObject->AddComponent<CWAdsMediation>();
+    auto* maxAds = adsObject->AddComponent<MaxAds>();
+    maxAds->ReadSettings(engine::Config::Current());
+    ads->ListBanner = ads->ListInterstitial = ads->ListRewardVideo = {maxAds};
+    manager->modulesToInitialize.emplace_back(ads);
+
+    auto* analyticsObject = GameObject::Create("TKAnalytics");
+    engine::DontDestroyOnLoad(analyticsObject);
+    auto* analytics = analyticsObject->AddComponent<TKAnalytics>();
+    analytics->ListAnalytics = {analyticsObject->AddComponent<FireBaseAnalytics>()};
+    manager->modulesToInitialize.emplace_back(analytics);
+
+    auto* firebase = GameObject::Create("CWFirebase");
+    engine::DontDestroyOnLoad(firebase);
+    manager->modulesToInitialize.emplace_back(firebase->AddComponent<CWFirebase>());
+
+    auto* facebook = GameObject::Create("TKFaceBook");
+    engine::DontDestroyOnLoad(facebook);
+    facebook->AddComponent<TKFaceBook>();
+
     // The clip table: every sound the game plays, with its channels.
     auto* audioObject = GameObject::Create("TKAudio");
     engine::DontDestroyOnLoad(audioObject);
@@ -101,6 +134,7 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     // The content tables; without a server path in the config it sends nothing.
     GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
+    GameObject::Create("FirebaseDeepLink")->AddComponent<FirebaseDeepLink>();
 }
 
 }  // namespace

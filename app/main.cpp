@@ -18,6 +18,7 @@
 #include "engine/render/WindowInput.h"
 #include "engine/storage/Config.h"
 #include "engine/text/TextSystem.h"
+#include "services/CWAdsMediation.h"
 #include "tessera/BuildVersion.h"
 
 namespace fs = std::filesystem;
@@ -37,11 +38,12 @@ struct Options {
     std::optional<double> fixedDt;
     int width = 1080, height = 1920;
     std::optional<fs::path> screenshot;
+    std::optional<double> debugRewardVideo;
 };
 
 const char* kUsage =
     "usage: tessera [--data-dir DIR] [--config FILE] [--headless] [--size WxH] [--frames N]\n"
-    "               [--fixed-dt S] [--screenshot FILE] [--version]\n";
+    "               [--fixed-dt S] [--screenshot FILE] [--debug-reward-video S] [--version]\n";
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "tessera: %s\n%s", why.c_str(), kUsage);
@@ -84,6 +86,12 @@ Options Parse(int argc, char** argv) {
                 if (usedW != w.size() || usedH != h.size() || o.width <= 0 || o.height <= 0 ||
                     o.width > 16384 || o.height > 16384)
                     Fail("--size takes WxH in pixels, for example 1080x1920");
+            } else if (arg == "--debug-reward-video") {
+                size_t used = 0;
+                std::string v = value(i);
+                o.debugRewardVideo = std::stod(v, &used);
+                if (used != v.size() || !(*o.debugRewardVideo >= 0))
+                    Fail("--debug-reward-video takes seconds >= 0");
             } else if (arg == "--screenshot") {
                 o.screenshot = value(i);
             } else if (arg == "--version") {
@@ -158,6 +166,10 @@ int main(int argc, char** argv) {
         engine::Log::Warning("tessera: no audio device; running silent");
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
+    // The debug action of the ads, on the unscaled clock: a rewarded video S s after start.
+    if (options.debugRewardVideo)
+        engine.Delayed().Add(
+            *options.debugRewardVideo, [] { CWAdsMediation::DebugRequestRewardVideo(); }, true);
     engine.Run(options.frames);
     int status = 0;
     if (options.screenshot && !renderer.SaveScreenshot(*options.screenshot)) {

@@ -8,6 +8,11 @@
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/testing/Harness.h"
+#include "sdk/FirebaseApp.h"
+#include "sdk/LoginSdk.h"
+#include "services/CWAdsMediation.h"
+#include "services/CWFirebase.h"
+#include "services/TKAnalytics.h"
 #include "shell/TKAudio.h"
 
 TEST(MainScene, HoldsTheGameDataComponents) {
@@ -41,4 +46,19 @@ TEST(BootScene, StartsTheAudioPlayerAndTheRecommenderAsModules) {
     EXPECT_TRUE(Torvesk::TKAudio::Instance);
     ASSERT_TRUE(PaitingRecommendationSystem::RecommendationSystem::Instance);
     EXPECT_TRUE(TKGameManager::ShareInstance) << "the main scene follows the modules";
+}
+
+TEST(BootScene, StartsTheOnlineServicesForTheWholeRun) {
+    engine::test::Harness h;
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    h.Step(30);
+    sdk::FirebaseApp::Get().WaitIdle();
+    h.StepSeconds(6);
+    ASSERT_TRUE(CWAdsMediation::ShareInstance);
+    EXPECT_EQ(CWAdsMediation::ShareInstance->ListRewardVideo.size(), 1u);
+    ASSERT_TRUE(TKAnalytics::instance);
+    EXPECT_EQ(TKAnalytics::instance->ListAnalytics.size(), 1u);
+    EXPECT_TRUE(CWFirebase::IsFireBaseInit());
+    EXPECT_EQ(sdk::LoginSdk::Get().activations(), 1);
 }
