@@ -223,8 +223,8 @@ void AdsSdk::ShowFullScreen(const std::string& unit, AdFormat format) {
         return;
     }
     showing_ = Showing{format, unit, u.script.videoSeconds, false};
-    if (verbose_)
-        engine::Log::Info(std::string("ads sdk: showing ") + FormatName(format) + " " + unit);
+    // What is on screen is always logged: it is the desktop's record of an impression.
+    engine::Log::Info(std::string("ads sdk: showing ") + FormatName(format) + " " + unit);
     Overlay().OpenCard(format == AdFormat::Rewarded ? "Rewarded video" : "Advertisement",
                        u.script.videoSeconds);
     if (format == AdFormat::Interstitial)
@@ -255,9 +255,8 @@ void AdsSdk::CloseAd() {
     Showing closed = *showing_;
     showing_.reset();
     if (overlay_) overlay_->CloseCard();
-    if (verbose_)
-        engine::Log::Info("ads sdk: " + std::string(FormatName(closed.format)) + " " + closed.unit +
-                          " closed");
+    engine::Log::Info("ads sdk: " + std::string(FormatName(closed.format)) + " " + closed.unit +
+                      " closed");
     if (closed.format == AdFormat::Interstitial)
         Interstitial.OnAdHiddenEvent.Invoke(closed.unit, Info(closed.unit, false));
     else

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
@@ -95,4 +96,27 @@ TEST_F(Sdk, AnalyticsLinesAreAppendedInOrder) {
     EXPECT_EQ(first, R"({"event":"a","params":{"k":"v","b":"1"}})");
     EXPECT_EQ(second, R"({"event":"b"})");
     EXPECT_EQ(log.File(), h.dataDir() / "analytics.jsonl");
+}
+
+TEST_F(Sdk, TheCloseButtonTakesAClickInTheTopRightCorner) {
+    ads.InitializeSdk();
+    h.StepSeconds(1);
+    ads.WaitIdle();
+    ads.LoadInterstitial("i");
+    h.StepSeconds(1);
+    ads.ShowInterstitial("i");
+    h.Step();
+    auto& input = engine::Input::Get().UseInjected();
+    // Screen points count from the lower-left corner.
+    float inset = sdk::AdOverlay::kCloseInset + sdk::AdOverlay::kCloseSize / 2;
+    engine::Vector2 close{1080 - inset, 1920 - inset};
+    input.Press({540, 960});
+    input.Release({540, 960});
+    h.Step(2);
+    EXPECT_TRUE(ads.ShowingAd()) << "a click on the card itself does nothing";
+    input.Press(close);
+    h.Step();
+    input.Release(close);
+    h.Step();
+    EXPECT_FALSE(ads.ShowingAd());
 }
