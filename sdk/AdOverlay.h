@@ -10,8 +10,6 @@
 namespace engine {
 class Button;
 class GameObject;
-class Image;
-class RectTransform;
 class Text;
 }  // namespace engine
 

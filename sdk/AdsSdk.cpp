@@ -205,7 +205,8 @@ void AdsSdk::ShowFullScreen(const std::string& unit, AdFormat format) {
         error = {-24, "no ad loaded"};
     else if (u.script.failShow)
         error = {-4205, "the ad failed to display"};
-    u.loaded = false;
+    // A show that starts, or that fails on the ad itself, uses the ad up.
+    if (!showing_) u.loaded = false;
     if (!error.Message.empty()) {
         if (verbose_)
             engine::Log::Info(std::string("ads sdk: ") + FormatName(format) + " " + unit +

@@ -64,7 +64,9 @@ engine::Routine CWAdsMediation::Initialize(std::function<void(bool)> onComplete)
     for (size_t i = 0; i < ListRewardVideo.size(); ++i) {
         auto* net = ListRewardVideo[i].Get();
         if (!net) continue;
-        co_await net->Initialize([result](bool ok) { *result = ok; });
+        // A named callback: g++ 12 ends a lambda temporary inside co_await too early.
+        std::function<void(bool)> report = [result](bool ok) { *result = ok; };
+        co_await net->Initialize(report);
     }
     if (onComplete) onComplete(*result);
 }
