@@ -24,6 +24,13 @@
 #include "screens/home/SettingManager.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "shell/LoadManager.h"
+#include "services/CWAdsMediation.h"
+#include "services/CWFirebase.h"
+#include "services/FireBaseAnalytics.h"
+#include "services/FirebaseDeepLink.h"
+#include "services/MaxAds.h"
+#include "services/TKAnalytics.h"
+#include "services/TKFaceBook.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -89,6 +96,31 @@ void BuildBootScene(engine::Scene&) {
                         ->AddComponent<ModuleInitializationManager>();
     manager->flagLog = true;  // start-up timings are worth seeing in every run
 
+    // The online services that live for the whole process: ads over the one network (its
+    // key and ad units from the config), analytics through the analytics SDK, the SDK's own
+    // set-up and the login SDK's start-up.
+    auto* adsObject = GameObject::Create("CWAdsMediation");
+    engine::DontDestroyOnLoad(adsObject);
+    auto* ads = adsObject->AddComponent<CWAdsMediation>();
+    auto* maxAds = adsObject->AddComponent<MaxAds>();
+    maxAds->ReadSettings(engine::Config::Current());
+    ads->ListBanner = ads->ListInterstitial = ads->ListRewardVideo = {maxAds};
+    manager->modulesToInitialize.emplace_back(ads);
+
+    auto* analyticsObject = GameObject::Create("TKAnalytics");
+    engine::DontDestroyOnLoad(analyticsObject);
+    auto* analytics = analyticsObject->AddComponent<TKAnalytics>();
+    analytics->ListAnalytics = {analyticsObject->AddComponent<FireBaseAnalytics>()};
+    manager->modulesToInitialize.emplace_back(analytics);
+
+    auto* firebase = GameObject::Create("CWFirebase");
+    engine::DontDestroyOnLoad(firebase);
+    manager->modulesToInitialize.emplace_back(firebase->AddComponent<CWFirebase>());
+
+    auto* facebook = GameObject::Create("TKFaceBook");
+    engine::DontDestroyOnLoad(facebook);
+    facebook->AddComponent<TKFaceBook>();
+
     // The clip table: every sound the game plays, with its channels.
     auto* audioObject = GameObject::Create("TKAudio");
     engine::DontDestroyOnLoad(audioObject);
@@ -143,6 +175,7 @@ void BuildMainScene(engine::Scene&) {
         driver->OnlyId = gAutoPlay->only;
         driver->OnFinished = gAutoPlay->onFinished;
     }
+    GameObject::Create("FirebaseDeepLink")->AddComponent<FirebaseDeepLink>();
 }
 
 }  // namespace
