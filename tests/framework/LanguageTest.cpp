@@ -226,7 +226,10 @@ TEST_F(LanguageTest, LanguageSpritesAndFontTables) {
     LanaguageConfigure::init();
     ASSERT_GE(LanaguageConfigure::ListData.size(), 1u);
     for (auto& row : LanaguageConfigure::ListData) EXPECT_EQ(row.ID.find("///"), std::string::npos);
-    LanaguageConfigure::ListData.push_back({"cn_only", "", false, "only_cn", true});
+    LanaguageData cnOnly;
+    cnOnly.ID = "cn_only";
+    cnOnly.cnPath = "only_cn";
+    LanaguageConfigure::ListData.push_back(cnOnly);
     EXPECT_FALSE(LanaguageConfigure::LoadSprite("cn_only"));
     EXPECT_TRUE(log.Contains("找不到对应的图ID cn_only"));
     EXPECT_FALSE(LanaguageConfigure::LoadSprite(""));
