@@ -186,30 +186,30 @@ std::optional<std::string> LanguageSourceData::GetTranslation(const std::string&
     return std::string();
 }
 
-std::vector<std::shared_ptr<LanguageSourceData>>& LocalizationManager::Sources() {
-    static std::vector<std::shared_ptr<LanguageSourceData>> sources;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        auto source = std::make_shared<LanguageSourceData>();
-        source->name = "I2Languages";
-        if (auto text = engine::Resources::LoadText("Configure/i2")) {
-            std::string error;
-            if (!source->Import_CSV("", *text, LanguageSourceData::ImportMode::Replace, ',',
-                                    &error))
-                engine::Log::Error("built-in terms Configure/i2 do not parse: " + error);
-        }
-        sources.push_back(std::move(source));
+namespace {
+
+std::shared_ptr<LanguageSourceData> BuiltinSource() {
+    auto source = std::make_shared<LanguageSourceData>();
+    source->name = "I2Languages";
+    if (auto text = engine::Resources::LoadText("Configure/i2")) {
+        std::string error;
+        if (!source->Import_CSV("", *text, LanguageSourceData::ImportMode::Replace, ',', &error))
+            engine::Log::Error("built-in terms Configure/i2 do not parse: " + error);
     }
+    return source;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<LanguageSourceData>>& LocalizationManager::Sources() {
+    static std::vector<std::shared_ptr<LanguageSourceData>> sources{BuiltinSource()};
     return sources;
 }
 
 void LocalizationManager::Reset() {
     auto& sources = Sources();
     sources.clear();
-    auto source = std::make_shared<LanguageSourceData>();
-    source->name = "I2Languages";
-    sources.push_back(std::move(source));
+    sources.push_back(BuiltinSource());
     CurrentName().clear();
     CurrentCode().clear();
 }

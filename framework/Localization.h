@@ -53,7 +53,7 @@ class LocalizationManager {
   public:
     // The sources; the built-in one ("Configure/i2") is read on first use.
     static std::vector<std::shared_ptr<LanguageSourceData>>& Sources();
-    // Tests: forget every source and the current language.
+    // Tests: back to the built-in source alone and no language chosen.
     static void Reset();
 
     static const std::string& CurrentLanguage();
