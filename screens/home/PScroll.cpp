@@ -1,7 +1,10 @@
 #include "screens/home/PScroll.h"
 
+#include <fmt/format.h>
 #include "data/DataManager.h"
+
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Templates.h"
 #include "engine/ui/UITweens.h"
 #include "framework/ListLayout.h"
@@ -352,4 +355,22 @@ void PScroll::AddTopBanner(engine::RectTransform* banner) {
     if (!banner || !content) return;
     banner->gameObject()->SetParent(content->gameObject());
     banner->SetLocalPosition({0, 0, 0});
+}
+
+engine::Vector3 PScroll::FindItemExtraObjectBoundUpDownWorldPos(
+    const engine::GameObject* object) const {
+    auto* c = content.Get();
+    if (!object || !c) return {};
+    for (auto* bound : ListItemBound) {
+        if (bound->ItemData->ItemExtraObject.Get() != object) continue;
+        const engine::Vector2 point{0, bound->UpPos + c->rect().height};
+        engine::Vector3 world;
+        engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+            c, point, engine::Camera::main(), world);
+        engine::Log::Info(
+            fmt::format("FindItemExtraObjectBoundUpDownWorldPos ({}, {}) -> ({}, {}, {})", point.x,
+                        point.y, world.x, world.y, world.z));
+        return world;
+    }
+    return {};
 }

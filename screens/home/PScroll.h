@@ -88,6 +88,9 @@ class PScroll : public engine::Behaviour {
     void ShowHideView(bool f);
     void SetScrollTop(float time);
     void AddTopBanner(engine::RectTransform* banner);
+    // The world point of (UpPos + content height, 0) of the entry carrying `object`, taken as
+    // a screen point in the content rect; (0, 0) when no entry carries it.
+    engine::Vector3 FindItemExtraObjectBoundUpDownWorldPos(const engine::GameObject* object) const;
     engine::Vector2 RawSpriteSize(const PScrollItemData& entry) const {
         return {entry.Width, entry.Height};
     }

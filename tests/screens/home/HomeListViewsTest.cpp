@@ -110,6 +110,9 @@ TEST_F(PScrollTest, AOneLineEntrySpansTheWidthBelowThePreviousEntryAndAnExtraObj
     // Every column continues below the one-line entry.
     EXPECT_FLOAT_EQ(list->ListItemBound[4]->UpPos, -410);
     EXPECT_FLOAT_EQ(list->ListItemBound[4]->pos.x, 110);
+    auto* other = CreateUIObject("Other", scene.content->gameObject());
+    EXPECT_EQ(list->FindItemExtraObjectBoundUpDownWorldPos(other), Vector3{});
+    EXPECT_NE(list->FindItemExtraObjectBoundUpDownWorldPos(extra), Vector3{});
 }
 
 TEST_F(PScrollTest, ATabletShapedScreenHasThreeColumnsOf280AndCleaningFreesTheEntries) {
