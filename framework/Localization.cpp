@@ -253,25 +253,26 @@ std::optional<std::string> LocalizationManager::GetTranslation(const std::string
     return std::nullopt;
 }
 
-std::vector<Localize*>& LocalizationManager::Targets() {
-    static std::vector<Localize*> targets;
+std::vector<engine::Ref<Localize>>& LocalizationManager::Targets() {
+    static std::vector<engine::Ref<Localize>> targets;
     return targets;
 }
 
 void LocalizationManager::LocalizeAll() {
+    // Weak references: a component gone with its engine reads null and is dropped here.
+    std::erase_if(Targets(), [](const engine::Ref<Localize>& t) { return !t; });
     auto targets = Targets();  // a refresh may create or destroy components
-    for (auto* target : targets)
-        if (std::find(Targets().begin(), Targets().end(), target) != Targets().end() &&
-            target->IsActiveAndEnabled())
-            target->OnLocalize();
+    for (auto& ref : targets)
+        if (auto* target = ref.Get(); target && target->IsActiveAndEnabled()) target->OnLocalize();
 }
 
 void Localize::Awake() {
-    LocalizationManager::Targets().push_back(this);
+    LocalizationManager::Targets().emplace_back(this);
 }
 
 void Localize::OnDestroy() {
-    std::erase(LocalizationManager::Targets(), this);
+    std::erase_if(LocalizationManager::Targets(),
+                  [this](const engine::Ref<Localize>& t) { return !t || t.Get() == this; });
 }
 
 void Localize::SetTerm(std::string term) {

@@ -69,7 +69,7 @@ class LocalizationManager {
 
   private:
     friend class Localize;
-    static std::vector<Localize*>& Targets();
+    static std::vector<engine::Ref<Localize>>& Targets();
 };
 
 // On a text object: shows `Term` in the current language.
