@@ -312,10 +312,6 @@ void LoopPageView::OnBeginDrag(engine::PointerEventData& e) {
     if (auto* scroll = MainScroll.Get()) scroll->OnBeginDrag(e);
 }
 
-void LoopPageView::OnDrag(engine::PointerEventData& e) {
-    if (auto* scroll = MainScroll.Get()) scroll->OnDrag(e);
-}
-
 void LoopPageView::OnEndDrag(engine::PointerEventData& e) {
     flag_Drag = false;
     if (auto* scroll = MainScroll.Get()) scroll->OnEndDrag(e);

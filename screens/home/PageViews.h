@@ -52,9 +52,10 @@ class LoopPageViewItem : public engine::Behaviour {
     bool flag_Drag = false;
 };
 
+// Takes begin and end of a drag and hands them on to MainScroll; the drag steps themselves
+// go on up to the scroll rect, since this is no drag handler.
 class LoopPageView : public engine::Behaviour,
                      public engine::IBeginDragHandler,
-                     public engine::IDragHandler,
                      public engine::IEndDragHandler {
   public:
     enum class PageViewDirection { None = 0, Left = 1, Right = 2 };
@@ -93,7 +94,6 @@ class LoopPageView : public engine::Behaviour,
     engine::RectTransform* BeginDragCurrentRT();
     void UpdateDot(engine::RectTransform* Target);
     void OnBeginDrag(engine::PointerEventData& e) override;
-    void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
 
     void doEventReflashTopBanner(const Torvesk::Notification&) { Reflash(); }
