@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/FontManager.h"
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
@@ -150,7 +151,12 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("GConfigure")->AddComponent<GConfigure>();
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
+    // The localisation package's link: device language, stored terms, fonts by language.
+    auto* fonts = GameObject::Create("FontManager")->AddComponent<FontManager>();
+    fonts->ListConfigure = {{{{SystemLanguage::English, "DejaVu Sans"},
+                              {SystemLanguage::ChineseSimplified, "WenQuanYi Micro Hei"}}}};
     // The content tables; without a server path in the config it sends nothing.
+    TKGameManager::UseLanguageTables();
     GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
     GameObject::Create("p13")->AddComponent<p13>();
     // The testers' canvas, behind its switch.
