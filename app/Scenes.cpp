@@ -25,6 +25,7 @@
 #include "screens/home/SettingManager.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "shell/LoadManager.h"
+#include "framework/LanaguageConfigure.h"
 #include "services/CWAdsMediation.h"
 #include "services/CWFirebase.h"
 #include "services/FireBaseAnalytics.h"
@@ -71,6 +72,17 @@ void BuildBootCanvas() {
 
 void BuildBootScene(engine::Scene&) {
     BuildBootCanvas();
+
+    // The text and font tables load with the other start-up tables and find their sprites in
+    // its atlases.
+    LoadManager::LanaguageInit = [] { LanaguageConfigure::init(); };
+    LoadManager::LanaguageLoadSprite = [](const std::string& id, engine::SpritePtr& target) {
+        if (auto sprite = LanaguageConfigure::LoadSprite(id)) target = std::move(sprite);
+    };
+    LoadManager::LanaguageSystemLanguage = [] {
+        return static_cast<int>(LanaguageConfigure::sLanguage);
+    };
+    LanaguageConfigure::GetSpriteWithName = &LoadManager::GetSpriteWithName;
 
     // The settings-page table; its web rows name a link setting whose address the config gives.
     LoadManager::LoadSettingConfigure = [] {
