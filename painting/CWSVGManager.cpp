@@ -45,6 +45,7 @@ void CWSVGManager::OnDestroy() {
         CWSVGIMAGE::NumberPerLayer = nullptr;
         CWSVGMask::MoreMaskForever = nullptr;
         CWSVGMask::GraphID = nullptr;
+        ToolPanel::Tool_Dropper_TouchPosition = nullptr;
     }
 }
 
@@ -57,6 +58,9 @@ void CWSVGManager::SetHooks() {
     };
     CWSVGIMAGE::NumberPerLayer = [self] { return self && self->flag_LayerColor; };
     CWSVGMask::MoreMaskForever = [self] { return self && self->MoreMaskForever; };
+    ToolPanel::Tool_Dropper_TouchPosition = [self](Vector2 p) {
+        if (self) self->Tool_Dropper_TouchPosition(p.x, p.y);
+    };
     CWSVGMask::GraphID = [self] {
         return self && self->cGraphData ? self->cGraphData->GraphID : std::string();
     };
@@ -84,7 +88,7 @@ void CWSVGManager::ResetAll() {
     read_count = 0;
     NumberParent->SetActive(true);
     opening_ = false;
-    winRequested_ = false;
+    flag_hasShowWin = false;
     Flag_Playing = false;
     callBack_ = nullptr;
 }
