@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/CWSaveKey.h"
 #include "painting/NumberLabel.h"
+#include "painting/ScorllZoom.h"
 
 namespace Calderwyn {
 
@@ -246,6 +247,10 @@ engine::Routine CWSVGManager::Ie_WriteNumberAndStart() {
 }
 
 void CWSVGManager::WriteNumberAndStart() {
+    if (ScorllZoom) {
+        ScorllZoom->AdjustTargetAnchoredPosition(ImageWidth);
+        ScorllZoom->InitZoom(ImageWidth, {}, 0, true, false, nullptr);
+    }
     const bool search = Flag_CalcDot && !flag_ShowWin;
     bool jobs = false;
     if (search) {
@@ -356,6 +361,7 @@ void CWSVGManager::FinishOpening() {
     graphData->CompletePercent =
         std::min(1.0f, static_cast<float>(graphData->ListBlock.size()) / BlockCount);
     SetProgressText();
+    ShowHUD(2.5f);
     UpdateButtonColor(true);
     for (CWSVGIMAGE* image : ListSVG) image->Reflash();
 }

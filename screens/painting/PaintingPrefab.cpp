@@ -4,6 +4,7 @@
 #include "engine/ui/Templates.h"
 #include "painting/CWSVGManager.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingWiring.h"
 #include "screens/painting/UBtnScroll.h"
 
 namespace {
@@ -11,8 +12,10 @@ namespace {
 engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     engine::GameObject* root = engine::CreateStretchedUIObject("GameManager", parent);
     auto* panel = engine::CreateStretchedUIObject("GamePanel", root)->AddComponent<GamePanel>();
-    engine::CreateStretchedUIObject("CWSVGManager", panel->gameObject())
-        ->AddComponent<Calderwyn::CWSVGManager>();
+    auto* manager = engine::CreateStretchedUIObject("CWSVGManager", panel->gameObject())
+                        ->AddComponent<Calderwyn::CWSVGManager>();
+    BuildCanvasZoom(panel->gameObject(), *manager);
+    InstallPaintingHooks();
     auto* bar = engine::CreateStretchedUIObject("UBtnScroll", panel->gameObject())
                     ->AddComponent<UBtnScroll>();
     engine::Ref<GamePanel> ref(panel);
