@@ -71,18 +71,23 @@ void Cap::Finish(std::optional<std::string> path) {
 }
 
 engine::Rect Cap::GetWorldRect(engine::RectTransform& rt) {
-    const Vector2 ap = rt.anchoredPosition(), p = rt.pivot();
-    Vector2 size{rt.rect().width, rt.rect().height};
-    if (Cap512) size = {2048, 2048};
-    const Vector3 a = rt.TransformPoint({ap.x - size.x * p.x, ap.y - size.y * p.y, 0});
-    const Vector3 b = rt.TransformPoint({ap.x + size.x * p.x, ap.y + size.y * p.y, 0});
+    // The corners of the target's own rectangle: its anchored position is already in its
+    // world position, so adding it again would frame a rectangle beside the picture.
+    const engine::Rect r = rt.rect();
+    engine::Vector2 lo{r.xMin(), r.yMin()}, hi{r.xMax(), r.yMax()};
+    if (Cap512) {
+        const engine::Vector2 c{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+        lo = {c.x - 1024, c.y - 1024};
+        hi = {c.x + 1024, c.y + 1024};
+    }
+    const Vector3 a = rt.TransformPoint({lo.x, lo.y, 0});
+    const Vector3 b = rt.TransformPoint({hi.x, hi.y, 0});
     engine::Camera* cam = camera.Get();
     if (!cam) return {};
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float aspect = cam->aspect();
     cam->orthographicSize = dy != 0 && dx / dy > aspect ? dx * 0.5f / aspect : dy * 0.5f;
-    const Vector3 centre = rt.position();
-    cam->position = {centre.x, centre.y, cam->position.z};
+    cam->position = {(a.x + b.x) / 2, (a.y + b.y) / 2, cam->position.z};
     const Vector3 sa = cam->WorldToScreenPoint(a), sb = cam->WorldToScreenPoint(b);
     return {sa.x, sa.y, sb.x - sa.x, sb.y - sa.y};
 }
@@ -108,8 +113,8 @@ std::shared_ptr<Texture2D> Cap::Screenshot() {
     std::shared_ptr<Texture2D> shot;
     if (renderer->RenderCamera(*camera)) {
         // The part of the rectangle that lies on the target.
-        const int x0 = std::max(0, static_cast<int>(std::floor(RenderRect.x)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(RenderRect.y)));
+        const int x0 = std::max(0, static_cast<int>(std::lround(RenderRect.x)));
+        const int y0 = std::max(0, static_cast<int>(std::lround(RenderRect.y)));
         const int w = std::min(static_cast<int>(RenderRect.width), screen.width() - x0);
         const int h = std::min(static_cast<int>(RenderRect.height), screen.height() - y0);
         if (w > 0 && h > 0) {
