@@ -68,6 +68,10 @@ class ScorllZoom : public engine::ScrollRect,
     // Taps handed to the controller so far (for tests and diagnostics).
     int TapCount = 0;
 
+    // Puts the controller's object inside a zoom view stretched over `parent`: the view, its
+    // content, and the tap target "Puzzle" under the picture's layers.
+    static ScorllZoom* Build(engine::GameObject* parent, CWSVGManager& manager);
+
     void Awake() override;
     void Start() override;
     void OnEnable() override;

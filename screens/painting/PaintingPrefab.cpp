@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "painting/CWSVGManager.h"
+#include "painting/ScorllZoom.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingWiring.h"
 #include "screens/painting/UBtnScroll.h"
@@ -14,7 +15,7 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     auto* panel = engine::CreateStretchedUIObject("GamePanel", root)->AddComponent<GamePanel>();
     auto* manager = engine::CreateStretchedUIObject("CWSVGManager", panel->gameObject())
                         ->AddComponent<Calderwyn::CWSVGManager>();
-    BuildCanvasZoom(panel->gameObject(), *manager);
+    Calderwyn::ScorllZoom::Build(panel->gameObject(), *manager);
     InstallPaintingHooks();
     auto* bar = engine::CreateStretchedUIObject("UBtnScroll", panel->gameObject())
                     ->AddComponent<UBtnScroll>();

@@ -1,12 +1,9 @@
 #include "screens/painting/PaintingWiring.h"
 
 #include "engine/log/Log.h"
-#include "engine/ui/CachedSubtree.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "painting/CWSVGManager.h"
 #include "painting/PaintingHooks.h"
-#include "painting/ScorllZoom.h"
 #include "screens/painting/Cap.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
@@ -81,40 +78,4 @@ void InstallPaintingHooks() {
             ads && ads->IsInterstitialReady())
             ads->ShowInterstitial(placement);
     };
-}
-
-Calderwyn::ScorllZoom* BuildCanvasZoom(engine::GameObject* parent,
-                                       Calderwyn::CWSVGManager& manager) {
-    engine::GameObject* view = engine::CreateStretchedUIObject("ScorllZoom", parent);
-    // An invisible graphic, so that drags and releases anywhere in the view reach it.
-    view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    engine::GameObject* contentObject = engine::CreateUIObject("Content", view);
-    engine::RectTransform* content = engine::RectOf(contentObject);
-    content->SetAnchors({0, 1}, {0, 1});
-    content->SetPivot({0, 1});
-    content->SetAnchoredPosition({0, 0});
-    manager.gameObject()->SetParent(contentObject);
-    engine::RectTransform* picture = engine::RectOf(manager.gameObject());
-    picture->SetAnchors({0, 0}, {1, 1});
-    picture->SetSizeDelta({0, 0});
-    picture->SetAnchoredPosition({0, 0});
-    // The picture moves as one quad while it is panned, and is drawn again when a zoom settles.
-    if (!manager.gameObject()->GetComponent<engine::CachedSubtree>())
-        manager.gameObject()->AddComponent<engine::CachedSubtree>();
-    engine::RectTransform* target = engine::RectOf(manager.TargetRoot);
-    // The picture's rectangle sits over the bottom of the content, where the fit puts it.
-    target->SetAnchors({0.5f, 0}, {0.5f, 0});
-    engine::GameObject* puzzle = engine::CreateStretchedUIObject("Puzzle", manager.TargetRoot);
-    puzzle->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    puzzle->SetAsFirstSibling();
-
-    auto* zoom = view->AddComponent<Calderwyn::ScorllZoom>();
-    zoom->content = content;
-    zoom->viewport = engine::RectOf(view);
-    zoom->TargetRoot = target;
-    zoom->Manager = &manager;
-    zoom->NumberScale = true;
-    zoom->ContextImage = content;
-    manager.ScorllZoom = zoom;
-    return zoom;
 }
