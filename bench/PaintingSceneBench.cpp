@@ -1,7 +1,9 @@
 // The painting controller on the large picture of the painting benchmark (a seeded mosaic of
 // about 6,000 cells and 97,000 triangles), rendered headless at 1080 x 1920: opening it end to
 // end (bundle read to every label placed, label search as parallel jobs), one tap (hit test,
-// fill start, and the frame that draws it), and the frame time of the open picture. Run by
+// fill start, and the frame that draws it), one bucket, and the frame time of the painting
+// scene empty, with the open picture still, while it is panned by a mouse drag and while it
+// is zoomed by the wheel, inside the canvas zoom view as the painting screen holds it. Run by
 // hand, like the other benchmarks.
 #include <benchmark/benchmark.h>
 
@@ -12,14 +14,20 @@
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/bundle/BundleWriter.h"
+#include "engine/input/InjectedInput.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CWSaveKey.h"
 #include "painting/CWSVGManager.h"
+#include "painting/ScorllZoom.h"
 #include "tests/painting/MosaicSprite.h"
 
 namespace {
@@ -29,11 +37,12 @@ using namespace Calderwyn;
 struct Scene {
     engine::test::Harness harness;
     CWSVGManager* manager = nullptr;
+    ScorllZoom* zoom = nullptr;
     std::string bundle;
     bool rendering = false;
     int opened = 0;
 
-    Scene() {
+    explicit Scene(bool picture = true) {
         engine::Log::SetEcho(false);
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         rendering = harness.engine().Service<engine::Renderer>().Start({true, 1080, 1920, "bench"});
@@ -43,6 +52,9 @@ struct Scene {
         engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>()->UseJobs = true;
         engine::GameObject* canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::EventSystem::Get();
+        if (!picture) return;
         engine::BundleWriter w;
         w.AddSprite("0", painting_test::MosaicPayload(78, 3, 2024));
         bundle = w.ToMemory().value_or("");
@@ -50,6 +62,7 @@ struct Scene {
             done(engine::AssetBundle::LoadFromMemory(bundle));
         };
         manager = engine::CreateUIObject("GameManager", canvas)->AddComponent<CWSVGManager>();
+        zoom = ScorllZoom::Build(canvas, *manager);
     }
     ~Scene() { CWSVGManager::LoadPictureBundle = nullptr; }
     void Frame() {
@@ -124,6 +137,35 @@ void BM_TapWithItsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TapWithItsFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
 
+void BM_BucketOneColour(benchmark::State& state) {
+    Scene s;
+    if (!s.Open()) state.SkipWithError("the picture did not open");
+    DataManager::SetToolCount(ToolType::Bucket, 9999);
+    long regions = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Vector2 p;
+        if (!s.NextTap(p)) state.SkipWithError("no colour left");
+        const size_t before = s.manager->graphData->ListBlock.size();
+        state.ResumeTiming();
+        s.manager->FillCurrentColor();
+        state.PauseTiming();
+        regions += static_cast<long>(s.manager->graphData->ListBlock.size() - before);
+        s.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["regions/bucket"] =
+        benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BucketOneColour)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+void BM_FrameEmpty(benchmark::State& state) {
+    Scene s(false);
+    for (int i = 0; i < 10; ++i) s.Frame();
+    for (auto _ : state) s.Frame();
+}
+BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 void BM_FrameOpenPicture(benchmark::State& state) {
     Scene s;
     if (!s.Open()) state.SkipWithError("the picture did not open");
@@ -131,6 +173,55 @@ void BM_FrameOpenPicture(benchmark::State& state) {
     for (auto _ : state) s.Frame();
 }
 BENCHMARK(BM_FrameOpenPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Zoomed in to 3x the fit, so there is room to pan.
+bool ZoomedIn(Scene& s) {
+    if (!s.Open()) return false;
+    s.zoom->_currentZoom = s.zoom->_minZoom * 3;
+    for (int i = 0; i < 120; ++i) s.Frame();
+    return true;
+}
+
+// A mouse drag back and forth, 8 pixels a frame; the picture's cached subtree moves as one
+// quad and is drawn again only when the drag passes the part of it that was drawn.
+void BM_FramePanning(benchmark::State& state) {
+    Scene s;
+    if (!ZoomedIn(s)) state.SkipWithError("the picture did not open");
+    engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    engine::Vector2 p{540, 960};
+    input.Press(p);
+    s.Frame();
+    int i = 0;
+    for (auto _ : state) {
+        const float dir = (i++ / 60) % 2 == 0 ? 1.0f : -1.0f;
+        p = p + engine::Vector2{8 * dir, 4 * dir};
+        input.Move(p);
+        s.Frame();
+    }
+    input.Release(p);
+    if (auto* c = s.manager->gameObject()->GetComponent<engine::CachedSubtree>())
+        state.counters["redraws"] = static_cast<double>(c->renders());
+}
+BENCHMARK(BM_FramePanning)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The wheel in and out about the centre, a notch every 10 frames; the scale eases between
+// notches, so the subtree is drawn again each time the zoom settles.
+void BM_FrameZooming(benchmark::State& state) {
+    Scene s;
+    if (!ZoomedIn(s)) state.SkipWithError("the picture did not open");
+    engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    input.Hover({540, 960});
+    int i = 0;
+    for (auto _ : state) {
+        if (i % 10 == 0) input.Wheel((i / 80) % 2 == 0 ? 1.0f : -1.0f);
+        ++i;
+        s.Frame();
+    }
+    if (auto* c = s.manager->gameObject()->GetComponent<engine::CachedSubtree>())
+        state.counters["redraws"] = static_cast<double>(c->renders());
+    state.counters["frames"] = i;
+}
+BENCHMARK(BM_FrameZooming)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

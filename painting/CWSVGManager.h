@@ -147,8 +147,8 @@ class CWSVGManager : public engine::Behaviour {
     void WinAnimation(float t);
     void OnClickPlayWinanimation();
     void CompleteColor();
-    void TakePhoto(std::function<void(std::optional<std::string> path)> callBackFunction,
-                   bool Zoom, float delay);
+    void TakePhoto(std::function<void(std::optional<std::string> path)> callBackFunction, bool Zoom,
+                   float delay);
     void RecordBackTime();
     void HideHUD(float t = 0.75f);
     void ShowHUD(float delay);
@@ -163,8 +163,7 @@ class CWSVGManager : public engine::Behaviour {
     void OnBrush();
     void ShowToolPanel(ToolType tool);
     void Tool_Dropper_TouchPosition(float x, float y);
-    void BrushPoint(int Row, int Col, const std::vector<engine::Vector2>& ListGrid,
-                    float GridSize);
+    void BrushPoint(int Row, int Col, const std::vector<engine::Vector2>& ListGrid, float GridSize);
     void HideToolPanel();
     void OnClickHideToolPanel();
     // The open regions with a label, of every colour layer, in layer, group and region order.

@@ -83,8 +83,7 @@ void CWSVGManager::FindColor() {
         }
     }
     if (ScorllZoom && !ListSVG.empty())
-        ScorllZoom->setPositionScale(block->TextObject.Get(), point,
-                                     ListSVG[0]->rectTransform());
+        ScorllZoom->setPositionScale(block->TextObject.Get(), point, ListSVG[0]->rectTransform());
     UseTool(ToolType::Hint);
     if (PaintingHooks::EventHint && cGraphData) PaintingHooks::EventHint(cGraphData->GraphID);
 }
@@ -213,8 +212,8 @@ void CWSVGManager::BuildBombProbes(Vector2 tap) {
     if (Tool_Bomb_Segment <= 0 || Tool_Bomb_AngleCount <= 0) return;
     const int angleStep = 360 / Tool_Bomb_AngleCount;
     for (int i = 1; i <= Tool_Bomb_Segment; ++i) {
-        const float d = Tool_Bomb_Radius / static_cast<float>(Tool_Bomb_Segment) *
-                        static_cast<float>(i);
+        const float d =
+            Tool_Bomb_Radius / static_cast<float>(Tool_Bomb_Segment) * static_cast<float>(i);
         for (int j = 0; j < Tool_Bomb_AngleCount; ++j) {
             const double a = j * angleStep * kPi / 180.0;
             ListDetectPos.push_back({tap.x + d * static_cast<float>(std::cos(a)),

@@ -164,9 +164,8 @@ void CWSVGManager::CompleteColor() {
             parentScale = engine::RectOf(parent)->localScale().x;
         root->SetLocalScale(mask->localScale() * parentScale);
     }
-    const float target = cGraphData ? CompleteTargetScale(cGraphData->SvgWidth,
-                                                           cGraphData->SvgHeight)
-                                    : 1;
+    const float target =
+        cGraphData ? CompleteTargetScale(cGraphData->SvgWidth, cGraphData->SvgHeight) : 1;
     if (PaintingHooks::PlaySound) {
         PaintingHooks::PlaySound("begin");
         PaintingHooks::PlaySound("happy");
@@ -266,11 +265,9 @@ void CWSVGManager::ShowHUD(float delay) {
     seq->AppendCallback([self] {
         if (self && self->HUD) self->HUD->SetActive(true);
     });
-    seq->Append(engine::Tween::Virtual(500, 0, 0.65f,
-                                       [self](float v) {
-                                           if (self) self->SetHUDOffset(v);
-                                       })
-                    ->SetEase(engine::Ease::OutSine));
+    seq->Append(engine::Tween::Virtual(500, 0, 0.65f, [self](float v) {
+                    if (self) self->SetHUDOffset(v);
+                })->SetEase(engine::Ease::OutSine));
     seq->AppendCallback([self] {
         if (PaintingHooks::ShowBanner) PaintingHooks::ShowBanner();
         GConfigure* config = GConfigure::ShareInstance.Get();

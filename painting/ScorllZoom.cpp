@@ -26,6 +26,7 @@ void ScorllZoom::Awake() {
 }
 
 void ScorllZoom::Start() {
+    AttachTarget();
     ContextImage = content;
     UICanvas = gameObject()->GetComponentInParent<engine::Canvas>();
     RectTransformUtilityCamera = nullptr;
@@ -66,8 +67,8 @@ Vector2 ScorllZoom::ViewSize() const {
 
 void ScorllZoom::InitSize(float Width) {
     if (flag_InitSize || !TargetRoot) return;
-    _minZoom = ZoomMath::Fit(ViewSize(), Width, TargetRoot->rect().height, Graph_Interval_Scroll,
-                             Bands());
+    _minZoom =
+        ZoomMath::Fit(ViewSize(), Width, TargetRoot->rect().height, Graph_Interval_Scroll, Bands());
     flag_InitSize = true;
 }
 
@@ -122,8 +123,8 @@ void ScorllZoom::InitZoom(float Width, engine::Vector3 pos, float movetime, bool
         if (ZoomSequence) ZoomSequence->Kill();
         engine::Ref<ScorllZoom> self(this);
         ZoomSequence = engine::Sequence::Create();
-        ZoomSequence->Append(engine::UITweens::Scale(content.Get(), z, movetime)
-                                 ->SetEase(engine::Ease::OutSine));
+        ZoomSequence->Append(
+            engine::UITweens::Scale(content.Get(), z, movetime)->SetEase(engine::Ease::OutSine));
         ZoomSequence->AppendCallback([self, callBack] {
             if (callBack) callBack();
             if (self) self->flag_InitZoom = false;
@@ -154,9 +155,8 @@ void ScorllZoom::ToolZoom(float movetime, std::function<void()> callBack) {
     Publish();
     if (ZoomSequence) ZoomSequence->Kill();
     StopMovement();
-    const Vector2 target =
-        ZoomMath::ToolZoomPosition(view, Bands(), z, content->sizeDelta(), content->pivot(),
-                                   TargetRoot->anchoredPosition().y);
+    const Vector2 target = ZoomMath::ToolZoomPosition(
+        view, Bands(), z, content->sizeDelta(), content->pivot(), TargetRoot->anchoredPosition().y);
     engine::UITweens::AnchorPos(content.Get(), target, movetime)->SetEase(engine::Ease::OutSine);
     ZoomSequence = engine::Sequence::Create();
     ZoomSequence->Append(
@@ -182,8 +182,8 @@ void ScorllZoom::UpdateNumber() {
     const bool zoomedIn = _currentZoom > _minZoom;
     for (engine::GameObject* label : m->ListNumber) {
         if (!label->activeSelf()) continue;
-        const bool show = zoomedIn && (_currentZoom >= _maxZoom ||
-                                       WorldScaleX(label) >= ShowNumberMinScale);
+        const bool show =
+            zoomedIn && (_currentZoom >= _maxZoom || WorldScaleX(label) >= ShowNumberMinScale);
         if (auto* n = label->GetComponent<NumberLabel>()) n->color.a = show ? 1.0f : 0.0f;
     }
 }
@@ -211,7 +211,8 @@ void ScorllZoom::TakePhotoZoom(const std::string& id) {
     ResetContextImageSize();
     Publish();
     content->SetPivot({0, 1});
-    content->SetAnchoredPosition(ZoomMath::FitContentPosition(ViewSize().x, content->sizeDelta(), z));
+    content->SetAnchoredPosition(
+        ZoomMath::FitContentPosition(ViewSize().x, content->sizeDelta(), z));
     content->SetLocalScale({z, z, z});
 }
 
@@ -234,17 +235,16 @@ void ScorllZoom::setPositionScale(engine::GameObject* Target, Vector2 blockpos,
     const engine::Vector3 local = view->InverseTransformPoint(world);
     const Vector2 v = ViewSize();
     const engine::Vector3 scale = content->localScale();
-    content->SetAnchoredPosition(ZoomMath::FocusPosition(content->anchoredPosition(),
-                                                         {local.x, local.y}, v,
-                                                         content->sizeDelta(),
-                                                         {scale.x, scale.y}, content->pivot()));
+    content->SetAnchoredPosition(
+        ZoomMath::FocusPosition(content->anchoredPosition(), {local.x, local.y}, v,
+                                content->sizeDelta(), {scale.x, scale.y}, content->pivot()));
 }
 
 void ScorllZoom::SetPivot(RectTransform* rectTransform, Vector2 pivot) {
     if (!rectTransform) return;
     const Vector2 old = rectTransform->pivot();
-    const Vector2 shift = ZoomMath::PivotShift(old, pivot, rectTransform->sizeDelta(),
-                                               rectTransform->localScale().x);
+    const Vector2 shift =
+        ZoomMath::PivotShift(old, pivot, rectTransform->sizeDelta(), rectTransform->localScale().x);
     rectTransform->SetPivot(pivot);
     rectTransform->SetAnchoredPosition(rectTransform->anchoredPosition() + shift);
 }
@@ -286,10 +286,9 @@ void ScorllZoom::PinchStep() {
     const engine::Input& input = engine::Input::Get();
     const engine::Touch &t0 = input.GetTouch(0), &t1 = input.GetTouch(1);
     if (t0.fingerId == t1.fingerId) return;
-    _currentZoom =
-        ZoomMath::PinchZoom(_startPinchZoom, _startPinchDist,
-                            Distance(t0.position, t1.position) * content->localScale().x,
-                            _minZoom, _maxZoom);
+    _currentZoom = ZoomMath::PinchZoom(_startPinchZoom, _startPinchDist,
+                                       Distance(t0.position, t1.position) * content->localScale().x,
+                                       _minZoom, _maxZoom);
 }
 
 void ScorllZoom::Update() {
@@ -303,8 +302,8 @@ void ScorllZoom::Update() {
                 if (!DataManager::IsCompleteGameGuide()) {
                     auto table = std::make_shared<Torvesk::NotificationTable>();
                     (*table)["GuideIndex"] = static_cast<int>(UserGuideIndex::Guide_PinchToZoom);
-                    Torvesk::CWNotificationDelegateCenter::dispatchEvent(
-                        MsgEvent::Msg_Guide, table);
+                    Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_Guide,
+                                                                         table);
                 }
             }
             PinchStep();
@@ -316,6 +315,12 @@ void ScorllZoom::Update() {
         if (a != 0) {
             _currentZoom =
                 ZoomMath::WheelZoom(_currentZoom, a, _mouseWheelSensitivity, _minZoom, _maxZoom);
+            PivotToScreenPoint(input.mousePosition());
+        }
+        // A touchpad pinch zooms about the pointer as the wheel does.
+        if (const float pinch = input.pinchDelta(); pinch != 0) {
+            _currentZoom = ZoomMath::WheelZoom(_currentZoom, pinch, TouchpadPinchSensitivity,
+                                               _minZoom, _maxZoom);
             PivotToScreenPoint(input.mousePosition());
         }
         const float scale = content->localScale().x;

@@ -40,6 +40,8 @@ class ScorllZoom : public engine::ScrollRect,
     float _maxZoom = 10;
     float _currentZoom = 1;
     float _mouseWheelSensitivity = 2;
+    // Zoom change per unit of a touchpad pinch's spread (a fraction of the pad).
+    float TouchpadPinchSensitivity = 4;
     float Graph_Interval_Scroll = 100;
     float HUD_Interval_Graph = 20;
     bool NumberScale = false;
@@ -71,6 +73,9 @@ class ScorllZoom : public engine::ScrollRect,
     // Puts the controller's object inside a zoom view stretched over `parent`: the view, its
     // content, and the tap target "Puzzle" under the picture's layers.
     static ScorllZoom* Build(engine::GameObject* parent, CWSVGManager& manager);
+    // Takes the controller's picture rectangle as `TargetRoot` (once it exists) and puts the
+    // tap target over it.
+    void AttachTarget();
 
     void Awake() override;
     void Start() override;

@@ -23,22 +23,29 @@ ScorllZoom* ScorllZoom::Build(engine::GameObject* parent, CWSVGManager& manager)
     // The picture moves as one quad while it is panned, and is drawn again when a zoom settles.
     if (!manager.gameObject()->GetComponent<engine::CachedSubtree>())
         manager.gameObject()->AddComponent<engine::CachedSubtree>();
-    engine::RectTransform* target = engine::RectOf(manager.TargetRoot);
-    // The picture's rectangle sits over the bottom of the content, where the fit puts it.
-    target->SetAnchors({0.5f, 0}, {0.5f, 0});
-    engine::GameObject* puzzle = engine::CreateStretchedUIObject("Puzzle", manager.TargetRoot);
-    puzzle->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    puzzle->SetAsFirstSibling();
-
     auto* zoom = view->AddComponent<ScorllZoom>();
     zoom->content = content;
     zoom->viewport = engine::RectOf(view);
-    zoom->TargetRoot = target;
     zoom->Manager = &manager;
+    // A controller built inactive makes its picture rectangle when it is first switched on.
+    zoom->AttachTarget();
     zoom->NumberScale = true;
     zoom->ContextImage = content;
     manager.ScorllZoom = zoom;
     return zoom;
+}
+
+void ScorllZoom::AttachTarget() {
+    CWSVGManager* manager = Manager.Get();
+    if (TargetRoot || !manager || !manager->TargetRoot) return;
+    engine::RectTransform* target = engine::RectOf(manager->TargetRoot);
+    // The picture's rectangle sits over the bottom of the content, where the fit puts it.
+    target->SetAnchors({0.5f, 0}, {0.5f, 0});
+    engine::GameObject* puzzle = engine::CreateStretchedUIObject("Puzzle", manager->TargetRoot);
+    puzzle->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    puzzle->SetAsFirstSibling();
+    TargetRoot = target;
+    targetPosy = target->anchoredPosition().y;
 }
 
 }  // namespace Calderwyn

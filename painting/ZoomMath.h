@@ -46,14 +46,13 @@ engine::Vector2 FocusPosition(engine::Vector2 contentPosition, engine::Vector2 o
 engine::Vector2 PivotAt(engine::Vector2 pivot, engine::Vector2 size, engine::Vector2 c);
 // How far the local position moves when the pivot changes, so that the content stays put
 // (the x scale is used for both axes).
-engine::Vector2 PivotShift(engine::Vector2 oldPivot, engine::Vector2 newPivot,
-                           engine::Vector2 size, float scaleX);
+engine::Vector2 PivotShift(engine::Vector2 oldPivot, engine::Vector2 newPivot, engine::Vector2 size,
+                           float scaleX);
 
 // One frame of the scale easing towards `target`.
 float EaseScale(float scale, float target, float lerpSpeed, float dt);
 // The pinch zoom, clamped to [minZoom, maxZoom]; the 1.2 gain applies from the first step.
-float PinchZoom(float startZoom, float startDistance, float distance, float minZoom,
-                float maxZoom);
+float PinchZoom(float startZoom, float startDistance, float distance, float minZoom, float maxZoom);
 // The wheel zoom, clamped.
 float WheelZoom(float zoom, float axis, float sensitivity, float minZoom, float maxZoom);
 

@@ -6,8 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/CameraTarget.h"
 #include "engine/render/ImageConversion.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
@@ -39,8 +39,8 @@ void Cap::OnDisable() {
 void Cap::TakePhoto(const std::string& id, const std::string& saveName,
                     CallBackAftetTakePhotoFunction callBackFunction, CallBackFunction startF,
                     CallBackFunction endF, float delay) {
-    queue_.push_back({id, saveName, std::move(callBackFunction), std::move(startF),
-                      std::move(endF), delay});
+    queue_.push_back(
+        {id, saveName, std::move(callBackFunction), std::move(startF), std::move(endF), delay});
     if (!busy_) StartNext();
 }
 
@@ -149,9 +149,8 @@ engine::Routine Cap::Ie_Capture(float delay) {
     }
     const Vector2 size = FitSize(shot->width(), shot->height(), c);
     co_await engine::NextFrame();
-    std::shared_ptr<Texture2D> resized =
-        ReSetTextureSize(*shot, std::max(1, static_cast<int>(size.x)),
-                         std::max(1, static_cast<int>(size.y)));
+    std::shared_ptr<Texture2D> resized = ReSetTextureSize(
+        *shot, std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y)));
     co_await engine::NextFrame();
     std::shared_ptr<Texture2D> square = resized ? ExpandTextureSize(*resized, c, c) : nullptr;
     // A resized picture larger than the square is written at its own size.
@@ -159,10 +158,10 @@ engine::Routine Cap::Ie_Capture(float delay) {
     bool written = false;
     if (square) {
         const std::vector<std::uint8_t> png = engine::ImageConversion::EncodeToPNG(*square);
-        written = !png.empty() &&
-                  engine::WriteFileAtomic(
-                      file, std::string_view(reinterpret_cast<const char*>(png.data()),
-                                             png.size()));
+        written =
+            !png.empty() &&
+            engine::WriteFileAtomic(
+                file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     }
     if (!written) {
         engine::Log::Error("Cap: snapshot " + file.string() + " not written");
@@ -206,8 +205,7 @@ std::shared_ptr<Texture2D> Cap::ReSetTextureSize(const Texture2D& tex, int width
             const int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
             const float fx = u - x0, fy = v - y0;
             const engine::Color c00 = tex.GetPixel(x0, y0), c10 = tex.GetPixel(x0 + 1, y0),
-                                c01 = tex.GetPixel(x0, y0 + 1),
-                                c11 = tex.GetPixel(x0 + 1, y0 + 1);
+                                c01 = tex.GetPixel(x0, y0 + 1), c11 = tex.GetPixel(x0 + 1, y0 + 1);
             const engine::Color top = c00 * (1 - fx) + c10 * fx;
             const engine::Color bottom = c01 * (1 - fx) + c11 * fx;
             out->SetPixel(x, y, top * (1 - fy) + bottom * fy);

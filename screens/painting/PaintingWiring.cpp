@@ -40,8 +40,7 @@ void InstallPaintingHooks() {
                                                    std::function<void()> closed) {
         GraphPanel* card = GraphPanel::ShareInstance.Get();
         if (!card) {
-            engine::Log::Error("ShowCompleteAnimationGraph: no picture card for " +
-                               data.GraphID);
+            engine::Log::Error("ShowCompleteAnimationGraph: no picture card for " + data.GraphID);
             return;
         }
         card->ShowAnimationComplete(data, std::move(closed));

@@ -25,8 +25,8 @@ struct WinScene : PaintingScene {
         bundles["win"] = Bundle({{"0", Layer(m)}});
         EXPECT_TRUE(Open("win"));
         DataManager::SetToolCount(ToolType::Bucket, 5);
-        PaintingHooks::TakePhoto = [this](const std::string& id, const std::string& name,
-                                          auto done, float delay) {
+        PaintingHooks::TakePhoto = [this](const std::string& id, const std::string& name, auto done,
+                                          float delay) {
             calls.push_back("photo " + id + " " + name + " " + std::to_string(delay).substr(0, 4));
             done(snapshot);
         };

@@ -80,6 +80,10 @@ TEST(ScorllZoom, TheWheelZoomsAboutThePointerWithinItsLimits) {
     const Vector2 after = s.At(50, 50);
     EXPECT_NEAR(after.x, p.x, 1.0f) << "the point under the pointer stays put";
     EXPECT_NEAR(after.y, p.y, 1.0f);
+    // A touchpad pinch zooms the same way.
+    s.input->Pinch(0.05f);
+    s.Step();
+    EXPECT_FLOAT_EQ(s.zoom->_currentZoom, fit * 1.2f * 1.2f);
     for (int i = 0; i < 40; ++i) {
         s.input->Wheel(5);
         s.Step();

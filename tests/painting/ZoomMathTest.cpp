@@ -20,14 +20,15 @@ TEST(ZoomMath, FitTakesTheTighterSideBetweenTheBars) {
         float width, height, zoom;
     };
     for (const Case& c : {
-             Case{{1080, 1920}, 2048, 2048, 1080.0f / 2148},         // width-bound
-             Case{{1080, 1920}, 2048, 1024, 1080.0f / 2148},         // wide picture
+             Case{{1080, 1920}, 2048, 2048, 1080.0f / 2148},          // width-bound
+             Case{{1080, 1920}, 2048, 1024, 1080.0f / 2148},          // wide picture
              Case{{1080, 1000}, 2048, 2048, (1000.0f - 290) / 2148},  // height-bound
-             Case{{1, 1}, 2048, 2048, 0.001f},                       // never below 0.001
+             Case{{1, 1}, 2048, 2048, 0.001f},                        // never below 0.001
          })
         EXPECT_NEAR(ZoomMath::Fit(c.view, c.width, c.height, 100, bands), c.zoom, 1e-6f);
     // The picture's rectangle sits in the middle of the free band, in content units.
-    ExpectNear(ZoomMath::FitTargetPosition(1920, bands, 0.5f), {0, (230 + (1920 - 290) * 0.5f) / 0.5f});
+    ExpectNear(ZoomMath::FitTargetPosition(1920, bands, 0.5f),
+               {0, (230 + (1920 - 290) * 0.5f) / 0.5f});
     // At the fit the content (pivot (0, 1)) is centred horizontally and top aligned.
     ExpectNear(ZoomMath::FitContentPosition(1080, {2160, 3840}, 0.5f), {0, 0});
     ExpectNear(ZoomMath::FitContentPosition(1000, {2160, 3840}, 0.5f), {-40, 0});

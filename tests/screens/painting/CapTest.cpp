@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "PngFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "PngFile.h"
 #include "screens/painting/Cap.h"
 
 namespace {

@@ -10,8 +10,8 @@ inline std::shared_ptr<engine::Texture2D> ReadPng(const std::filesystem::path& f
     auto bytes = engine::ReadFile(file);
     if (!bytes) return nullptr;
     auto tex = std::make_shared<engine::Texture2D>(1, 1);
-    if (!engine::ImageConversion::LoadImage(*tex,
-                                             std::vector<std::uint8_t>(bytes->begin(), bytes->end())))
+    if (!engine::ImageConversion::LoadImage(
+            *tex, std::vector<std::uint8_t>(bytes->begin(), bytes->end())))
         return nullptr;
     return tex;
 }
