@@ -145,7 +145,10 @@ void BM_BucketOneColour(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Vector2 p;
-        if (!s.NextTap(p)) state.SkipWithError("no colour left");
+        if (!s.NextTap(p)) {
+            state.SkipWithError("no colour left");
+            break;
+        }
         const size_t before = s.manager->graphData->ListBlock.size();
         state.ResumeTiming();
         s.manager->FillCurrentColor();
@@ -157,7 +160,7 @@ void BM_BucketOneColour(benchmark::State& state) {
     state.counters["regions/bucket"] =
         benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BucketOneColour)->Unit(benchmark::kMicrosecond)->Iterations(40);
+BENCHMARK(BM_BucketOneColour)->Unit(benchmark::kMicrosecond)->Iterations(8);
 
 void BM_FrameEmpty(benchmark::State& state) {
     Scene s(false);

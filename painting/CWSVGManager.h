@@ -152,6 +152,9 @@ class CWSVGManager : public engine::Behaviour {
     void RecordBackTime();
     void HideHUD(float t = 0.75f);
     void ShowHUD(float delay);
+    // Fill every region of the picture, animated or at once (the debug controls).
+    void OnClickFillFull();
+    void QuickCompletedGraph();
     // The card's display scale of a finished picture (it fits a 600 x 900 box).
     static float CompleteTargetScale(float svgWidth, float svgHeight);
 
@@ -195,6 +198,7 @@ class CWSVGManager : public engine::Behaviour {
     void FillFoundAtOnce(const std::vector<SVGColorBlock*>& found, bool tellScreen);
     void ToolEndStep();
     engine::Routine Ie_HideHUD(float t);
+    engine::Routine Ie_FillFull(bool animated);
     void SetHUDOffset(float offset);
 
     OpenCallback callBack_;

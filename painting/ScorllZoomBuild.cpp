@@ -8,8 +8,8 @@ namespace Calderwyn {
 
 ScorllZoom* ScorllZoom::Build(engine::GameObject* parent, CWSVGManager& manager) {
     engine::GameObject* view = engine::CreateStretchedUIObject("ScorllZoom", parent);
-    // An invisible graphic, so that drags and releases anywhere in the view reach it.
-    view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    // A hit area that is never drawn, so that drags and releases anywhere in the view reach it.
+    view->AddComponent<engine::Image>()->SetRendererAlpha(0);
     engine::GameObject* contentObject = engine::CreateUIObject("Content", view);
     engine::RectTransform* content = engine::RectOf(contentObject);
     content->SetAnchors({0, 1}, {0, 1});
@@ -42,7 +42,7 @@ void ScorllZoom::AttachTarget() {
     // The picture's rectangle sits over the bottom of the content, where the fit puts it.
     target->SetAnchors({0.5f, 0}, {0.5f, 0});
     engine::GameObject* puzzle = engine::CreateStretchedUIObject("Puzzle", manager->TargetRoot);
-    puzzle->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    puzzle->AddComponent<engine::Image>()->SetRendererAlpha(0);
     puzzle->SetAsFirstSibling();
     TargetRoot = target;
     targetPosy = target->anchoredPosition().y;

@@ -109,6 +109,24 @@ TEST(Completion, ShowModeReplaysTheFlyOutWithoutRecordsOrSnapshot) {
     EXPECT_EQ(s.calls, (std::vector<std::string>{"card win"}));
 }
 
+TEST(Completion, TheQuickFillEverythingCompletesWithoutRevealsAndAShortPause) {
+    WinScene s;
+    CWSVGManager& m = *s.manager;
+    float pause = 0;
+    CWSVGManager::OnWinAnimation = [&](float t) { pause = t; };
+    m.QuickCompletedGraph();
+    s.scene.harness.StepSeconds(2.1);
+    EXPECT_EQ(m.graphData->ListBlock.size(), 3u);
+    EXPECT_FLOAT_EQ(m.graphData->CompletePercent, 1);
+    for (size_t i = 0; i < 2; ++i)
+        for (const BlockPtr& b : s.Numbered(i)->ListBlock) EXPECT_FALSE(b->Flag_Coloring);
+    EXPECT_FALSE(m.CompletionRequested()) << "2 s after the fill";
+    s.scene.harness.StepSeconds(2.0);
+    EXPECT_TRUE(m.CompletionRequested());
+    EXPECT_FLOAT_EQ(pause, 0.5f);
+    EXPECT_NE(m.graphData->completionTimestamp, 0);
+}
+
 TEST(Completion, LeavingAddsThePlayTimeAndSavesIt) {
     WinScene s;
     CWSVGManager& m = *s.manager;
