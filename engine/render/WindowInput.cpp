@@ -40,8 +40,10 @@ void WindowInput::Feed(const SDL_Event& e, int width, int height) {
     auto at = [&](int x, int y) {
         return Vector2{static_cast<float>(x), static_cast<float>(height - 1 - y)};
     };
+    // SDL knows its touch devices only while its video is up.
     auto direct = [](SDL_TouchID touch) {
-        return SDL_GetTouchDeviceType(touch) == SDL_TOUCH_DEVICE_DIRECT;
+        return SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
+               SDL_GetTouchDeviceType(touch) == SDL_TOUCH_DEVICE_DIRECT;
     };
     switch (e.type) {
         case SDL_FINGERDOWN:
