@@ -173,7 +173,15 @@ void BM_FrameOpenPicture(benchmark::State& state) {
     Scene s;
     if (!s.Open()) state.SkipWithError("the picture did not open");
     for (int i = 0; i < 10; ++i) s.Frame();
-    for (auto _ : state) s.Frame();
+    auto& device = s.harness.engine().Service<engine::Renderer>().device();
+    const long calls = device.drawCalls();
+    long frames = 0;
+    for (auto _ : state) {
+        s.Frame();
+        ++frames;
+    }
+    state.counters["draws/frame"] =
+        frames ? static_cast<double>(device.drawCalls() - calls) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_FrameOpenPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -191,6 +199,8 @@ void BM_FramePanning(benchmark::State& state) {
     Scene s;
     if (!ZoomedIn(s)) state.SkipWithError("the picture did not open");
     engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    auto* cache = s.manager->gameObject()->GetComponent<engine::CachedSubtree>();
+    const long before = cache ? cache->renders() : 0;
     engine::Vector2 p{540, 960};
     input.Press(p);
     s.Frame();
@@ -202,8 +212,7 @@ void BM_FramePanning(benchmark::State& state) {
         s.Frame();
     }
     input.Release(p);
-    if (auto* c = s.manager->gameObject()->GetComponent<engine::CachedSubtree>())
-        state.counters["redraws"] = static_cast<double>(c->renders());
+    if (cache) state.counters["redraws"] = static_cast<double>(cache->renders() - before);
 }
 BENCHMARK(BM_FramePanning)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -213,6 +222,8 @@ void BM_FrameZooming(benchmark::State& state) {
     Scene s;
     if (!ZoomedIn(s)) state.SkipWithError("the picture did not open");
     engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    auto* cache = s.manager->gameObject()->GetComponent<engine::CachedSubtree>();
+    const long before = cache ? cache->renders() : 0;
     input.Hover({540, 960});
     int i = 0;
     for (auto _ : state) {
@@ -220,8 +231,7 @@ void BM_FrameZooming(benchmark::State& state) {
         ++i;
         s.Frame();
     }
-    if (auto* c = s.manager->gameObject()->GetComponent<engine::CachedSubtree>())
-        state.counters["redraws"] = static_cast<double>(c->renders());
+    if (cache) state.counters["redraws"] = static_cast<double>(cache->renders() - before);
     state.counters["frames"] = i;
 }
 BENCHMARK(BM_FrameZooming)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -197,6 +197,7 @@ class CWSVGManager : public engine::Behaviour {
     void FillAtOnce(SVGColorBlock& block);
     void FillFoundAtOnce(const std::vector<SVGColorBlock*>& found, bool tellScreen);
     void ToolEndStep();
+    void ScheduleToolEndStep();
     engine::Routine Ie_HideHUD(float t);
     engine::Routine Ie_FillFull(bool animated);
     void SetHUDOffset(float offset);

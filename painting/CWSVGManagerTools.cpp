@@ -261,12 +261,7 @@ void CWSVGManager::Tool_Dropper_TouchPosition(float x, float y) {
             }
         }
     }
-    engine::Ref<CWSVGManager> self(this);
-    Invoke(
-        [self] {
-            if (self) self->ToolEndStep();
-        },
-        1.0);
+    ScheduleToolEndStep();
 }
 
 void CWSVGManager::BrushPoint(int Row, int Col, const std::vector<Vector2>& ListGrid,
@@ -304,10 +299,16 @@ void CWSVGManager::BrushPoint(int Row, int Col, const std::vector<Vector2>& List
                 }
         }
     }
+    ScheduleToolEndStep();
+}
+
+void CWSVGManager::ScheduleToolEndStep() {
+    // A picture left within the second keeps its end step to itself.
     engine::Ref<CWSVGManager> self(this);
+    const long serial = openSerial_;
     Invoke(
-        [self] {
-            if (self) self->ToolEndStep();
+        [self, serial] {
+            if (self && self->openSerial_ == serial) self->ToolEndStep();
         },
         1.0);
 }

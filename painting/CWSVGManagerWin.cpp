@@ -179,6 +179,7 @@ void CWSVGManager::CompleteColor() {
     }
 
     engine::Ref<CWSVGManager> self(this);
+    const long serial = openSerial_;
     auto seq = engine::Sequence::Create();
     if (root) {
         const std::optional<Vector3> anchor =
@@ -203,8 +204,8 @@ void CWSVGManager::CompleteColor() {
     else
         seq->AppendInterval(1);
     seq->AppendInterval(1);
-    seq->AppendCallback([self] {
-        if (!self) return;
+    seq->AppendCallback([self, serial] {
+        if (!self || self->openSerial_ != serial) return;
         if (PaintingHooks::HidePaintingPanel) PaintingHooks::HidePaintingPanel();
         if (!PaintingHooks::ShowCompleteAnimationGraph || !self->cGraphData) return;
         PaintingHooks::ShowCompleteAnimationGraph(*self->cGraphData, [] {

@@ -179,11 +179,18 @@ float WorldScaleX(const engine::GameObject* go) {
 void ScorllZoom::UpdateNumber() {
     CWSVGManager* m = Controller();
     if (!m || !m->NumberParent || !m->NumberParent->activeSelf()) return;
+    // Thousands of labels: walk them only when the zoom or the set of labels has changed.
+    const float parentScale = WorldScaleX(m->NumberParent);
+    size_t active = 0;
+    for (const engine::GameObject* label : m->ListNumber) active += label->activeSelf();
+    const LabelState state{parentScale, _currentZoom, _minZoom, _maxZoom, active};
+    if (state == labelState_) return;
+    labelState_ = state;
     const bool zoomedIn = _currentZoom > _minZoom;
     for (engine::GameObject* label : m->ListNumber) {
         if (!label->activeSelf()) continue;
-        const bool show =
-            zoomedIn && (_currentZoom >= _maxZoom || WorldScaleX(label) >= ShowNumberMinScale);
+        const float scale = parentScale * engine::RectOf(label)->localScale().x;
+        const bool show = zoomedIn && (_currentZoom >= _maxZoom || scale >= ShowNumberMinScale);
         if (auto* n = label->GetComponent<NumberLabel>()) n->color.a = show ? 1.0f : 0.0f;
     }
 }
@@ -191,10 +198,12 @@ void ScorllZoom::UpdateNumber() {
 void ScorllZoom::ShowAllNumber() {
     CWSVGManager* m = Controller();
     if (!m || !m->NumberParent || !m->NumberParent->activeSelf()) return;
+    const float parentScale = WorldScaleX(m->NumberParent);
     const bool zoomedIn = _currentZoom > _minZoom;
     for (engine::GameObject* label : m->ListNumber)
         if (label->activeSelf() && zoomedIn &&
-            (_currentZoom >= _maxZoom || WorldScaleX(label) >= ShowNumberMinScale))
+            (_currentZoom >= _maxZoom ||
+             parentScale * engine::RectOf(label)->localScale().x >= ShowNumberMinScale))
             if (auto* n = label->GetComponent<NumberLabel>()) n->color.a = 1;
 }
 

@@ -115,11 +115,18 @@ class ScorllZoom : public engine::ScrollRect,
     void SetContentAnchoredPosition(engine::Vector2 position) override;
 
   private:
+    struct LabelState {
+        float parentScale = -1, zoom = 0, minZoom = 0, maxZoom = 0;
+        size_t active = 0;
+        bool operator==(const LabelState&) const = default;
+    };
     CWSVGManager* Controller() const;
     void PinchStart();
     void PinchStep();
     void PivotToScreenPoint(engine::Vector2 screen);
     void Publish();
+
+    LabelState labelState_;
 };
 
 }  // namespace Calderwyn
