@@ -32,6 +32,13 @@ void GraphPanel::ShowAnimationComplete(const std::string& cGraphData,
     onClosed_ = std::move(callBackFunction);
 }
 
+void GraphPanel::ShowAnimationComplete(const CGraphData& cGraphData,
+                                       CallBackFunction callBackFunction) {
+    if (GetTexture)
+        if (engine::TexturePtr tex = GetTexture(cGraphData.GraphID)) Texture = std::move(tex);
+    ShowAnimationComplete(cGraphData.GraphID, std::move(callBackFunction));
+}
+
 void GraphPanel::Close() {
     Current = View::None;
     auto callBack = std::move(onClosed_);

@@ -3,7 +3,9 @@
 // completion celebration of a finished picture.
 #include <string>
 
+#include "data/CGraphData.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Texture.h"
 #include "screens/painting/PaintingTypes.h"
 
 class GraphPanel : public engine::Behaviour {
@@ -13,9 +15,13 @@ class GraphPanel : public engine::Behaviour {
     // Where the finished image flies to.
     engine::Ref<engine::GameObject> CompleteRootPos;
 
+    // The content client's texture cache: a picture's texture, or none.
+    static inline std::function<engine::TexturePtr(const std::string& GraphID)> GetTexture;
+
     enum class View { None, Loading, Complete, AdsGet, AnimationComplete };
     View Current = View::None;
     std::string GraphID;
+    engine::TexturePtr Texture;  // the picture shown by the card
 
     void Awake() override { ShareInstance = this; }
     void OnDestroy() override {
@@ -35,6 +41,9 @@ class GraphPanel : public engine::Behaviour {
                     engine::Vector2 MaskRawSize, CallBackFunction callBackFunction);
     // The celebration; the callback runs when the card is closed.
     void ShowAnimationComplete(const std::string& cGraphData, CallBackFunction callBackFunction);
+    // The same for the finished picture, showing its texture from the texture cache (after a
+    // snapshot, the finished image).
+    void ShowAnimationComplete(const CGraphData& cGraphData, CallBackFunction callBackFunction);
     void Close();
 
   private:
