@@ -382,7 +382,6 @@ void CWSVGManager::FinishOpening() {
     ShowHUD(2.5f);
     UpdateButtonColor(true);
     for (CWSVGIMAGE* image : ListSVG) image->Reflash();
-    if (ShowHUD) ShowHUD(2.5f);
     if (ResetGuide) ResetGuide();
     if (ShowToolGuide) ShowToolGuide(3.5f);
     screenSteps_ = StartRoutine(Ie_ScreenSteps());

@@ -49,9 +49,8 @@ class CWSVGManager : public engine::Behaviour {
     static inline std::function<void(SVGColorGroup*)> PaletteRemove;
     // The completion sequence, asked for at most once per opening.
     static inline std::function<void(float delay)> OnWinAnimation;
-    // The screen's steps once the labels are placed: the HUD slides in after the delay, the
+    // The screen's steps once the labels are placed (the HUD slides in by itself): the
     // tutorial restarts and shows its next step, a tool guide whose condition holds shows.
-    static inline std::function<void(float delay)> ShowHUD;
     static inline std::function<void()> ResetGuide;
     static inline std::function<void()> ShowNextGuide;
     static inline std::function<void(float delay)> ShowToolGuide;
@@ -162,9 +161,6 @@ class CWSVGManager : public engine::Behaviour {
     void RecordBackTime();
     void HideHUD(float t = 0.75f);
     void ShowHUD(float delay);
-    // Fill every region of the picture, animated or at once (the debug controls).
-    void OnClickFillFull();
-    void QuickCompletedGraph();
     // The card's display scale of a finished picture (it fits a 600 x 900 box).
     static float CompleteTargetScale(float svgWidth, float svgHeight);
 
@@ -214,7 +210,6 @@ class CWSVGManager : public engine::Behaviour {
     void ToolEndStep();
     void ScheduleToolEndStep();
     engine::Routine Ie_HideHUD(float t);
-    engine::Routine Ie_FillFull(bool animated);
     void SetHUDOffset(float offset);
 
     OpenCallback callBack_;

@@ -277,48 +277,4 @@ void CWSVGManager::ShowHUD(float delay) {
     seq->SetTarget(this);
 }
 
-void CWSVGManager::OnClickFillFull() {
-    StartRoutine(Ie_FillFull(true));
-}
-
-void CWSVGManager::QuickCompletedGraph() {
-    StartRoutine(Ie_FillFull(false));
-}
-
-engine::Routine CWSVGManager::Ie_FillFull(bool animated) {
-    HideHUD(0.75f);
-    co_await engine::WaitSeconds(2);
-    if (!graphData) co_return;
-    const long serial = openSerial_;
-    int filled = 0;
-    // Only numbered regions count in the fraction, so only they join the fill order.
-    for (SVGColorGroup* g : NumberedGroups()) {
-        for (const BlockPtr& b : g->ListBlock) {
-            if (b->Flag_Color) continue;
-            b->Flag_Color = true;
-            graphData->AddBlockID(b->BlockID);
-            graphData->CompletePercent =
-                BlockCount > 0 ? std::min(1.0f, static_cast<float>(graphData->ListBlock.size()) /
-                                                    static_cast<float>(BlockCount))
-                               : 1.0f;
-            if (!animated) continue;
-            if (b->Image && b->TextObject)
-                b->Image->ExpandFillCircle(*b, b->dotPos(), false, false);
-            if (++filled % 2 == 0) co_await engine::WaitSeconds(0.1);
-            if (openSerial_ != serial) co_return;
-            SetProgressText();
-        }
-        if (animated) {
-            co_await engine::WaitSeconds(0.1);
-            if (openSerial_ != serial) co_return;
-        }
-    }
-    // Without reveals the layers show the fills when they are drawn again.
-    if (!animated)
-        for (CWSVGIMAGE* image : ListSVG) image->Reflash();
-    if (AutoSaveManager* saver = AutoSaveManager::Instance.Get()) saver->MarkDirty();
-    co_await engine::WaitSeconds(2);
-    if (openSerial_ == serial) WinAnimation(0.5f);
-}
-
 }  // namespace Calderwyn

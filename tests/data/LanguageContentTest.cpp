@@ -46,7 +46,8 @@ std::set<std::string> AskedIds() {
     // The settings page's titles, when the table ships.
     if (auto rows = Torvesk::UtilityFile::DecodeByTextAsset("Configure/setting"))
         for (size_t r = 1; r < rows->size(); ++r)
-            if ((*rows)[r].size() > 1 && (*rows)[r][0].find("///") == std::string::npos)
+            if ((*rows)[r].size() > 1 && (*rows)[r][0].find("///") == std::string::npos &&
+                !(*rows)[r][1].empty())
                 ids.insert((*rows)[r][1]);
     return ids;
 }
