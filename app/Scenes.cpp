@@ -16,6 +16,8 @@
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
+#include "shell/LoadingAnimationManager.h"
+#include "shell/MainCanvas.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -91,6 +93,11 @@ void BuildBootScene(engine::Scene&) {
     recommender->AddComponent<PaitingRecommendationSystem::RecommendationSystem>();
     manager->modulesToInitialize.emplace_back(recommender->AddComponent<RecommendationModule>());
 
+    // The spinners' shared clock, kept across scenes.
+    auto* spinners = GameObject::Create("LoadingAnimationManager");
+    engine::DontDestroyOnLoad(spinners);
+    manager->modulesToInitialize.emplace_back(spinners->AddComponent<LoadingAnimationManager>());
+
     GameObject::Create("UStartScene")->AddComponent<UStartScene>();
 }
 
@@ -101,6 +108,11 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     // The content tables; without a server path in the config it sends nothing.
     GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
+    // The UI root with its screens; the legal pages are scene settings.
+    UIManager* ui = BuildMainCanvas();
+    ui->CopyRightUrl = "https://tessera.example.org/legal/copyright";
+    ui->PrivacyPolicyUrl = "https://tessera.example.org/legal/privacy";
+    ui->TermsOfUseUrl = "https://tessera.example.org/legal/terms";
 }
 
 }  // namespace

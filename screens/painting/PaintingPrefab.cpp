@@ -4,6 +4,7 @@
 #include "engine/ui/Templates.h"
 #include "painting/CWSVGManager.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingHud.h"
 #include "screens/painting/UBtnScroll.h"
 
 namespace {
@@ -11,10 +12,11 @@ namespace {
 engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     engine::GameObject* root = engine::CreateStretchedUIObject("GameManager", parent);
     auto* panel = engine::CreateStretchedUIObject("GamePanel", root)->AddComponent<GamePanel>();
-    engine::CreateStretchedUIObject("CWSVGManager", panel->gameObject())
-        ->AddComponent<Calderwyn::CWSVGManager>();
+    auto* manager = engine::CreateStretchedUIObject("CWSVGManager", panel->gameObject())
+                        ->AddComponent<Calderwyn::CWSVGManager>();
     auto* bar = engine::CreateStretchedUIObject("UBtnScroll", panel->gameObject())
                     ->AddComponent<UBtnScroll>();
+    PaintingHud::Build(panel->gameObject(), manager, bar);
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(bar);
     // The bar mirrors the controller's palette slots.
