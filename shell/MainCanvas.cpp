@@ -66,6 +66,7 @@ LogoLoading* BuildLogoScreen(GameObject* root) {
     Centered(logoObject, {560, 560}, {0, 160});
     auto* logoImage = logoObject->AddComponent<engine::Image>();
     logoImage->raycastTarget = false;
+    logoImage->SetColor({1, 1, 1, 0});  // it fades in from its first frame
     if (auto sprite = LoadBuiltinSprite("logo")) logoImage->SetSprite(sprite);
     logo->LogoImage = logoImage;
     GameObject* name = engine::CreateUIObject("Name", o);
@@ -198,6 +199,8 @@ UIManager* BuildMainCanvas() {
     ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", root);
     ui->ImageClickTipsPanel = BuildTips(root);
 
+    // The loading mask lies over the logo: the first picture may open while the logo fades.
+    ui->uLogoLoading = BuildLogoScreen(root);
     BuildLoadingMask(ui, root);
     GameObject* inputMask = engine::CreateStretchedUIObject("InputMaskPanel", root);
     inputMask->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
@@ -205,7 +208,6 @@ UIManager* BuildMainCanvas() {
     GameObject* fullMask = engine::CreateStretchedUIObject("Mask", root);
     fullMask->AddComponent<engine::Image>()->SetColor(engine::Color::black());
     ui->Mask = fullMask;
-    ui->uLogoLoading = BuildLogoScreen(root);
     ui->TopCanvas = Parent("TopCanvas", root);
 
     InstallScreenHooks(ui, root);
