@@ -136,7 +136,14 @@ void UIManager::ChooseFirstScreen() {
         return;
     }
     closeLogo();
-    if (auto* guide = UGuidePanel.Get()) guide->PlayDefaultGraph();
+    GuidePanel* guide = UGuidePanel.Get();
+    // Without a tutorial picture the first run would stay on an empty screen: home instead.
+    if (!guide || guide->ListGraph.empty() || !FindEntry(guide->ListGraph.front())) {
+        engine::Log::Error("UIManager: no tutorial picture to start; showing the home screen");
+        ShowCoverPanel();
+        return;
+    }
+    guide->PlayDefaultGraph();
     CWDump::AddDumpContext("UIManager UGuidePanel.PlayDefaultGraph()");
 }
 

@@ -164,9 +164,14 @@ void UIManager::PlayGraph2(const CGraphDataPtr& graphData, bool showWin) {
         }
         engine->PlayGraph(
             entry,
-            [self, showWin](bool) {
+            [self, showWin](bool opened) {
                 if (!self) return;
                 self->CloseMask(0.25f, nullptr);
+                // A picture that did not open leaves the player at home, not on a blank screen.
+                if (!opened) {
+                    self->ShowCoverPanel();
+                    return;
+                }
                 if (!showWin)
                     if (auto* ads = CWAdsMediation::ShareInstance.Get()) ads->ShowBanner();
             },

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "painting/CWSVGManager.h"
+#include "painting/ColorRules.h"
+#include "painting/NumberLabel.h"
 #include "painting/SVGColorGroup.h"
 #include "screens/painting/UBtnScroll.h"
 
@@ -119,6 +121,7 @@ void PaintingHud::OnClickBack() {
 
 void PaintingHud::LateUpdate() {
     FitPicture();
+    ShowLabels();
     SyncPalette();
     ShowSelection();
     if (auto* manager = Manager.Get(); manager && Progress)
@@ -135,6 +138,24 @@ void PaintingHud::FitPicture() {
     if (size.x <= 0 || size.y <= 0 || a.width <= 0 || a.height <= 0) return;
     float s = 0.94f * std::min(a.width / size.x, a.height / size.y);
     if (std::abs(target->localScale().x - s) > 1e-4f) target->SetLocalScale({s, s, 1});
+}
+
+void PaintingHud::ShowLabels() {
+    auto* manager = Manager.Get();
+    if (!manager) return;
+    // The controller keeps a label's number; the screen draws it, in a 100-unit box that the
+    // controller scales to the region.
+    for (engine::GameObject* label : manager->ListNumber) {
+        if (!label->activeSelf()) continue;
+        auto* number = label->GetComponent<Calderwyn::NumberLabel>();
+        if (!number) continue;
+        auto* text = label->GetComponent<engine::Text>();
+        if (!text) {
+            engine::RectOf(label)->SetSizeDelta({100, 100});
+            text = AddText(label, number->text, 64, {0.35f, 0.35f, 0.38f, 1});
+        }
+        if (text->text() != number->text) text->SetText(number->text);
+    }
 }
 
 void PaintingHud::SyncPalette() {
@@ -185,7 +206,10 @@ void PaintingHud::ShowSelection() {
     for (auto& s : Swatches) {
         auto* o = s.object.Get();
         if (!o) continue;
-        float scale = s.group == current ? 1.15f : 0.9f;
+        // The controller's current group may be one layer's part of the palette's colour.
+        bool selected = current && s.group &&
+                        (s.group == current || Calderwyn::ColorEqual(s.group->c, current->c));
+        float scale = selected ? 1.15f : 0.9f;
         engine::RectOf(o)->SetLocalScale({scale, scale, 1});
     }
 }

@@ -52,6 +52,7 @@ class PaintingHud : public engine::Behaviour {
 
   private:
     void FitPicture();
+    void ShowLabels();
     void SyncPalette();
     void ShowSelection();
 };

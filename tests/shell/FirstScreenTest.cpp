@@ -19,6 +19,9 @@ struct FirstScreen : ::testing::Test {
         root = std::make_unique<shell_test::UIRoot>(kDt);
         if (beforeScene) beforeScene();
         root->ui->UGuidePanel->ListGraph = {"tutorial_picture"};
+        auto entry = std::make_shared<CGraphData>();
+        entry->GraphID = "tutorial_picture";
+        DataManager::ListGuideGraph = {entry};
         GuidePanel::PlayGraph = [this](const std::string& id) { tutorialPlays.push_back(id); };
     }
     double Elapsed() const { return frames * kDt; }
@@ -51,7 +54,13 @@ TEST_F(FirstScreen, ForcedTutorialJumpToHomeAndFirstRunAreDecided2Point1SecondsI
         {"jump to home", [](GConfigure& c) { c.JumpGuidePanel = true; },
          [](FirstScreen& t) { return t.HomeShown() && !t.GuideShown(); }},
         {"first run", [](GConfigure&) {},
-         [](FirstScreen& t) { return t.tutorialPlays.size() == 1 && !t.HomeShown(); }},
+         [](FirstScreen& t) {
+             return t.tutorialPlays == std::vector<std::string>{"tutorial_picture"} &&
+                    !t.HomeShown();
+         }},
+        {"first run without a tutorial picture",
+         [](GConfigure&) { DataManager::ListGuideGraph.clear(); },
+         [](FirstScreen& t) { return t.HomeShown(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -73,7 +82,6 @@ TEST_F(FirstScreen, ForcedTutorialJumpToHomeAndFirstRunAreDecided2Point1SecondsI
         Until([&] { return !LogoShown(); });
         EXPECT_NEAR(Elapsed(), 4.1, kDt + 1e-9);
     }
-    EXPECT_EQ(tutorialPlays, (std::vector<std::string>{"tutorial_picture"}));
 }
 
 TEST_F(FirstScreen, AReturningPlayerSeesHomeOneFrameAfterASlowStartUpCompletes) {

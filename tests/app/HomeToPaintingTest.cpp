@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Scenes.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Paths.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "painting/CWSVGManager.h"
+#include "screens/home/HomeGraphGrid.h"
+#include "screens/painting/GamePanel.h"
+#include "shell/UIManager.h"
+
+namespace {
+
+bool Painting(const std::string& id) {
+    auto* manager = Calderwyn::CWSVGManager::ShareInstance.Get();
+    auto* panel = GamePanel::ShareInstance.Get();
+    return manager && panel && panel->gameObject()->activeInHierarchy() && manager->cGraphData &&
+           manager->cGraphData->GraphID == id && !manager->Opening() && !manager->ListSVG.empty();
+}
+
+// The whole road of a first start: the tutorial picture opens straight into painting, Escape
+// goes back to the home grid, and a tap on a cell opens that picture.
+TEST(HomeToPainting, FirstRunPaintsTheTutorialThenACellTapOpensItsPicture) {
+    if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
+        GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::test::Harness h;
+    auto& input = engine::Input::Get().UseInjected();
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
+    UIManager* ui = UIManager::ShareInstance.Get();
+    ASSERT_FALSE(ui->UGuidePanel->ListGraph.empty());
+    const std::string tutorial = ui->UGuidePanel->ListGraph.front();
+    ASSERT_TRUE(h.StepUntil([&] { return Painting(tutorial); }, 60 * 30));
+    EXPECT_FALSE(ui->uCoverPanel->gameObject()->activeSelf()) << "no home on the first run";
+    h.Step(30);
+    EXPECT_FALSE(ui->MaskInactive->activeSelf()) << "the loading mask closed";
+
+    input.KeyDown(engine::Keys::Escape);
+    h.Step();
+    input.KeyUp(engine::Keys::Escape);
+    h.Step(2);
+    ASSERT_TRUE(ui->uCoverPanel->gameObject()->activeSelf()) << "Escape goes back home";
+    EXPECT_FALSE(GamePanel::ShareInstance->gameObject()->activeInHierarchy());
+
+    auto* grid = ui->uCoverPanel->gameObject()->GetComponent<HomeGraphGrid>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GE(grid->Cells.size(), 2u);
+    const HomeGraphGrid::Cell* pick = nullptr;
+    for (auto& c : grid->Cells)
+        if (c.entry->GraphID != tutorial) {
+            pick = &c;
+            break;
+        }
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(engine::RectOf(pick->button.Get())->rect().width > 100, true) << "cells are laid out";
+    engine::Vector3 p = engine::RectOf(pick->button.Get())->position();
+    input.Press({p.x, p.y});
+    h.Step();
+    input.Release({p.x, p.y});
+    const std::string id = pick->entry->GraphID;
+    ASSERT_TRUE(h.StepUntil([&] { return Painting(id); }, 60 * 30)) << id;
+    EXPECT_FALSE(ui->uCoverPanel->gameObject()->activeSelf());
+    h.Step(60);
+    EXPECT_FALSE(ui->_UGraphPanel->gameObject()->activeSelf()) << "the card is gone";
+}
+
+}  // namespace
