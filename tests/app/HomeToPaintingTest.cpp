@@ -7,9 +7,12 @@
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "painting/CWSVGIMAGE.h"
 #include "painting/CWSVGManager.h"
+#include "painting/ColorRules.h"
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingHud.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -66,6 +69,34 @@ TEST(HomeToPainting, FirstRunPaintsTheTutorialThenACellTapOpensItsPicture) {
     EXPECT_FALSE(ui->uCoverPanel->gameObject()->activeSelf());
     h.Step(60);
     EXPECT_FALSE(ui->_UGraphPanel->gameObject()->activeSelf()) << "the card is gone";
+
+    // A click on the first colour of the palette picks it, and one on a number of that colour
+    // fills its region.
+    auto* manager = Calderwyn::CWSVGManager::ShareInstance.Get();
+    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(hud->Swatches.empty());
+    engine::Vector3 swatch = engine::RectOf(hud->Swatches[0].object.Get())->position();
+    input.Press({swatch.x, swatch.y});
+    h.Step();
+    input.Release({swatch.x, swatch.y});
+    h.Step();
+    Calderwyn::SVGColorGroup* current = manager->GetCurrentSVGColorGroup();
+    ASSERT_NE(current, nullptr) << "a colour is selected";
+    Calderwyn::SVGColorBlock* target = nullptr;
+    for (auto* layer : manager->ListSVG)
+        for (auto* b : layer->NumberedBlocks())
+            if (!target && b->group && Calderwyn::ColorEqual(b->group->c, current->c) &&
+                b->TextObject && b->TextObject->activeSelf())
+                target = b;
+    ASSERT_NE(target, nullptr);
+    engine::Vector3 at = engine::RectOf(target->TextObject.Get())->position();
+    const size_t before = manager->graphData->ListBlock.size();
+    input.Press({at.x, at.y});
+    h.Step();
+    input.Release({at.x, at.y});
+    h.Step(2);
+    EXPECT_EQ(manager->graphData->ListBlock.size(), before + 1);
 }
 
 }  // namespace
