@@ -10,6 +10,7 @@
 #include "painting/ColorRules.h"
 #include "painting/NumberLabel.h"
 #include "painting/SVGColorGroup.h"
+#include "screens/painting/ColorButton.h"
 #include "screens/painting/UBtnScroll.h"
 
 namespace {
@@ -45,6 +46,10 @@ PaintingHud* PaintingHud::Build(engine::GameObject* panel, Calderwyn::CWSVGManag
                                 UBtnScroll* bar) {
     auto* hud = panel->AddComponent<PaintingHud>();
     hud->Manager = manager;
+    engine::Ref<Calderwyn::CWSVGManager> managerRef(manager);
+    ColorButton::ChooseColor = [managerRef](SVGColorGroup* group, bool first, bool force) {
+        if (managerRef) managerRef->ChooseColor(group, first, force);
+    };
     hud->Bar = bar;
     if (!panel->GetComponent<engine::Image>())
         panel->AddComponent<engine::Image>()->SetColor(kPaper);
@@ -186,10 +191,12 @@ void PaintingHud::SyncPalette() {
             engine::Color c = slot->Group->c;
             c.a = 1;
             rt->gameObject()->AddComponent<engine::Image>()->SetColor(c);
-            SVGColorGroup* group = slot->Group;
-            engine::Ref<Calderwyn::CWSVGManager> manager = Manager;
-            rt->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([manager, group] {
-                if (manager) manager->ChooseColor(group, false, false);
+            // A palette tap goes through the colour button, which also tells the tutorial.
+            auto* colorButton = rt->gameObject()->AddComponent<ColorButton>();
+            colorButton->Group = slot->Group;
+            engine::Ref<ColorButton> buttonRef(colorButton);
+            rt->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([buttonRef] {
+                if (buttonRef) buttonRef->OnClickColor();
             });
             AddText(engine::CreateStretchedUIObject("Number", rt->gameObject()),
                     std::to_string(slot->Number), 56, InkFor(c));
