@@ -103,7 +103,9 @@ void BuildBootScene(engine::Scene&) {
 
 void BuildMainScene(engine::Scene&) {
     // The game data's scene components, with their documented defaults.
-    GameObject::Create("GConfigure")->AddComponent<GConfigure>();
+    // Until the in-painting tutorial exists the game starts on the home screen: a first run
+    // would otherwise open the tutorial picture with no tutorial around it.
+    GameObject::Create("GConfigure")->AddComponent<GConfigure>()->JumpGuidePanel = true;
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     // The content tables; without a server path in the config it sends nothing.

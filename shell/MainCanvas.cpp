@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UIResolution.h"
 #include "screens/home/HomeGraphGrid.h"
@@ -173,44 +174,50 @@ UIManager* BuildMainCanvas() {
     root->AddComponent<ResolutionFollower>();
     root->AddComponent<BackKey>();
     auto* ui = root->AddComponent<UIManager>();
-    ui->Mapping_UICanvas = root;
+    // The screens keep the design's aspect: a 1080 x 1920 frame in the middle of the canvas,
+    // which the scaler's match fits to the window; the rest is a plain letterbox.
+    root->AddComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.12f, 1});
+    GameObject* design = engine::CreateUIObject("Design", root);
+    Centered(design, {1080, 1920});
+    design->AddComponent<engine::RectMask2D>();
+    ui->Mapping_UICanvas = design;
 
-    GameObject* home = engine::CreateStretchedUIObject("CoverPanel", root);
+    GameObject* home = engine::CreateStretchedUIObject("CoverPanel", design);
     home->SetActive(false);
     ui->uCoverPanel = home->AddComponent<CoverPanel>();
     home->AddComponent<HomeGraphGrid>();
 
-    GameObject* guide = engine::CreateStretchedUIObject("GuidePanel", root);
+    GameObject* guide = engine::CreateStretchedUIObject("GuidePanel", design);
     auto* guidePanel = guide->AddComponent<GuidePanel>();
     for (const auto& entry : DataManager::ListGuideGraph)
         if (entry) guidePanel->ListGraph.push_back(entry->GraphID);
     ui->UGuidePanel = guidePanel;
 
-    ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", root);
-    ui->Parent_LoadingGraphPanel = Parent("Parent_LoadingGraphPanel", root);
-    ui->parentCalendarPanel = Parent("parentCalendarPanel", root);
-    ui->Parent_OneThemePanel = Parent("Parent_OneThemePanel", root);
-    ui->Parent_ThemeBuyPanel = Parent("Parent_ThemeBuyPanel", root);
-    ui->Parent_ShopPanel = Parent("Parent_ShopPanel", root);
-    ui->Parent_AchievementPanel = Parent("Parent_AchievementPanel", root);
-    ui->Parent_DailyGiftPanel = Parent("Parent_DailyGiftPanel", root);
-    ui->Parent_TipsPanel = Parent("Parent_TipsPanel", root);
-    ui->Parent_ConfirmPanel = Parent("Parent_ConfirmPanel", root);
-    ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", root);
-    ui->ImageClickTipsPanel = BuildTips(root);
+    ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", design);
+    ui->Parent_LoadingGraphPanel = Parent("Parent_LoadingGraphPanel", design);
+    ui->parentCalendarPanel = Parent("parentCalendarPanel", design);
+    ui->Parent_OneThemePanel = Parent("Parent_OneThemePanel", design);
+    ui->Parent_ThemeBuyPanel = Parent("Parent_ThemeBuyPanel", design);
+    ui->Parent_ShopPanel = Parent("Parent_ShopPanel", design);
+    ui->Parent_AchievementPanel = Parent("Parent_AchievementPanel", design);
+    ui->Parent_DailyGiftPanel = Parent("Parent_DailyGiftPanel", design);
+    ui->Parent_TipsPanel = Parent("Parent_TipsPanel", design);
+    ui->Parent_ConfirmPanel = Parent("Parent_ConfirmPanel", design);
+    ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", design);
+    ui->ImageClickTipsPanel = BuildTips(design);
 
     // The loading mask lies over the logo: the first picture may open while the logo fades.
-    ui->uLogoLoading = BuildLogoScreen(root);
-    BuildLoadingMask(ui, root);
-    GameObject* inputMask = engine::CreateStretchedUIObject("InputMaskPanel", root);
+    ui->uLogoLoading = BuildLogoScreen(design);
+    BuildLoadingMask(ui, design);
+    GameObject* inputMask = engine::CreateStretchedUIObject("InputMaskPanel", design);
     inputMask->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     ui->InputMaskPanel = inputMask;
-    GameObject* fullMask = engine::CreateStretchedUIObject("Mask", root);
+    GameObject* fullMask = engine::CreateStretchedUIObject("Mask", design);
     fullMask->AddComponent<engine::Image>()->SetColor(engine::Color::black());
     ui->Mask = fullMask;
-    ui->TopCanvas = Parent("TopCanvas", root);
+    ui->TopCanvas = Parent("TopCanvas", design);
 
-    InstallScreenHooks(ui, root);
+    InstallScreenHooks(ui, design);
     return ui;
 }
 

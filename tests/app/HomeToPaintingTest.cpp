@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Scenes.h"
+#include "data/LocalFileManager.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
@@ -24,9 +25,10 @@ bool Painting(const std::string& id) {
            manager->cGraphData->GraphID == id && !manager->Opening() && !manager->ListSVG.empty();
 }
 
-// The whole road of a first start: the tutorial picture opens straight into painting, Escape
-// goes back to the home grid, and a tap on a cell opens that picture.
-TEST(HomeToPainting, FirstRunPaintsTheTutorialThenACellTapOpensItsPicture) {
+// The whole road of a start: the home grid after the logo, a tap on a cell opens its picture,
+// a tap on a palette colour picks it, a click on one of its numbers fills the region, and
+// Escape goes back home, where the cell shows the progress.
+TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
         GTEST_SKIP() << "the built-in pictures were not imported";
     engine::test::Harness h;
@@ -35,30 +37,17 @@ TEST(HomeToPainting, FirstRunPaintsTheTutorialThenACellTapOpensItsPicture) {
     h.engine().Scenes().LoadScene(0);
     ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
     UIManager* ui = UIManager::ShareInstance.Get();
-    ASSERT_FALSE(ui->UGuidePanel->ListGraph.empty());
-    const std::string tutorial = ui->UGuidePanel->ListGraph.front();
-    ASSERT_TRUE(h.StepUntil([&] { return Painting(tutorial); }, 60 * 30));
-    EXPECT_FALSE(ui->uCoverPanel->gameObject()->activeSelf()) << "no home on the first run";
-    h.Step(30);
-    EXPECT_FALSE(ui->MaskInactive->activeSelf()) << "the loading mask closed";
-
-    input.KeyDown(engine::Keys::Escape);
-    h.Step();
-    input.KeyUp(engine::Keys::Escape);
-    h.Step(2);
-    ASSERT_TRUE(ui->uCoverPanel->gameObject()->activeSelf()) << "Escape goes back home";
-    EXPECT_FALSE(GamePanel::ShareInstance->gameObject()->activeInHierarchy());
+    const long mainSceneFrame = h.engine().Time().frameCount;
+    ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
+    EXPECT_NEAR((h.engine().Time().frameCount - mainSceneFrame) / 60.0, 2.1, 0.05)
+        << "the home screen follows the logo";
+    h.Step(150);  // the logo has faded
 
     auto* grid = ui->uCoverPanel->gameObject()->GetComponent<HomeGraphGrid>();
     ASSERT_NE(grid, nullptr);
     ASSERT_GE(grid->Cells.size(), 2u);
-    const HomeGraphGrid::Cell* pick = nullptr;
-    for (auto& c : grid->Cells)
-        if (c.entry->GraphID != tutorial) {
-            pick = &c;
-            break;
-        }
-    ASSERT_NE(pick, nullptr);
+    const HomeGraphGrid::Cell* pick = &grid->Cells[1];
+    EXPECT_EQ(pick->progress->text(), "New");
     EXPECT_EQ(engine::RectOf(pick->button.Get())->rect().width > 100, true) << "cells are laid out";
     engine::Vector3 p = engine::RectOf(pick->button.Get())->position();
     input.Press({p.x, p.y});
@@ -97,6 +86,16 @@ TEST(HomeToPainting, FirstRunPaintsTheTutorialThenACellTapOpensItsPicture) {
     input.Release({at.x, at.y});
     h.Step(2);
     EXPECT_EQ(manager->graphData->ListBlock.size(), before + 1);
+
+    input.KeyDown(engine::Keys::Escape);
+    h.Step();
+    input.KeyUp(engine::Keys::Escape);
+    h.Step(2);
+    ASSERT_TRUE(ui->uCoverPanel->gameObject()->activeSelf()) << "Escape goes back home";
+    EXPECT_FALSE(GamePanel::ShareInstance->gameObject()->activeInHierarchy());
+    EXPECT_NE(pick->progress->text(), "New") << "the cell shows the progress";
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress(id).size(), before + 1)
+        << "leaving saved the fill file";
 }
 
 }  // namespace
