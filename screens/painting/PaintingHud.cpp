@@ -157,7 +157,7 @@ void PaintingHud::ShowLabels() {
         auto* text = label->GetComponent<engine::Text>();
         if (!text) {
             engine::RectOf(label)->SetSizeDelta({100, 100});
-            text = AddText(label, number->text, 64, {0.35f, 0.35f, 0.38f, 1});
+            text = AddText(label, number->text, 64, {0.18f, 0.18f, 0.2f, 1});
         }
         if (text->text() != number->text) text->SetText(number->text);
     }
