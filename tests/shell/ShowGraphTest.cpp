@@ -166,3 +166,36 @@ TEST_F(ShowGraph, WithoutDirectVideosTheCardOffersTheVideoAndTheAutoPlayWatchesQ
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayGraph2, TheMaskCoversTheOpeningAndAServerPictureWithoutNetworkLeavesThePlayerHome) {
+    shell_test::UIRoot root{0.05};
+    root.config->JumpGuidePanel = true;  // no tutorial picture of the first screen in between
+    UIManager* ui = root.ui;
+    std::vector<std::string> asked;
+    Calderwyn::CWSVGManager::LoadPictureBundle =
+        [&](const CGraphData& entry, std::function<void(engine::AssetBundlePtr)> done) {
+            asked.push_back(entry.GraphID);
+            done(nullptr);
+        };
+    ui->ShowCoverPanel();
+    root.harness.Step();
+    auto entry = std::make_shared<CGraphData>();
+    entry->GraphID = "again";
+    entry->location = GraphLocation::Internet;
+    ui->PlayGraph2(entry, false);
+    root.harness.Step(10);  // half a second: the mask fades in over the home screen
+    EXPECT_TRUE(ui->MaskInactive->activeSelf());
+    EXPECT_TRUE(ui->uCoverPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(asked.empty()) << "the picture opens once the mask is up";
+    root.harness.Step(40);  // 1 s of fade and 1 s more
+    ASSERT_EQ(asked, (std::vector<std::string>{"again"}));
+    root.harness.Step(2);
+    EXPECT_FALSE(ui->MaskInactive->activeSelf()) << "the mask closes after the attempt";
+    EXPECT_TRUE(ui->uCoverPanel->gameObject()->activeSelf()) << "back home, not a blank screen";
+    ASSERT_EQ(ui->Parent_NoAdsPanel->ChildCount(), 1) << "with the no-network notice";
+    EXPECT_EQ(ui->Parent_NoAdsPanel->Child(0)->name(), "NoNetworkPanel");
+}
+
+}  // namespace
