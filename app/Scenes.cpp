@@ -33,6 +33,8 @@
 #include "services/MaxAds.h"
 #include "services/TKAnalytics.h"
 #include "services/TKFaceBook.h"
+#include "shell/LoadingAnimationManager.h"
+#include "shell/MainCanvas.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -155,12 +157,19 @@ void BuildBootScene(engine::Scene&) {
     recommender->AddComponent<PaitingRecommendationSystem::RecommendationSystem>();
     manager->modulesToInitialize.emplace_back(recommender->AddComponent<RecommendationModule>());
 
+    // The spinners' shared clock, kept across scenes.
+    auto* spinners = GameObject::Create("LoadingAnimationManager");
+    engine::DontDestroyOnLoad(spinners);
+    manager->modulesToInitialize.emplace_back(spinners->AddComponent<LoadingAnimationManager>());
+
     GameObject::Create("UStartScene")->AddComponent<UStartScene>();
 }
 
 void BuildMainScene(engine::Scene&) {
     // The game data's scene components, with their documented defaults.
-    GameObject::Create("GConfigure")->AddComponent<GConfigure>();
+    // Until the in-painting tutorial exists the game starts on the home screen: a first run
+    // would otherwise open the tutorial picture with no tutorial around it.
+    GameObject::Create("GConfigure")->AddComponent<GConfigure>()->JumpGuidePanel = true;
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     // The localisation package's link: device language, stored terms, fonts by language.
@@ -194,6 +203,8 @@ void BuildMainScene(engine::Scene&) {
         driver->OnFinished = gAutoPlay->onFinished;
     }
     GameObject::Create("FirebaseDeepLink")->AddComponent<FirebaseDeepLink>();
+    // The UI root with its screens.
+    BuildMainCanvas();
 }
 
 }  // namespace

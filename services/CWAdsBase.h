@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 
 using CallBackFunction = std::function<void()>;
 using IR_CALLBACK_RewardVideo = std::function<void(bool isSuccess)>;

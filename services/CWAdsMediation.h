@@ -10,7 +10,7 @@
 #include "framework/Notification.h"
 #include "services/AdsRecordData.h"
 #include "services/CWAdsBase.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 
 class CWAdsMediation : public engine::Behaviour, public IInitializable {
   public:

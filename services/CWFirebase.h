@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 
 class CWFirebase : public engine::Behaviour, public IInitializable {
   public:

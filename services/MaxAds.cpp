@@ -6,9 +6,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/Config.h"
+#include "framework/MainThreadQueue.h"
 #include "sdk/DeviceBuild.h"
 #include "services/CWAdsMediation.h"
-#include "shell/ModuleInitializationManager.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ engine::Routine MaxAds::Initialize(std::function<void(bool)> onComplete) {
         engine::Ref<MaxAds> self(this);
         int id = ads.OnSdkInitializedEvent.Add([self] {
             // On the SDK's thread: the set-up waits for the main thread.
-            ModuleInitializationManager::EnqueueMainThread([self] {
+            MainThreadQueue::Enqueue([self] {
                 if (auto* me = self.Get()) me->OnSdkInitialized();
             });
         });

@@ -11,7 +11,7 @@
 #include "data/ToolType.h"
 #include "engine/core/Engine.h"
 #include "framework/AnalyticsClient.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 
 class TKAnalytics : public engine::Behaviour, public IInitializable {
   public:

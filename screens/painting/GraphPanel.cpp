@@ -11,6 +11,7 @@ void GraphPanel::ShowLoading(const std::string& cGraphData, engine::Vector2, eng
                              engine::TexturePtr, engine::Vector2,
                              CallBackFunction callBackFunction) {
     Open(View::Loading, cGraphData, callBackFunction);
+    if (StartPainting) StartPainting(cGraphData);
 }
 
 void GraphPanel::ShowComplete(const std::string& cGraphData, engine::Vector2, engine::Vector2,

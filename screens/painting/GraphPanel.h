@@ -1,6 +1,7 @@
 #pragma once
 // The picture card over the home screen: loading, completed and ad-unlock views, and the
 // completion celebration of a finished picture.
+#include <functional>
 #include <string>
 
 #include "data/CGraphData.h"
@@ -11,6 +12,9 @@
 class GraphPanel : public engine::Behaviour {
   public:
     static inline engine::Ref<GraphPanel> ShareInstance;
+    // Opens the picture in the painting engine once the loading view shows (set by the UI
+    // root); the loaded picture hides the card.
+    static inline std::function<void(const std::string& GraphID)> StartPainting;
 
     // Where the finished image flies to.
     engine::Ref<engine::GameObject> CompleteRootPos;

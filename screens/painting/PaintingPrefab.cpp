@@ -7,6 +7,7 @@
 #include "painting/ScorllZoom.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingWiring.h"
+#include "screens/painting/PaintingHud.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 
@@ -21,6 +22,7 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     InstallPaintingHooks();
     auto* bar = engine::CreateStretchedUIObject("UBtnScroll", panel->gameObject())
                     ->AddComponent<UBtnScroll>();
+    PaintingHud::Build(panel->gameObject(), manager, bar);
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(bar);
     // The bar mirrors the controller's palette slots.
