@@ -10,6 +10,7 @@
 #include "painting/ColorRules.h"
 #include "painting/NumberLabel.h"
 #include "painting/SVGColorGroup.h"
+#include "painting/ScorllZoom.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/UBtnScroll.h"
 
@@ -37,11 +38,6 @@ engine::Color InkFor(engine::Color c) {
 
 }  // namespace
 
-void PaintingTapCatcher::OnPointerClick(engine::PointerEventData& e) {
-    if (e.dragging) return;
-    if (auto* manager = Manager.Get()) manager->TouchPosition(e.position);
-}
-
 PaintingHud* PaintingHud::Build(engine::GameObject* panel, Calderwyn::CWSVGManager* manager,
                                 UBtnScroll* bar) {
     auto* hud = panel->AddComponent<PaintingHud>();
@@ -54,21 +50,20 @@ PaintingHud* PaintingHud::Build(engine::GameObject* panel, Calderwyn::CWSVGManag
     if (!panel->GetComponent<engine::Image>())
         panel->AddComponent<engine::Image>()->SetColor(kPaper);
 
-    // The picture's area: the controller's object is stretched inside it, the tap catcher
-    // lies over the picture.
+    // The picture's area between the bars holds the canvas zoom view (or, without one, the
+    // controller's object); the view fits the picture and turns taps into fills.
     auto* area = engine::RectOf(engine::CreateUIObject("PaintArea", panel));
     area->SetAnchors({0, 0}, {1, 1});
     area->SetOffsetMin({0, hud->PaletteHeight});
     area->SetOffsetMax({0, -hud->TopBarHeight});
     area->gameObject()->SetSiblingIndex(0);
-    manager->gameObject()->SetParent(area->gameObject());
-    auto* managerRt = engine::RectOf(manager);
-    managerRt->SetAnchors({0, 0}, {1, 1});
-    managerRt->SetOffsetMin({0, 0});
-    managerRt->SetOffsetMax({0, 0});
-    auto* catcherObject = engine::CreateStretchedUIObject("TapCatcher", area->gameObject());
-    catcherObject->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    catcherObject->AddComponent<PaintingTapCatcher>()->Manager = manager;
+    engine::GameObject* picture =
+        manager->ScorllZoom ? manager->ScorllZoom->gameObject() : manager->gameObject();
+    picture->SetParent(area->gameObject());
+    auto* pictureRt = engine::RectOf(picture);
+    pictureRt->SetAnchors({0, 0}, {1, 1});
+    pictureRt->SetOffsetMin({0, 0});
+    pictureRt->SetOffsetMax({0, 0});
     hud->PaintArea = area->gameObject();
 
     auto* top = engine::RectOf(engine::CreateUIObject("TopBar", panel));
@@ -125,24 +120,11 @@ void PaintingHud::OnClickBack() {
 }
 
 void PaintingHud::LateUpdate() {
-    FitPicture();
     ShowLabels();
     SyncPalette();
     ShowSelection();
     if (auto* manager = Manager.Get(); manager && Progress)
         Progress->SetText(manager->TextProgress.empty() ? "0%" : manager->TextProgress);
-}
-
-void PaintingHud::FitPicture() {
-    auto* manager = Manager.Get();
-    auto* area = PaintArea.Get();
-    if (!manager || !area || !manager->TargetRoot) return;
-    engine::Rect a = engine::RectOf(area)->rect();
-    auto* target = engine::RectOf(manager->TargetRoot);
-    engine::Vector2 size = target->sizeDelta();
-    if (size.x <= 0 || size.y <= 0 || a.width <= 0 || a.height <= 0) return;
-    float s = 0.94f * std::min(a.width / size.x, a.height / size.y);
-    if (std::abs(target->localScale().x - s) > 1e-4f) target->SetLocalScale({s, s, 1});
 }
 
 void PaintingHud::ShowLabels() {

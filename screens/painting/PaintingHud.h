@@ -1,6 +1,6 @@
 #pragma once
 // The plain painting screen around the picture: a top bar with the back button and the
-// progress, the picture fitted into the area between the bars (a tap there fills), and the
+// progress, the canvas zoom view in the area between the bars, and the
 // palette: one numbered button per colour slot of the bar, the selected one raised.
 #include <functional>
 #include <vector>
@@ -16,13 +16,6 @@ namespace Calderwyn {
 class CWSVGManager;
 }
 class UBtnScroll;
-
-// Hands a tap on the picture to the painting controller until the canvas zoom exists.
-class PaintingTapCatcher : public engine::Behaviour, public engine::IPointerClickHandler {
-  public:
-    engine::Ref<Calderwyn::CWSVGManager> Manager;
-    void OnPointerClick(engine::PointerEventData& e) override;
-};
 
 class PaintingHud : public engine::Behaviour {
   public:
@@ -51,7 +44,6 @@ class PaintingHud : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
-    void FitPicture();
     void ShowLabels();
     void SyncPalette();
     void ShowSelection();
