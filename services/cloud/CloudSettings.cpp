@@ -1,0 +1,20 @@
+#include "services/cloud/CloudSettings.h"
+
+#include "engine/storage/Config.h"
+
+CloudSettings CloudSettings::FromConfig(const engine::Config& config, CloudSettings base) {
+    CloudSettings s = std::move(base);
+    auto text = [&](const char* key, std::string& field) { field = config.String(key, field); };
+    text("CloudEndpoint", s.CloudEndpoint);
+    text("CloudIdentityEndpoint", s.CloudIdentityEndpoint);
+    text("IdentityPoolId", s.IdentityPoolId);
+    text("CognitoPoolRegion", s.CognitoPoolRegion);
+    text("DynamoRegion", s.DynamoRegion);
+    s.CloudIndexPageTimeout = config.Number("CloudIndexPageTimeout", s.CloudIndexPageTimeout);
+    s.CloudSaveTimeout = config.Number("CloudSaveTimeout", s.CloudSaveTimeout);
+    return s;
+}
+
+CloudSettings CloudSettings::FromConfig(const engine::Config& config) {
+    return FromConfig(config, CloudSettings{});
+}
