@@ -16,10 +16,13 @@
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
+#include "screens/home/HomeQueues.h"
+#include "shell/DebugModeManager.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
 #include "shell/UStartScene.h"
+#include "shell/p13.h"
 
 using engine::GameObject;
 
@@ -101,6 +104,17 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     // The content tables; without a server path in the config it sends nothing.
     GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
+    GameObject::Create("p13")->AddComponent<p13>();
+    // The testers' canvas, behind its switch.
+    DebugModeManager::RegisterCanvasTemplate();
+    DebugModeManager::ReflashPopTheme = [] {
+        ThemePopUpPanel::Clean();
+        if (ContinuePopupManager* queue = ContinuePopupManager::ShareIntance.Get()) {
+            queue->Clean();
+            queue->ShowPopUp(1);
+        }
+    };
+    GameObject::Create("DebugModeManager")->AddComponent<DebugModeManager>();
 }
 
 }  // namespace

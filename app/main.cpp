@@ -18,6 +18,7 @@
 #include "engine/render/WindowInput.h"
 #include "engine/storage/Config.h"
 #include "engine/text/TextSystem.h"
+#include "shell/DebugModeManager.h"
 #include "tessera/BuildVersion.h"
 
 namespace fs = std::filesystem;
@@ -37,11 +38,12 @@ struct Options {
     std::optional<double> fixedDt;
     int width = 1080, height = 1920;
     std::optional<fs::path> screenshot;
+    bool debug = false;
 };
 
 const char* kUsage =
     "usage: tessera [--data-dir DIR] [--config FILE] [--headless] [--size WxH] [--frames N]\n"
-    "               [--fixed-dt S] [--screenshot FILE] [--version]\n";
+    "               [--fixed-dt S] [--screenshot FILE] [--debug] [--version]\n";
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "tessera: %s\n%s", why.c_str(), kUsage);
@@ -63,6 +65,8 @@ Options Parse(int argc, char** argv) {
                 o.config = value(i);
             else if (arg == "--headless")
                 o.headless = true;
+            else if (arg == "--debug")
+                o.debug = true;
             else if (arg == "--frames") {
                 size_t used = 0;
                 std::string v = value(i);
@@ -128,6 +132,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Config::SetCurrent(engine::Config::Load(configFile));
+    DebugModeManager::EnabledByOption = options.debug;
 
     bool headless = options.headless || !HasDisplay();
     // Without a display SDL's offscreen driver gives the GL context.

@@ -175,11 +175,15 @@ class CWSVGManager : public engine::Behaviour {
     float SetCompletePercent();
     // The numbered merged groups, numbered from 1.
     std::vector<SVGColorGroup*> NumberedGroups() const;
+    // Testers' shortcuts: fill every region, with its reveal or at once, then complete.
+    void OnClickFillFull();
+    void QuickCompletedGraph();
 
   private:
     engine::Routine Ie_ReadImage();
     engine::Routine Ie_WriteNumberAndStart();
     engine::Routine Ie_WaitLabels(bool jobs);
+    engine::Routine Ie_FillFull(bool animated);
     void OnBundle(engine::AssetBundlePtr bundle);
     void CreateSVGLayer(int& StartLayerIndex, SVGType type, float width, float height);
     void WriteNumberAndStart();

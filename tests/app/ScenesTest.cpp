@@ -8,7 +8,10 @@
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Templates.h"
+#include "shell/DebugModeManager.h"
 #include "shell/TKAudio.h"
+#include "shell/p13.h"
 
 TEST(MainScene, HoldsTheGameDataComponents) {
     engine::test::Harness h;
@@ -31,6 +34,14 @@ TEST(MainScene, HoldsTheGameDataComponents) {
     config.Day = 9;
     ASSERT_TRUE(DataManager::DebugDate());
     EXPECT_EQ(CalendarToday().year, 2030) << "the debug date reaches the calendar";
+
+    engine::GameObject* debug = h.engine().Scenes().ActiveScene()->Find("DebugModeManager");
+    ASSERT_TRUE(debug);
+    EXPECT_TRUE(debug->GetComponent<DebugModeManager>()->root);
+    EXPECT_EQ(engine::Templates::Get().IsRegistered(DebugModeManager::kCanvasTemplate),
+              DebugModeManager::Allowed())
+        << "the canvas exists only behind its switch";
+    EXPECT_EQ(h.engine().Prefs().GetInt("p13"), 1) << "the one-time clean-up ran";
 }
 
 TEST(BootScene, StartsTheAudioPlayerAndTheRecommenderAsModules) {

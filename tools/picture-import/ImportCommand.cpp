@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "engine/log/Log.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/IdValidator.h"
 #include "tools/picture-import/ImportError.h"
+#include "tools/picture-import/OutputFiles.h"
 #include "tools/picture-import/PictureBuilder.h"
 #include "tools/picture-import/PlanarMap.h"
 #include "tools/picture-import/Preview.h"
@@ -100,39 +100,6 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, std::string
         return std::nullopt;
     }
     return a;
-}
-
-// Every output is written beside its target first; only when all are there do they replace
-// the targets, so a failure leaves the previous picture as it was.
-bool WriteAll(const std::vector<std::pair<std::filesystem::path, std::string>>& files,
-              std::string& error) {
-    std::vector<std::filesystem::path> staged;
-    auto discard = [&]() {
-        std::error_code ignored;
-        for (auto& s : staged) std::filesystem::remove(s, ignored);
-    };
-    for (auto& [path, bytes] : files) {
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        auto stage = path;
-        stage += ".importing";
-        if (ec || !engine::WriteFileAtomic(stage, bytes)) {
-            error = "cannot write " + path.string() + (ec ? ": " + ec.message() : "");
-            discard();
-            return false;
-        }
-        staged.push_back(stage);
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::error_code ec;
-        std::filesystem::rename(staged[i], files[i].first, ec);
-        if (ec) {
-            error = "cannot write " + files[i].first.string() + ": " + ec.message();
-            discard();
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 
 #include <pugixml.hpp>
 
-#include "engine/storage/Files.h"
 #include "tools/picture-import/CssRules.h"
 #include "tools/picture-import/ImportError.h"
 #include "tools/picture-import/PathData.h"
+#include "tools/picture-import/XmlDocument.h"
 
 namespace picture_import {
 namespace {
@@ -128,10 +128,7 @@ class Reader {
     Reader(std::string_view text, const ReadOptions& options) : text_(text), options_(options) {}
 
     Artwork Run() {
-        const auto result = doc_.load_buffer(text_.data(), text_.size(), pugi::parse_default);
-        if (!result)
-            throw ImportError("", std::string("not an XML document: ") + result.description() +
-                                      " on line " + std::to_string(LineOf(result.offset)));
+        LoadXmlDocument(text_, doc_);
         const pugi::xml_node root = doc_.document_element();
         if (LocalName(root) != "svg")
             throw ImportError(Describe(root), "the document's root element is not <svg>");
@@ -143,10 +140,7 @@ class Reader {
     }
 
   private:
-    std::size_t LineOf(std::ptrdiff_t offset) const {
-        const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, text_.size());
-        return 1 + std::count(text_.begin(), end, '\n');
-    }
+    std::size_t LineOf(std::ptrdiff_t offset) const { return LineOfOffset(text_, offset); }
 
     std::string Describe(const pugi::xml_node& node) const {
         std::string d = "<" + std::string(node.name());
@@ -545,9 +539,7 @@ Artwork ReadSvg(std::string_view text, const ReadOptions& options) {
 }
 
 Artwork ReadSvgFile(const std::filesystem::path& file, const ReadOptions& options) {
-    auto text = engine::ReadFile(file);
-    if (!text) throw ImportError("", "cannot read " + file.string());
-    return ReadSvg(*text, options);
+    return ReadSvg(ReadSourceFile(file), options);
 }
 
 }  // namespace picture_import
