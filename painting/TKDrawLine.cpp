@@ -124,7 +124,10 @@ void TKDrawLine::addPointWithTouches(Vector2 position) {
     }
     const float ink =
         1 - static_cast<float>(ListPathPosition.size()) / static_cast<float>(std::max(MaxPoint, 1));
-    if (ImageProgress) engine::UITweens::FillAmount(ImageProgress.Get(), std::max(ink, 0.0f), 0.1f);
+    if (ImageProgress) {
+        engine::Tween::KillTarget(ImageProgress.Get());
+        engine::UITweens::FillAmount(ImageProgress.Get(), std::max(ink, 0.0f), 0.1f);
+    }
     if (ink <= 0) {
         FinishStroke();
         return;

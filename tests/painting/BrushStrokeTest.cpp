@@ -241,3 +241,22 @@ TEST(TKDrawLine, RunningOutOfInkEndsTheStrokeWhileTheButtonIsStillDown) {
     EXPECT_EQ(s.Order(), std::vector<int>{s.Red(0)->BlockID});
     TKDrawLine::BrushPointHook = nullptr;
 }
+
+TEST(TKDrawLine, TheFirstPointDrawsNothingAndEachLaterOneDrawsItsPiece) {
+    BrushScene s;
+    TKDrawLine& l = *s.line;
+    l.addPointWithTouches(PaintingScene::Screen(0, 0));
+    EXPECT_TRUE(l.ListUse.empty());
+    EXPECT_EQ(l.ListPathPosition.size(), 1u);
+    // Halfway towards the finger: a straight run of 40 units, one dot every 4.
+    l.addPointWithTouches(PaintingScene::Screen(80, 0));
+    EXPECT_EQ(l.ListUse.size(), 10u);
+    EXPECT_EQ(l.ListPathPosition.size(), 11u);
+    const Vector2 last = engine::RectOf(l.ListUse.back())->anchoredPosition();
+    EXPECT_NEAR(last.x, 40, 1e-3f);
+    EXPECT_EQ(engine::RectOf(l.ListUse.back())->sizeDelta(), (Vector2{40, 40}));
+    EXPECT_EQ(l.fromPoint, (Vector2{40, 0}));
+    l.addPointWithTouches(PaintingScene::Screen(40, 0));
+    EXPECT_EQ(l.ListUse.size(), 10u) << "the position of the last drawn point adds nothing";
+    EXPECT_LT(l.ListPool.size(), 100u) << "dots come from the pool";
+}
