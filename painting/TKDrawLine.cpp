@@ -66,7 +66,8 @@ void TKDrawLine::Init() {
 }
 
 void TKDrawLine::Reset() {
-    for (GameObject* dot : ListUse) {
+    for (const engine::Ref<GameObject>& dot : ListUse) {
+        if (!dot) continue;
         dot->SetActive(false);
         ListPool.push_back(dot);
     }
@@ -181,10 +182,12 @@ GameObject* TKDrawLine::CreateDot() {
 }
 
 GameObject* TKDrawLine::GetDot() {
-    if (ListPool.empty()) return CreateDot();
-    GameObject* dot = ListPool.back();
-    ListPool.pop_back();
-    return dot;
+    while (!ListPool.empty()) {
+        GameObject* dot = ListPool.back().Get();
+        ListPool.pop_back();
+        if (dot) return dot;
+    }
+    return CreateDot();
 }
 
 void TKDrawLine::CreateDot(Vector2 position) {

@@ -51,7 +51,8 @@ class TKDrawLine : public engine::Behaviour,
     engine::Vector2 fromPoint, perviousPoint;
     bool flag_init = false, flag_BeginTouch = false, flag_Switch = false;
     engine::Vector2 TouchRectMin, TouchRectMax;  // screen-space bounds of the stroke
-    std::vector<engine::GameObject*> ListPool, ListUse;
+    // Weak, so a dot parent destroyed elsewhere leaves no dangling dot.
+    std::vector<engine::Ref<engine::GameObject>> ListPool, ListUse;
 
     void Start() override;
     void OnEnable() override;

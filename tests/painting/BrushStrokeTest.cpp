@@ -252,9 +252,9 @@ TEST(TKDrawLine, TheFirstPointDrawsNothingAndEachLaterOneDrawsItsPiece) {
     l.addPointWithTouches(PaintingScene::Screen(80, 0));
     EXPECT_EQ(l.ListUse.size(), 10u);
     EXPECT_EQ(l.ListPathPosition.size(), 11u);
-    const Vector2 last = engine::RectOf(l.ListUse.back())->anchoredPosition();
+    const Vector2 last = engine::RectOf(l.ListUse.back().Get())->anchoredPosition();
     EXPECT_NEAR(last.x, 40, 1e-3f);
-    EXPECT_EQ(engine::RectOf(l.ListUse.back())->sizeDelta(), (Vector2{40, 40}));
+    EXPECT_EQ(engine::RectOf(l.ListUse.back().Get())->sizeDelta(), (Vector2{40, 40}));
     EXPECT_EQ(l.fromPoint, (Vector2{40, 0}));
     l.addPointWithTouches(PaintingScene::Screen(40, 0));
     EXPECT_EQ(l.ListUse.size(), 10u) << "the position of the last drawn point adds nothing";
