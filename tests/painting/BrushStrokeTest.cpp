@@ -174,6 +174,9 @@ TEST(TKDrawLine, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheRelease)
     EXPECT_TRUE(s.line->ListPathPosition.empty()) << "a press without a drag adds nothing";
     EXPECT_EQ(DataManager::GetToolCount(ToolType::Brush), 5);
 
+    auto* particle = engine::CreateUIObject("CompleteParticle", s.scene.root);
+    particle->SetActive(false);
+    s.line->CompleteParticle = particle;
     s.Drag(-500, 100, 100);
     EXPECT_FALSE(s.line->ListUse.empty()) << "the trail of dots";
     EXPECT_LT(s.progress->fillAmount(), 1);
@@ -196,6 +199,11 @@ TEST(TKDrawLine, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheRelease)
     EXPECT_FALSE(s.Blue()->IsDone());
     EXPECT_EQ(DataManager::GetToolCount(ToolType::Brush), 4);
     EXPECT_EQ(s.sounds, 1);
+    // The particle plays over the middle of the stroke's touches (-480 .. 100 along y = 100).
+    EXPECT_TRUE(particle->activeSelf());
+    const engine::Vector3 at = engine::RectOf(particle)->position();
+    EXPECT_NEAR(at.x, PaintingScene::Screen(-190, 100).x, 0.5f);
+    EXPECT_NEAR(at.y, PaintingScene::Screen(-190, 100).y, 0.5f);
 
     // One stroke per opening: another drag is ignored until the panel is enabled again.
     s.Drag(-300, 0, 500);
