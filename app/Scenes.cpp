@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/FontManager.h"
 #include "framework/StartupPieces.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
@@ -25,6 +26,16 @@
 #include "screens/painting/AutoPlayDriver.h"
 #include "services/cloud/VTCloudDataManager.h"
 #include "shell/LoadManager.h"
+#include "framework/LanaguageConfigure.h"
+#include "services/CWAdsMediation.h"
+#include "services/CWFirebase.h"
+#include "services/FireBaseAnalytics.h"
+#include "services/FirebaseDeepLink.h"
+#include "services/MaxAds.h"
+#include "services/TKAnalytics.h"
+#include "services/TKFaceBook.h"
+#include "shell/LoadingAnimationManager.h"
+#include "shell/MainCanvas.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
 #include "shell/TKAudio.h"
@@ -65,6 +76,17 @@ void BuildBootCanvas() {
 void BuildBootScene(engine::Scene&) {
     BuildBootCanvas();
 
+    // The text and font tables load with the other start-up tables and find their sprites in
+    // its atlases.
+    LoadManager::LanaguageInit = [] { LanaguageConfigure::init(); };
+    LoadManager::LanaguageLoadSprite = [](const std::string& id, engine::SpritePtr& target) {
+        if (auto sprite = LanaguageConfigure::LoadSprite(id)) target = std::move(sprite);
+    };
+    LoadManager::LanaguageSystemLanguage = [] {
+        return static_cast<int>(LanaguageConfigure::sLanguage);
+    };
+    LanaguageConfigure::GetSpriteWithName = &LoadManager::GetSpriteWithName;
+
     // The settings-page table; its web rows name a link setting whose address the config gives.
     LoadManager::LoadSettingConfigure = [] {
         SettingManager::LoadSettingConfigure();
@@ -89,6 +111,31 @@ void BuildBootScene(engine::Scene&) {
     auto* manager = GameObject::Create("ModuleInitializationManager")
                         ->AddComponent<ModuleInitializationManager>();
     manager->flagLog = true;  // start-up timings are worth seeing in every run
+
+    // The online services that live for the whole process: ads over the one network (its
+    // key and ad units from the config), analytics through the analytics SDK, the SDK's own
+    // set-up and the login SDK's start-up.
+    auto* adsObject = GameObject::Create("CWAdsMediation");
+    engine::DontDestroyOnLoad(adsObject);
+    auto* ads = adsObject->AddComponent<CWAdsMediation>();
+    auto* maxAds = adsObject->AddComponent<MaxAds>();
+    maxAds->ReadSettings(engine::Config::Current());
+    ads->ListBanner = ads->ListInterstitial = ads->ListRewardVideo = {maxAds};
+    manager->modulesToInitialize.emplace_back(ads);
+
+    auto* analyticsObject = GameObject::Create("TKAnalytics");
+    engine::DontDestroyOnLoad(analyticsObject);
+    auto* analytics = analyticsObject->AddComponent<TKAnalytics>();
+    analytics->ListAnalytics = {analyticsObject->AddComponent<FireBaseAnalytics>()};
+    manager->modulesToInitialize.emplace_back(analytics);
+
+    auto* firebase = GameObject::Create("CWFirebase");
+    engine::DontDestroyOnLoad(firebase);
+    manager->modulesToInitialize.emplace_back(firebase->AddComponent<CWFirebase>());
+
+    auto* facebook = GameObject::Create("TKFaceBook");
+    engine::DontDestroyOnLoad(facebook);
+    facebook->AddComponent<TKFaceBook>();
 
     // The clip table: every sound the game plays, with its channels.
     auto* audioObject = GameObject::Create("TKAudio");
@@ -116,15 +163,27 @@ void BuildBootScene(engine::Scene&) {
     engine::DontDestroyOnLoad(cloudSave);
     manager->modulesToInitialize.emplace_back(cloudSave->AddComponent<VTCloudDataManager>());
 
+    // The spinners' shared clock, kept across scenes.
+    auto* spinners = GameObject::Create("LoadingAnimationManager");
+    engine::DontDestroyOnLoad(spinners);
+    manager->modulesToInitialize.emplace_back(spinners->AddComponent<LoadingAnimationManager>());
+
     GameObject::Create("UStartScene")->AddComponent<UStartScene>();
 }
 
 void BuildMainScene(engine::Scene&) {
     // The game data's scene components, with their documented defaults.
-    GameObject::Create("GConfigure")->AddComponent<GConfigure>();
+    // Until the in-painting tutorial exists the game starts on the home screen: a first run
+    // would otherwise open the tutorial picture with no tutorial around it.
+    GameObject::Create("GConfigure")->AddComponent<GConfigure>()->JumpGuidePanel = true;
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
+    // The localisation package's link: device language, stored terms, fonts by language.
+    auto* fonts = GameObject::Create("FontManager")->AddComponent<FontManager>();
+    fonts->ListConfigure = {{{{SystemLanguage::English, "DejaVu Sans"},
+                              {SystemLanguage::ChineseSimplified, "WenQuanYi Micro Hei"}}}};
     // The content tables; without a server path in the config it sends nothing.
+    TKGameManager::UseLanguageTables();
     GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
     GameObject::Create("p13")->AddComponent<p13>();
     // The testers' canvas, behind its switch.
@@ -149,6 +208,9 @@ void BuildMainScene(engine::Scene&) {
         driver->OnlyId = gAutoPlay->only;
         driver->OnFinished = gAutoPlay->onFinished;
     }
+    GameObject::Create("FirebaseDeepLink")->AddComponent<FirebaseDeepLink>();
+    // The UI root with its screens.
+    BuildMainCanvas();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/storage/Config.h"
 #include "engine/text/TextSystem.h"
 #include "shell/DebugModeManager.h"
+#include "services/CWAdsMediation.h"
 #include "tessera/BuildVersion.h"
 
 namespace fs = std::filesystem;
@@ -40,11 +41,13 @@ struct Options {
     std::optional<fs::path> screenshot;
     bool debug = false;
     std::optional<std::string> autoplay;  // "" for the whole catalogue
+    std::optional<double> debugRewardVideo;
 };
 
 const char* kUsage =
     "usage: tessera [--data-dir DIR] [--config FILE] [--headless] [--size WxH] [--frames N]\n"
-    "               [--fixed-dt S] [--screenshot FILE] [--autoplay[=ID]] [--debug] [--version]\n";
+    "               [--fixed-dt S] [--screenshot FILE] [--autoplay[=ID]] [--debug]\n"
+    "               [--debug-reward-video S] [--version]\n";
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "tessera: %s\n%s", why.c_str(), kUsage);
@@ -89,6 +92,12 @@ Options Parse(int argc, char** argv) {
                 if (usedW != w.size() || usedH != h.size() || o.width <= 0 || o.height <= 0 ||
                     o.width > 16384 || o.height > 16384)
                     Fail("--size takes WxH in pixels, for example 1080x1920");
+            } else if (arg == "--debug-reward-video") {
+                size_t used = 0;
+                std::string v = value(i);
+                o.debugRewardVideo = std::stod(v, &used);
+                if (used != v.size() || !(*o.debugRewardVideo >= 0))
+                    Fail("--debug-reward-video takes seconds >= 0");
             } else if (arg == "--screenshot") {
                 o.screenshot = value(i);
             } else if (arg == "--autoplay") {
@@ -176,6 +185,10 @@ int main(int argc, char** argv) {
                         }});
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadScene(0);
+    // The debug action of the ads, on the unscaled clock: a rewarded video S s after start.
+    if (options.debugRewardVideo)
+        engine.Delayed().Add(
+            *options.debugRewardVideo, [] { CWAdsMediation::DebugRequestRewardVideo(); }, true);
     engine.Run(options.frames);
     int status = 0;
     if (notCompleted > 0) {

@@ -2,7 +2,9 @@
 // about 6,000 cells and 97,000 triangles), rendered headless at 1080 x 1920: opening it end to
 // end (bundle file read through the content layer's bundle service to every label placed,
 // label search as parallel jobs), one tap (hit test,
-// fill start, and the frame that draws it), and the frame time of the open picture. Run by
+// fill start, and the frame that draws it), one bucket, and the frame time of the painting
+// scene empty, with the open picture still, while it is panned by a mouse drag and while it
+// is zoomed by the wheel, inside the canvas zoom view as the painting screen holds it. Run by
 // hand, like the other benchmarks.
 #include <benchmark/benchmark.h>
 
@@ -15,16 +17,22 @@
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/bundle/BundleWriter.h"
+#include "engine/input/InjectedInput.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CWSaveKey.h"
 #include "painting/CWSVGManager.h"
+#include "painting/ScorllZoom.h"
 #include "tests/painting/MosaicSprite.h"
 
 namespace {
@@ -36,6 +44,7 @@ struct Scene {
     engine::test::TempDir packaged;
     engine::Paths saved = engine::Paths::Current();
     CWSVGManager* manager = nullptr;
+    ScorllZoom* zoom = nullptr;
     bool rendering = false;
     int opened = 0;
 
@@ -49,6 +58,9 @@ struct Scene {
         engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>()->UseJobs = true;
         engine::GameObject* canvas = engine::CreateUIObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::EventSystem::Get();
+        if (!picture) return;
         // The picture is a packaged bundle file, opened as the game opens its built-in ones.
         engine::Paths paths = saved;
         paths.streamingAssets = packaged.path();
@@ -62,8 +74,8 @@ struct Scene {
         CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
             TKGameManager::ShareInstance->GetGraphData(data, std::move(done));
         };
-        if (picture)
-            manager = engine::CreateUIObject("GameManager", canvas)->AddComponent<CWSVGManager>();
+        manager = engine::CreateUIObject("GameManager", canvas)->AddComponent<CWSVGManager>();
+        zoom = ScorllZoom::Build(canvas, *manager);
     }
     ~Scene() {
         CWSVGManager::LoadPictureBundle = nullptr;
@@ -126,6 +138,21 @@ void BM_TapHitAndFillStart(benchmark::State& state) {
 }
 BENCHMARK(BM_TapHitAndFillStart)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
+void BM_TapWithItsFrame(benchmark::State& state) {
+    Scene s;
+    if (!s.Open()) state.SkipWithError("the picture did not open");
+    engine::Vector2 p;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool more = s.NextTap(p);
+        s.Frame();
+        state.ResumeTiming();
+        if (!more || !s.manager->TouchLayerPoint(p)) state.SkipWithError("no region filled");
+        s.Frame();
+    }
+}
+BENCHMARK(BM_TapWithItsFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+
 // The layer's mesh update of one finished fill: the region's vertices take their filled colour
 // and the changed range goes to the mesh (uploaded at the next draw). Arg 1: the whole layer
 // walked instead, as a change of colour or mode needs.
@@ -150,36 +177,105 @@ void BM_FillMeshUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_FillMeshUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-void BM_TapWithItsFrame(benchmark::State& state) {
+
+void BM_BucketOneColour(benchmark::State& state) {
     Scene s;
     if (!s.Open()) state.SkipWithError("the picture did not open");
-    engine::Vector2 p;
+    DataManager::SetToolCount(ToolType::Bucket, 9999);
+    long regions = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const bool more = s.NextTap(p);
+        engine::Vector2 p;
+        if (!s.NextTap(p)) {
+            state.SkipWithError("no colour left");
+            break;
+        }
+        const size_t before = s.manager->graphData->ListBlock.size();
+        state.ResumeTiming();
+        s.manager->FillCurrentColor();
+        state.PauseTiming();
+        regions += static_cast<long>(s.manager->graphData->ListBlock.size() - before);
         s.Frame();
         state.ResumeTiming();
-        if (!more || !s.manager->TouchLayerPoint(p)) state.SkipWithError("no region filled");
-        s.Frame();
     }
+    state.counters["regions/bucket"] =
+        benchmark::Counter(static_cast<double>(regions), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TapWithItsFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+BENCHMARK(BM_BucketOneColour)->Unit(benchmark::kMicrosecond)->Iterations(8);
 
-// The same scene without the painting controller: what a frame costs with nothing to paint.
-void BM_FrameEmptyScene(benchmark::State& state) {
+void BM_FrameEmpty(benchmark::State& state) {
     Scene s(false);
     for (int i = 0; i < 10; ++i) s.Frame();
     for (auto _ : state) s.Frame();
 }
-BENCHMARK(BM_FrameEmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FrameEmpty)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_FrameOpenPicture(benchmark::State& state) {
     Scene s;
     if (!s.Open()) state.SkipWithError("the picture did not open");
     for (int i = 0; i < 10; ++i) s.Frame();
-    for (auto _ : state) s.Frame();
+    auto& device = s.harness.engine().Service<engine::Renderer>().device();
+    const long calls = device.drawCalls();
+    long frames = 0;
+    for (auto _ : state) {
+        s.Frame();
+        ++frames;
+    }
+    state.counters["draws/frame"] =
+        frames ? static_cast<double>(device.drawCalls() - calls) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_FrameOpenPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Zoomed in to 3x the fit, so there is room to pan.
+bool ZoomedIn(Scene& s) {
+    if (!s.Open()) return false;
+    s.zoom->_currentZoom = s.zoom->_minZoom * 3;
+    for (int i = 0; i < 120; ++i) s.Frame();
+    return true;
+}
+
+// A mouse drag back and forth, 8 pixels a frame; the picture's cached subtree moves as one
+// quad and is drawn again only when the drag passes the part of it that was drawn.
+void BM_FramePanning(benchmark::State& state) {
+    Scene s;
+    if (!ZoomedIn(s)) state.SkipWithError("the picture did not open");
+    engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    auto* cache = s.manager->gameObject()->GetComponent<engine::CachedSubtree>();
+    const long before = cache ? cache->renders() : 0;
+    engine::Vector2 p{540, 960};
+    input.Press(p);
+    s.Frame();
+    int i = 0;
+    for (auto _ : state) {
+        const float dir = (i++ / 60) % 2 == 0 ? 1.0f : -1.0f;
+        p = p + engine::Vector2{8 * dir, 4 * dir};
+        input.Move(p);
+        s.Frame();
+    }
+    input.Release(p);
+    if (cache) state.counters["redraws"] = static_cast<double>(cache->renders() - before);
+}
+BENCHMARK(BM_FramePanning)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The wheel in and out about the centre, a notch every 10 frames; the scale eases between
+// notches, so the subtree is drawn again each time the zoom settles.
+void BM_FrameZooming(benchmark::State& state) {
+    Scene s;
+    if (!ZoomedIn(s)) state.SkipWithError("the picture did not open");
+    engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    auto* cache = s.manager->gameObject()->GetComponent<engine::CachedSubtree>();
+    const long before = cache ? cache->renders() : 0;
+    input.Hover({540, 960});
+    int i = 0;
+    for (auto _ : state) {
+        if (i % 10 == 0) input.Wheel((i / 80) % 2 == 0 ? 1.0f : -1.0f);
+        ++i;
+        s.Frame();
+    }
+    if (cache) state.counters["redraws"] = static_cast<double>(cache->renders() - before);
+    state.counters["frames"] = i;
+}
+BENCHMARK(BM_FrameZooming)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

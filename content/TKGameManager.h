@@ -48,6 +48,8 @@ class TKGameManager : public engine::Behaviour {
     static inline std::function<int()> GetLanStringVersion;
     static inline std::function<bool(const std::string& json)> ChangeLanStringManager;
     static inline std::function<bool(const std::string& csv)> AddL2LanguageSourceData;
+    // Plugs the hooks above into LanaguageConfigure and the FontManager.
+    static void UseLanguageTables();
     // The token-reward tip of a compensation; set by the screens.
     static inline std::function<void(int reward)> ShowCompensataTip;
     // Told after each catalogue delta merged; set by the recommender.

@@ -12,6 +12,8 @@
 #include "engine/storage/IdValidator.h"
 #include "framework/CWDump.h"
 #include "framework/CWNotificationDelegateCenter.h"
+#include "framework/FontManager.h"
+#include "framework/LanaguageConfigure.h"
 #include "framework/MsgEvent.h"
 #include "framework/TKLog.h"
 
@@ -103,6 +105,18 @@ void TKGameManager::RequestThemeVersion() {
                       DataManager::ChangeThemeManager(next);
                       return DataManager::ThemeManager == next;
                   }});
+}
+
+void TKGameManager::UseLanguageTables() {
+    GetLanStringVersion = [] { return LanaguageConfigure::GetLanStringVersion(); };
+    ChangeLanStringManager = [](const std::string& json) {
+        return LanaguageConfigure::ChangeLanStringManager(json);
+    };
+    AddL2LanguageSourceData = [](const std::string& csv) {
+        auto* fonts = FontManager::ShareInstance.Get();
+        if (!fonts) TKLog::Logger("AddL2LanguageSourceData: no FontManager in the scene");
+        return fonts && fonts->AddL2LanguageSourceData(csv);
+    };
 }
 
 void TKGameManager::RequestLanStringVersion() {

@@ -1,18 +1,23 @@
 #pragma once
 // Base of the analytics service: every report is a no-op here.
-#include <map>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
 namespace Torvesk {
 
 using AnalyticsValue = std::variant<long long, double, std::string>;
-using AnalyticsParams = std::map<std::string, AnalyticsValue>;
+// An event's parameters in the order they were added; that order is what gets sent.
+using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 class AnalyticsClient : public engine::Behaviour {
   public:
+    // The client sends parameter tables under the base name instead of flat merged names.
+    bool ParemetesWithDictionary = false;
+
     virtual void TrackSceneBegin(const std::string& /*SceneName*/) {}
     virtual void TrackSceneEnd(const std::string& /*SceneName*/) {}
     virtual void TrackLevelStart(const std::string& /*LevelName*/, int /*LevelIndex*/) {}

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "painting/CWSVGHelper.h"
 #include "painting/CWSVGMask.h"
+#include "painting/SVGRegionJoin.h"
 
 namespace Calderwyn {
 
@@ -294,39 +295,13 @@ void CWSVGIMAGE::OnPopulateMesh(engine::VertexHelper& vh) {
 }
 
 void CWSVGIMAGE::ReadTriangle(const std::uint32_t* corners) {
-    SVGTriangle tri;
-    for (int k = 0; k < 3; ++k) tri.ListTriangle[k] = &model_->ListVertices[corners[k]];
     SVGColorGroup* group = vertexGroup_[corners[0]];
     if (!group) {
-        engine::Log::Warning("color " + ColorText(tri.ListTriangle[0]->c) + " group not found");
+        engine::Log::Warning("color " + ColorText(model_->ListVertices[corners[0]].c) +
+                             " group not found");
         return;
     }
-    // Only regions of the triangle's own colour join it: a stray index shared with another
-    // colour must not merge two colours.
-    SVGColorBlock* owners[3];
-    int count = 0;
-    for (SVGVertices* v : tri.ListTriangle) {
-        SVGColorBlock* b = v->block;
-        if (!b || b->group != group || std::find(owners, owners + count, b) != owners + count)
-            continue;
-        owners[count++] = b;
-    }
-    if (count == 0) {
-        auto block = std::make_shared<SVGColorBlock>();
-        block->Image = this;
-        block->group = group;
-        block->BlockID = blockIndex++;
-        block->AddPoint(tri);
-        group->ListBlock.push_back(std::move(block));
-        return;
-    }
-    SVGColorBlock* survivor = owners[0];
-    survivor->AddPoint(tri);
-    for (int k = 1; k < count; ++k) survivor->AddOtherBlockPoint(*owners[k]);
-    if (count > 1)
-        std::erase_if(group->ListBlock, [&](const BlockPtr& b) {
-            return std::find(owners + 1, owners + count, b.get()) != owners + count;
-        });
+    JoinTriangle(*model_, *group, corners, blockIndex, this);
 }
 
 void CWSVGIMAGE::FinishFirstRead() {

@@ -137,7 +137,8 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     Color DrawnColor(size_t i, Color computed, bool hasBg) const;
     void ReadTriangle(const std::uint32_t* corners);
     void FinishFirstRead();
-    bool HasBackground() const { return GraphHasBackground && GraphHasBackground(); }
+    // A replay layer never has one: the replay loads no background picture.
+    bool HasBackground() const { return !flag_Fill && GraphHasBackground && GraphHasBackground(); }
 
     engine::SpritePtr m_Sprite;
     LayerModelPtr model_ = std::make_shared<SVGLayerModel>();

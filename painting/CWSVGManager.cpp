@@ -11,6 +11,7 @@
 #include "framework/CWSaveKey.h"
 #include "framework/TKAssetBundleManager.h"
 #include "painting/NumberLabel.h"
+#include "painting/ScorllZoom.h"
 
 namespace Calderwyn {
 
@@ -50,6 +51,7 @@ void CWSVGManager::OnDestroy() {
         CWSVGIMAGE::NumberPerLayer = nullptr;
         CWSVGMask::MoreMaskForever = nullptr;
         CWSVGMask::GraphID = nullptr;
+        ToolPanel::Tool_Dropper_TouchPosition = nullptr;
     }
 }
 
@@ -62,6 +64,9 @@ void CWSVGManager::SetHooks() {
     };
     CWSVGIMAGE::NumberPerLayer = [self] { return self && self->flag_LayerColor; };
     CWSVGMask::MoreMaskForever = [self] { return self && self->MoreMaskForever; };
+    ToolPanel::Tool_Dropper_TouchPosition = [self](Vector2 p) {
+        if (self) self->Tool_Dropper_TouchPosition(p.x, p.y);
+    };
     CWSVGMask::GraphID = [self] {
         return self && self->cGraphData ? self->cGraphData->GraphID : std::string();
     };
@@ -90,7 +95,7 @@ void CWSVGManager::ResetAll() {
     read_count = 0;
     NumberParent->SetActive(true);
     opening_ = false;
-    winRequested_ = false;
+    flag_hasShowWin = false;
     Flag_Playing = false;
     callBack_ = nullptr;
 }
@@ -260,6 +265,10 @@ engine::Routine CWSVGManager::Ie_WriteNumberAndStart() {
 }
 
 void CWSVGManager::WriteNumberAndStart() {
+    if (ScorllZoom) {
+        ScorllZoom->AdjustTargetAnchoredPosition(ImageWidth);
+        ScorllZoom->InitZoom(ImageWidth, {}, 0, true, false, nullptr);
+    }
     const bool search = Flag_CalcDot && !flag_ShowWin;
     bool jobs = false;
     if (search) {
@@ -370,9 +379,9 @@ void CWSVGManager::FinishOpening() {
     graphData->CompletePercent =
         std::min(1.0f, static_cast<float>(graphData->ListBlock.size()) / BlockCount);
     SetProgressText();
+    ShowHUD(2.5f);
     UpdateButtonColor(true);
     for (CWSVGIMAGE* image : ListSVG) image->Reflash();
-    if (ShowHUD) ShowHUD(2.5f);
     if (ResetGuide) ResetGuide();
     if (ShowToolGuide) ShowToolGuide(3.5f);
     screenSteps_ = StartRoutine(Ie_ScreenSteps());

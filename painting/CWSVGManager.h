@@ -5,6 +5,7 @@
 // below, which they set when they exist; an unset hook does nothing.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@
 #include "painting/SVGGraphData.h"
 #include "painting/SVGLayer.h"
 #include "painting/SVGRecords.h"
+#include "painting/ToolPanel.h"
 
 namespace Calderwyn {
+
+class ScorllZoom;
 
 // Who turned a pointer release into a tap: only the active source may fill.
 enum class TapSource { Zoom, TouchColor };
@@ -45,9 +49,8 @@ class CWSVGManager : public engine::Behaviour {
     static inline std::function<void(SVGColorGroup*)> PaletteRemove;
     // The completion sequence, asked for at most once per opening.
     static inline std::function<void(float delay)> OnWinAnimation;
-    // The screen's steps once the labels are placed: the HUD slides in after the delay, the
+    // The screen's steps once the labels are placed (the HUD slides in by itself): the
     // tutorial restarts and shows its next step, a tool guide whose condition holds shows.
-    static inline std::function<void(float delay)> ShowHUD;
     static inline std::function<void()> ResetGuide;
     static inline std::function<void()> ShowNextGuide;
     static inline std::function<void(float delay)> ShowToolGuide;
@@ -75,6 +78,9 @@ class CWSVGManager : public engine::Behaviour {
     // The canvas zoom view's state (it sets these when it exists).
     float currentZoom = 1, minZoom = 1, maxZoom = 1;
     TapSource ActiveTapSource = TapSource::Zoom;
+    // The area fill's probe disc.
+    float Tool_Bomb_Radius = 64;
+    int Tool_Bomb_Segment = 8, Tool_Bomb_AngleCount = 8;
 
     // Scene objects, made on creation.
     engine::GameObject* TargetRoot = nullptr;
@@ -82,6 +88,15 @@ class CWSVGManager : public engine::Behaviour {
     engine::GameObject* NumberParent = nullptr;
     engine::Image* SVGBgImage = nullptr;  // the full-colour background picture "bg"
     std::string TextProgress;
+    // Set by the painting screen's layout; each may be none.
+    engine::Ref<Calderwyn::ScorllZoom> ScorllZoom;
+    std::vector<engine::Ref<ToolPanel>> ListToolPanel;
+    engine::Ref<engine::GameObject> UseToolPanel;
+    engine::Ref<engine::GameObject> BucketCompleteParticle;
+    engine::Ref<engine::GameObject> HUD;
+    engine::Ref<engine::GameObject> BackgroundImage;
+    engine::Ref<engine::GameObject> CompleteRoot, CompleteImage, CompleteMaskImage;
+    engine::Ref<engine::GameObject> CompleteFrame, CompleteLight;
 
     // The open picture.
     CGraphDataPtr cGraphData;
@@ -95,6 +110,7 @@ class CWSVGManager : public engine::Behaviour {
     bool flag_GraphBG = false, flag_ReadImage = false, flag_ReadDot = false;
     int read_count = 0;
     bool flag_LayerColor = false, flag_ShowWin = false, Flag_Playing = false;
+    bool flag_hasShowWin = false;
     double StartTime = 0;
     std::shared_ptr<SVGGraphData> svgGroupDataFromServer;
     engine::AssetBundlePtr _AssetBundle;
@@ -118,7 +134,7 @@ class CWSVGManager : public engine::Behaviour {
     void ShowNumbers();
     void CloseNumbers();
     bool Opening() const { return opening_; }
-    bool CompletionRequested() const { return winRequested_; }
+    bool CompletionRequested() const { return flag_hasShowWin; }
 
     // Taps: `p` is a screen point. Fills at most one region; false when nothing was filled.
     bool TouchPosition(engine::Vector2 p, TapSource source = TapSource::Zoom);
@@ -136,7 +152,35 @@ class CWSVGManager : public engine::Behaviour {
     void AddBtn(const PaletteSlot& data);
     void UpdateButtonColor(bool first);
     void ChooseNextColor(SVGColorGroup* group);
-    void WinAnimation(float delay);
+    // The completion: at most once per opened picture.
+    void WinAnimation(float t);
+    void OnClickPlayWinanimation();
+    void CompleteColor();
+    void TakePhoto(std::function<void(std::optional<std::string> path)> callBackFunction, bool Zoom,
+                   float delay);
+    void RecordBackTime();
+    void HideHUD(float t = 0.75f);
+    void ShowHUD(float delay);
+    // The card's display scale of a finished picture (it fits a 600 x 900 box).
+    static float CompleteTargetScale(float svgWidth, float svgHeight);
+
+    // The tools.
+    void FindColor();
+    void FillCurrentColor();
+    void OnClickDropper();
+    void OnClickBrush();
+    void OnBrush();
+    void ShowToolPanel(ToolType tool);
+    void Tool_Dropper_TouchPosition(float x, float y);
+    void BrushPoint(int Row, int Col, const std::vector<engine::Vector2>& ListGrid, float GridSize);
+    void HideToolPanel();
+    void OnClickHideToolPanel();
+    // The open regions with a label, of every colour layer, in layer, group and region order.
+    void ToolCandidates();
+    // The area fill's probe points around a tap.
+    void BuildBombProbes(engine::Vector2 tap);
+    // Sets the fraction (clamped), marks the save and writes the text; the fraction unclamped.
+    float SetCompletePercent();
     // The numbered merged groups, numbered from 1.
     std::vector<SVGColorGroup*> NumberedGroups() const;
     // Testers' shortcuts: fill every region, with its reveal or at once, then complete.
@@ -161,9 +205,15 @@ class CWSVGManager : public engine::Behaviour {
     void SetHooks();
     void DumpTime(const std::string& s) const;
     void RemoveSlot(SVGColorGroup* group);
+    void FillAtOnce(SVGColorBlock& block);
+    void FillFoundAtOnce(const std::vector<SVGColorBlock*>& found, bool tellScreen);
+    void ToolEndStep();
+    void ScheduleToolEndStep();
+    engine::Routine Ie_HideHUD(float t);
+    void SetHUDOffset(float offset);
 
     OpenCallback callBack_;
-    bool opening_ = false, winRequested_ = false;
+    bool opening_ = false;
     long openSerial_ = 0;
     long lastTapFrame_ = -1;
     engine::RoutineHandle pipeline_, screenSteps_;

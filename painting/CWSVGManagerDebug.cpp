@@ -27,6 +27,7 @@ void CWSVGManager::QuickCompletedGraph() {
 engine::Routine CWSVGManager::Ie_FillFull(bool animated) {
     // A picture opened meanwhile ends the fill: its regions are not this picture's.
     const long serial = openSerial_;
+    HideHUD(0.75f);
     co_await engine::WaitSeconds(2);
     if (serial != openSerial_) co_return;
     int filled = 0;

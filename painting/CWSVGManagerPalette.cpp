@@ -79,13 +79,4 @@ void CWSVGManager::ChooseNextColor(SVGColorGroup* group) {
     ChooseColor(AutoChangeColor ? next : nullptr, false, false);
 }
 
-void CWSVGManager::WinAnimation(float delay) {
-    // Both the last colour's hand-over and the full fraction lead here; the completion runs
-    // once per opening.
-    if (winRequested_) return;
-    winRequested_ = true;
-    engine::Log::Info("WinAnimation " + (cGraphData ? cGraphData->GraphID : std::string()));
-    if (OnWinAnimation) OnWinAnimation(delay);
-}
-
 }  // namespace Calderwyn

@@ -87,15 +87,20 @@ bool CWSVGManager::TouchLayerPoint(Vector2 tap) {
     return false;
 }
 
-void CWSVGManager::FillRegion(SVGColorBlock& block, Vector2 tap) {
-    graphData->AddBlockID(block.BlockID);
+float CWSVGManager::SetCompletePercent() {
     const float fraction =
         BlockCount > 0 ? static_cast<float>(graphData->ListBlock.size()) / BlockCount : 1;
     graphData->CompletePercent = std::min(1.0f, fraction);
     if (AutoSaveManager* saver = AutoSaveManager::Instance.Get()) saver->MarkDirty();
+    SetProgressText();
+    return fraction;
+}
+
+void CWSVGManager::FillRegion(SVGColorBlock& block, Vector2 tap) {
+    graphData->AddBlockID(block.BlockID);
+    const float fraction = SetCompletePercent();
     if (block.Image) block.Image->ExpandFillCircle(block, tap, false, true);
     if (GamePanelTouchColor) GamePanelTouchColor();
-    SetProgressText();
     if (OnRegionFilled) OnRegionFilled(block, fraction);
 }
 

@@ -1,11 +1,25 @@
 #include "services/CWAdsMediation.h"
 
+#include <cmath>
+#include <memory>
+
+#include "data/DataManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/serialization/Json.h"
 #include "engine/storage/Settings.h"
-#include "framework/TKHelper.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "framework/MsgEvent.h"
 #include "services/TKAnalytics.h"
+
+using Torvesk::CWNotificationDelegateCenter;
+
+bool CWAdsMediation::GuideComplete() {
+    return DataManager::IsCompleteGameGuide();
+}
+
+double CWAdsMediation::Now() {
+    return engine::Engine::Current() ? engine::Time::unscaledTime() : 0.0;
+}
 
 void CWAdsMediation::Awake() {
     ShareInstance = this;
@@ -13,8 +27,8 @@ void CWAdsMediation::Awake() {
     std::string stored = prefs ? prefs->GetString("AdsData") : "";
     adsRecord = AdsRecordData{};
     if (!stored.empty()) {
-        if (auto json = engine::ParseJson(stored))
-            engine::JsonRead(*json, "NewUse", adsRecord.NewUse);
+        if (auto record = AdsRecordData::FromJson(stored))
+            adsRecord = *record;
         else
             engine::Log::Warning("AdsData unreadable, taken as a new record");
     }
@@ -25,28 +39,51 @@ void CWAdsMediation::Awake() {
     } else {
         InterstitialInterval = RetainInterstitialInterval;
     }
+    if (UseRemoteConfigure)
+        CWNotificationDelegateCenter::addEventListener(
+            MsgEvent::Key_RemoteFetchComplete,
+            {this, &CWAdsMediation::doEventReflashRemoteConfigure});
 }
 
 void CWAdsMediation::Start() {
     initInterstitial();
+    if (InitSelf) StartRoutine(Initialize([](bool) {}));
 }
 
 void CWAdsMediation::OnDestroy() {
+    if (UseRemoteConfigure)
+        CWNotificationDelegateCenter::removeEventListener(
+            MsgEvent::Key_RemoteFetchComplete,
+            {this, &CWAdsMediation::doEventReflashRemoteConfigure});
     if (ShareInstance == this) ShareInstance.Reset();
 }
 
+engine::Routine CWAdsMediation::Initialize(std::function<void(bool)> onComplete) {
+    auto result = std::make_shared<bool>(false);
+    // By index: a network may change the list while it starts.
+    for (size_t i = 0; i < ListRewardVideo.size(); ++i) {
+        auto* net = ListRewardVideo[i].Get();
+        if (!net) continue;
+        // A named callback: g++ 12 ends a lambda temporary inside co_await too early.
+        std::function<void(bool)> report = [result](bool ok) { *result = ok; };
+        co_await net->Initialize(report);
+    }
+    if (onComplete) onComplete(*result);
+}
+
+void CWAdsMediation::doEventReflashRemoteConfigure(const Torvesk::Notification&) {}
+
 void CWAdsMediation::SaveRecord() {
-    engine::Json json = {{"NewUse", adsRecord.NewUse}};
-    if (auto* prefs = engine::Settings::Current()) prefs->SetString("AdsData", json.dump(4));
+    if (auto* prefs = engine::Settings::Current()) prefs->SetString("AdsData", adsRecord.ToJson());
 }
 
 void CWAdsMediation::initInterstitial() {
-    _intervalInterstitial = CountDownToZero ? 0 : TKHelper::GetDateTime();
+    _intervalInterstitial = CountDownToZero ? 0 : Now();
 }
 
 void CWAdsMediation::CountDownIntervalInterstitial(int moreTime) {
     InterstitialInterval = RetainInterstitialInterval;
-    _intervalInterstitial = CountDownToZero ? 0 : TKHelper::GetDateTime() + moreTime;
+    _intervalInterstitial = CountDownToZero ? 0 : Now() + moreTime;
 }
 
 void CWAdsMediation::ShowBanner() {
@@ -94,14 +131,18 @@ bool CWAdsMediation::IsInterstitialReady() {
         engine::Log::Info("Interstitial not ready: the tutorial is not complete");
         return false;
     }
-    int opened = GraphClickCount ? GraphClickCount() : 0;
+    int opened = DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click);
     if (opened < 3) {
         engine::Log::Info("Interstitial not ready: " + std::to_string(opened) + " pictures opened");
         return false;
     }
-    int elapsed = TKHelper::GetDateTime() - _intervalInterstitial;
-    if (elapsed < InterstitialInterval) {
-        engine::Log::Info("_intervalInterstitial " + std::to_string(elapsed) + " 时间还不够");
+    // A pacing clock at 0 stood for "long ago" on the calendar clock; on the unscaled clock,
+    // which starts at 0 with the run, CountDownToZero has to say so itself.
+    double elapsed = Now() - _intervalInterstitial;
+    if (!CountDownToZero && elapsed < InterstitialInterval) {
+        engine::Log::Info("_intervalInterstitial " +
+                          std::to_string(static_cast<long long>(std::floor(elapsed))) +
+                          " 时间还不够");
         return false;
     }
     for (size_t tries = 0; tries < ListInterstitial.size(); ++tries) {
@@ -158,13 +199,34 @@ void CWAdsMediation::ShowRewardVideo(IR_CALLBACK_RewardVideo callback, const std
     }
     if (auto* analytics = TKAnalytics::instance.Get()) analytics->EventAdRewardStart(SceneName);
     engine::Ref<CWAdsMediation> self(this);
-    net->ShowRewardVideo(XTimingSceneName, [self, callback](bool isSuccess) {
+    // Callers grant their reward in the callback: whatever a network reports, it runs at most
+    // once, and only for an earned reward.
+    auto paid = std::make_shared<bool>(false);
+    net->ShowRewardVideo(XTimingSceneName, [self, callback, paid](bool isSuccess) {
         engine::Log::Info(std::string("ShowRewardVideo  callBack ") +
                           (isSuccess ? "True" : "False"));
+        if (!isSuccess || *paid) return;
+        *paid = true;
         if (auto* me = self.Get()) me->CountDownIntervalInterstitial(0);
-        if (callback) callback(isSuccess);
+        if (callback) callback(true);
         if (auto* me = self.Get(); me && me->InterstitialIntervalWithReward)
             me->CountDownIntervalInterstitial(15);
     });
     _indexRewardVideo = (_indexRewardVideo + 1) % n;
+}
+
+bool CWAdsMediation::DebugRequestRewardVideo(IR_CALLBACK_RewardVideo onResult) {
+    auto* me = ShareInstance.Get();
+    if (!me) {
+        engine::Log::Warning("DebugRewardVideo: no ads mediation");
+        return false;
+    }
+    engine::Log::Info("DebugRewardVideo requested");
+    me->ShowRewardVideo(
+        [onResult](bool ok) {
+            engine::Log::Info(ok ? "DebugRewardVideo granted" : "DebugRewardVideo not granted");
+            if (onResult) onResult(ok);
+        },
+        "Debug", "Debug");
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The desktop analytics backend: every event becomes one JSON line appended to
-// <data>/analytics.jsonl.
+// An analytics client that records every event as handed over, without waiting for any SDK:
+// one line {"event": merged name, "base": base name, "params": {...}} in the analytics log
+// ("<data>/analytics.jsonl"), parameters typed and in table order. For runs without the
+// analytics SDK, and to see exactly what the game reports.
 #include <filesystem>
 
 #include "framework/AnalyticsClient.h"

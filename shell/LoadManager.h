@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "framework/LanguageTables.h"
 #include "shell/SpriteAtlas.h"
 
 // One unpainted-area pattern the player can choose.
@@ -16,8 +17,6 @@ struct MskSetting {
     int MskID = 0;
 };
 
-// A language table entry; the language tables keep their own, this list stays empty.
-struct LanData {};
 
 class LoadManager {
   public:

@@ -6,23 +6,12 @@
 
 #include "engine/log/Guard.h"
 #include "engine/log/Log.h"
+#include "framework/MainThreadQueue.h"
 #include "framework/TKAssetBundleManager.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 
 namespace ModuleInitializationManagerSpace {
 namespace {
-
-// The queue exists from the first use of the class, before any sequencer, so actions queued
-// early run once one exists.
-struct ExecutionQueue {
-    std::mutex mutex;
-    std::deque<std::function<void()>> actions;
-};
-
-ExecutionQueue& Queue() {
-    static ExecutionQueue queue;
-    return queue;
-}
 
 std::string Seconds(double value) {
     return fmt::format("{}", static_cast<float>(value));
@@ -58,12 +47,7 @@ void ModuleInitializationManager::OnDestroy() {
 void ModuleInitializationManager::DrainQueue() {
     // What is queued now; actions queued while these run (one re-queuing itself included)
     // wait for the next frame, so a drain always ends.
-    std::deque<std::function<void()>> actions;
-    {
-        auto& queue = Queue();
-        std::lock_guard lock(queue.mutex);
-        actions.swap(queue.actions);
-    }
+    std::deque<std::function<void()>> actions = MainThreadQueue::TakeAll();
     for (auto& action : actions) {
         if (!action) continue;
         try {
@@ -80,9 +64,7 @@ void ModuleInitializationManager::DrainQueue() {
 }
 
 void ModuleInitializationManager::EnqueueMainThread(std::function<void()> action) {
-    auto& queue = Queue();
-    std::lock_guard lock(queue.mutex);
-    queue.actions.push_back(std::move(action));
+    MainThreadQueue::Enqueue(std::move(action));
 }
 
 void ModuleInitializationManager::StaticEnqueueMainThread(std::function<void()> action) {

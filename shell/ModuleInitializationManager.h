@@ -13,7 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/routine/Signal.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 #include "shell/LoadManager.h"
 
 namespace ModuleInitializationManagerSpace {

@@ -3,7 +3,7 @@
 // sequencer) as a start-up module: put it beside the recommender on one object.
 #include "content/RecommendationSystem.h"
 #include "engine/core/Component.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 
 class RecommendationModule : public engine::Behaviour, public IInitializable {
   public:

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 
 namespace Torvesk {
 

@@ -73,6 +73,13 @@ void InjectedInput::MouseButton(int button, bool down, Vector2 position) {
     queue_.push_back(e);
 }
 
+void InjectedInput::Pinch(float delta) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Pinch;
+    e.wheel = {delta, 0};
+    queue_.push_back(e);
+}
+
 void InjectedInput::Wheel(float y, float x) {
     InputEvent e;
     e.kind = InputEvent::Kind::Wheel;

@@ -20,6 +20,8 @@ class InjectedInput final : public InputSource {
     void Hover(Vector2 position);
     void MouseButton(int button, bool down, Vector2 position);
     void Wheel(float y, float x = 0);
+    // A touchpad pinch changing the fingers' spread by `delta` (a fraction of the pad).
+    void Pinch(float delta);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
     void Push(InputEvent event) { queue_.push_back(event); }

@@ -131,6 +131,9 @@ bool Input::Apply(const InputEvent& e) {
         case K::Wheel:
             scrollDelta_ += e.wheel;
             return true;
+        case K::Pinch:
+            pinchDelta_ += e.wheel.x;
+            return true;
         case K::KeyDown:
             if (keysHeld_.count(e.key)) return true;
             if (keysUp_.count(e.key)) return false;
@@ -158,6 +161,7 @@ void Input::Poll() {
     keysDown_.clear();
     keysUp_.clear();
     scrollDelta_ = {};
+    pinchDelta_ = 0;
     mouseFramePrevious_ = mousePosition_;
 
     if (source_) source_->Drain(pending_);

@@ -58,6 +58,9 @@ class Input {
     bool GetMouseButtonUp(int button) const;
     // Wheel notches this frame, y up positive.
     Vector2 mouseScrollDelta() const { return scrollDelta_; }
+    // A touchpad pinch this frame: the change of the fingers' spread as a fraction of the pad
+    // (positive apart); 0 when none.
+    float pinchDelta() const { return pinchDelta_; }
     bool mousePresent = true;
 
     bool GetKey(KeyCode key) const { return keysHeld_.count(key) > 0; }
@@ -92,6 +95,7 @@ class Input {
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     Vector2 mousePosition_, mouseDelta_, mouseFramePrevious_, scrollDelta_;
+    float pinchDelta_ = 0;
     bool buttons_[3] = {false, false, false};
     bool buttonsDown_[3] = {false, false, false};
     bool buttonsUp_[3] = {false, false, false};

@@ -33,6 +33,7 @@ struct InputEvent {
         TouchMove,
         TouchUp,
         Wheel,
+        Pinch,  // a touchpad pinch: wheel.x is the change of the fingers' spread
         KeyDown,
         KeyUp
     };

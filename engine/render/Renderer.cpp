@@ -76,7 +76,7 @@ void Renderer::PumpEvents() {
             context_.RefreshSize();
             engine_.Service<Screen>().SetSize(context_.width(), context_.height());
         } else {
-            input_->Feed(e, context_.height());
+            input_->Feed(e, context_.width(), context_.height());
         }
     }
 }

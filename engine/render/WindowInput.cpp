@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+
 namespace engine {
 
 void WindowInput::Drain(std::vector<InputEvent>& out) {
@@ -33,18 +35,43 @@ int Button(Uint8 b) {
 }
 }  // namespace
 
-void WindowInput::Feed(const SDL_Event& e, int height) {
+void WindowInput::Feed(const SDL_Event& e, int width, int height) {
     InputEvent ev;
     auto at = [&](int x, int y) {
         return Vector2{static_cast<float>(x), static_cast<float>(height - 1 - y)};
     };
+    // SDL knows its touch devices only while its video is up.
+    auto direct = [](SDL_TouchID touch) {
+        return SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
+               SDL_GetTouchDeviceType(touch) == SDL_TOUCH_DEVICE_DIRECT;
+    };
     switch (e.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // A touchpad's fingers move the pointer; only a screen's fingers are touches.
+            if (!direct(e.tfinger.touchId) || width <= 0) return;
+            ev.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::TouchDown
+                      : e.type == SDL_FINGERUP ? InputEvent::Kind::TouchUp
+                                               : InputEvent::Kind::TouchMove;
+            ev.position = {e.tfinger.x * static_cast<float>(width),
+                           (1 - e.tfinger.y) * static_cast<float>(height)};
+            ev.id = 1 + static_cast<int>(static_cast<std::uint64_t>(e.tfinger.fingerId) % 1000000);
+            break;
+        case SDL_MULTIGESTURE:
+            if (direct(e.mgesture.touchId) || e.mgesture.numFingers != 2 || e.mgesture.dDist == 0)
+                return;
+            ev.kind = InputEvent::Kind::Pinch;
+            ev.wheel = {e.mgesture.dDist, 0};
+            break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             ev.kind = InputEvent::Kind::MouseMove;
             ev.position = at(e.motion.x, e.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) return;
             ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown
                                                     : InputEvent::Kind::MouseUp;
             ev.position = at(e.button.x, e.button.y);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ThemeData.h"
 #include "engine/core/Engine.h"
 #include "screens/home/ConverItem.h"
 
@@ -22,11 +23,16 @@ class UGraphCategoryPageView : public engine::Behaviour {
     void SetCurrentPageView(int index);
 };
 
-// Top banners are passed by their banner id until the banner record exists.
+// One cell of the top-banner carousel; it keeps its record.
 class BannerItem : public engine::Behaviour {
   public:
     std::string BannerID;
+    TopBannerData Data;
     void InitBannerItem(const std::string& data) { BannerID = data; }
+    void InitBannerItem(const TopBannerData& data) {
+        Data = data;
+        BannerID = data.ImageUrl;
+    }
 };
 
 class UMonthToday : public engine::Behaviour {

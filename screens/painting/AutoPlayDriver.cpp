@@ -130,14 +130,16 @@ engine::Routine AutoPlayDriver::PlayOne(std::string id) {
     Played.push_back(id);
     engine::Log::Info("autoplay: " + id);
     OpenPicture(id);
-    auto opened = [&id] {
+    // A finished picture opens straight into its completion, which ends the playing state.
+    auto complete = [](CWSVGManager* m) { return m->CompletionRequested(); };
+    auto opened = [&id, complete] {
         CWSVGManager* m = Manager();
-        return m && !m->Opening() && m->Flag_Playing && m->cGraphData &&
+        return m && !m->Opening() && (m->Flag_Playing || complete(m)) && m->cGraphData &&
                m->cGraphData->GraphID == id;
     };
-    auto failed = [&id] {
+    auto failed = [&id, complete] {
         CWSVGManager* m = Manager();
-        return m && !m->Opening() && !m->Flag_Playing && m->cGraphData &&
+        return m && !m->Opening() && !m->Flag_Playing && !complete(m) && m->cGraphData &&
                m->cGraphData->GraphID == id;
     };
     const double openStart = engine::Time::time();

@@ -11,6 +11,7 @@ void GraphPanel::ShowLoading(const std::string& cGraphData, engine::Vector2, eng
                              engine::TexturePtr, engine::Vector2,
                              CallBackFunction callBackFunction) {
     Open(View::Loading, cGraphData, callBackFunction);
+    if (StartPainting) StartPainting(cGraphData);
 }
 
 void GraphPanel::ShowComplete(const std::string& cGraphData, engine::Vector2, engine::Vector2,
@@ -30,6 +31,13 @@ void GraphPanel::ShowAnimationComplete(const std::string& cGraphData,
     CallBackFunction none;
     Open(View::AnimationComplete, cGraphData, none);
     onClosed_ = std::move(callBackFunction);
+}
+
+void GraphPanel::ShowAnimationComplete(const CGraphData& cGraphData,
+                                       CallBackFunction callBackFunction) {
+    if (GetTexture)
+        if (engine::TexturePtr tex = GetTexture(cGraphData.GraphID)) Texture = std::move(tex);
+    ShowAnimationComplete(cGraphData.GraphID, std::move(callBackFunction));
 }
 
 void GraphPanel::Close() {

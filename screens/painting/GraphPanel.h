@@ -1,21 +1,31 @@
 #pragma once
 // The picture card over the home screen: loading, completed and ad-unlock views, and the
 // completion celebration of a finished picture.
+#include <functional>
 #include <string>
 
+#include "data/CGraphData.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Texture.h"
 #include "screens/painting/PaintingTypes.h"
 
 class GraphPanel : public engine::Behaviour {
   public:
     static inline engine::Ref<GraphPanel> ShareInstance;
+    // Opens the picture in the painting engine once the loading view shows (set by the UI
+    // root); the loaded picture hides the card.
+    static inline std::function<void(const std::string& GraphID)> StartPainting;
 
     // Where the finished image flies to.
     engine::Ref<engine::GameObject> CompleteRootPos;
 
+    // The content client's texture cache: a picture's texture, or none.
+    static inline std::function<engine::TexturePtr(const std::string& GraphID)> GetTexture;
+
     enum class View { None, Loading, Complete, AdsGet, AnimationComplete };
     View Current = View::None;
     std::string GraphID;
+    engine::TexturePtr Texture;  // the picture shown by the card
 
     void Awake() override { ShareInstance = this; }
     void OnDestroy() override {
@@ -35,6 +45,9 @@ class GraphPanel : public engine::Behaviour {
                     engine::Vector2 MaskRawSize, CallBackFunction callBackFunction);
     // The celebration; the callback runs when the card is closed.
     void ShowAnimationComplete(const std::string& cGraphData, CallBackFunction callBackFunction);
+    // The same for the finished picture, showing its texture from the texture cache (after a
+    // snapshot, the finished image).
+    void ShowAnimationComplete(const CGraphData& cGraphData, CallBackFunction callBackFunction);
     void Close();
 
   private:

@@ -4,7 +4,10 @@
 #include "engine/ui/Templates.h"
 #include "framework/CWAdsScene.h"
 #include "painting/CWSVGManager.h"
+#include "painting/ScorllZoom.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingWiring.h"
+#include "screens/painting/PaintingHud.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 
@@ -13,10 +16,13 @@ namespace {
 engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     engine::GameObject* root = engine::CreateStretchedUIObject("GameManager", parent);
     auto* panel = engine::CreateStretchedUIObject("GamePanel", root)->AddComponent<GamePanel>();
-    engine::CreateStretchedUIObject("CWSVGManager", panel->gameObject())
-        ->AddComponent<Calderwyn::CWSVGManager>();
+    auto* manager = engine::CreateStretchedUIObject("CWSVGManager", panel->gameObject())
+                        ->AddComponent<Calderwyn::CWSVGManager>();
+    Calderwyn::ScorllZoom::Build(panel->gameObject(), *manager);
+    InstallPaintingHooks();
     auto* bar = engine::CreateStretchedUIObject("UBtnScroll", panel->gameObject())
                     ->AddComponent<UBtnScroll>();
+    PaintingHud::Build(panel->gameObject(), manager, bar);
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(bar);
     // The bar mirrors the controller's palette slots.

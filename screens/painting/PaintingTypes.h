@@ -3,6 +3,7 @@
 // picture id until the catalogue record exists; colour groups belong to the painting engine.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -15,4 +16,5 @@ class SVGColorGroup;
 using Calderwyn::SVGColorGroup;
 
 using Hashtable = std::map<std::string, std::variant<int, bool, std::string>>;
-using CallBackAftetTakePhotoFunction = std::function<void(const std::string& path)>;
+// The written file's path, or none when the snapshot could not be taken.
+using CallBackAftetTakePhotoFunction = std::function<void(std::optional<std::string> path)>;

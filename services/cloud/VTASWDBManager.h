@@ -91,6 +91,7 @@ class VTASWDBManager : public engine::Behaviour {
     bool UpdateDumpTable(const DumpTable& table);
 
     // The thread-action table: actions run on the main thread by a routine polling each second.
+    // Entries are registered on the main thread; any thread may mark them done.
     int StartThreadAction(std::function<void()> action);
     void PlayThreadAction(int index);
     void GetThreadAction(int index, std::function<void()> action);

@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "services/cloud/CloudRecords.h"
 #include "services/cloud/CloudTableClient.h"
-#include "shell/IInitializable.h"
+#include "framework/IInitializable.h"
 
 class VTCloudDataManager : public engine::Behaviour, public IInitializable {
   public:

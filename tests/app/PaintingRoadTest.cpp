@@ -25,6 +25,7 @@
 #include "engine/ui/Templates.h"
 #include "framework/CWSaveKey.h"
 #include "painting/CWSVGManager.h"
+#include "painting/ScorllZoom.h"
 #include "painting/NumberLabel.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
@@ -94,9 +95,12 @@ struct Game {
             20000);
         return opened > o;
     }
-    // A tap on the screen over a point of the picture's layers: the picture is centred.
+    // A tap on the screen over a point of the picture's layers, wherever the zoom view holds
+    // them.
     bool Tap(engine::Vector2 layerPoint) {
-        const bool filled = manager->TouchPosition({540 + layerPoint.x, 960 + layerPoint.y});
+        const engine::Vector3 at =
+            manager->ListSVG[0]->rectTransform()->TransformPoint({layerPoint.x, layerPoint.y, 0});
+        const bool filled = manager->TouchPosition({at.x, at.y});
         h().Step();
         return filled;
     }
@@ -139,11 +143,16 @@ TEST(PaintingRoad, ABuiltInPictureOpensThroughTheBundleServiceAndATapFillsOneReg
     // One tap on the second colour's first region fills exactly that region.
     SVGColorGroup* colour = groups[1];
     m.ChooseColor(colour, false, false);
-    // A region roomy enough that every probe of the tap lies inside it.
+    // The roomiest region, zoomed in on as a hint does, so that every probe of the tap lies
+    // inside it.
     SVGColorBlock* target = nullptr;
     for (const BlockPtr& b : colour->ListBlock)
-        if (!target && b->dotRadius() > m.ProbeRadius() + 1) target = b.get();
+        if (!target || b->dotRadius() > target->dotRadius()) target = b.get();
     ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(m.ScorllZoom);
+    m.ScorllZoom->setPositionScale(target->TextObject.Get(), {}, nullptr);
+    game.h().Step();
+    ASSERT_GT(target->dotRadius(), m.ProbeRadius() + 1);
     const double tapTime = engine::Time::time();
     ASSERT_TRUE(game.Tap(target->dotPos()));
     ASSERT_EQ(m.graphData->ListBlock, (std::vector<int>{target->BlockID}));

@@ -15,6 +15,11 @@
 #include "shell/DebugModeManager.h"
 #include "screens/home/SettingManager.h"
 #include "shell/LoadManager.h"
+#include "sdk/FirebaseApp.h"
+#include "sdk/LoginSdk.h"
+#include "services/CWAdsMediation.h"
+#include "services/CWFirebase.h"
+#include "services/TKAnalytics.h"
 #include "shell/TKAudio.h"
 #include "shell/p13.h"
 
@@ -81,4 +86,19 @@ TEST(BootScene, SettingsWebRowsTakeTheirAddressesFromTheConfig) {
     }
     EXPECT_EQ(web, 4);
     engine::Config::SetCurrent({});
+}
+
+TEST(BootScene, StartsTheOnlineServicesForTheWholeRun) {
+    engine::test::Harness h;
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    h.Step(30);
+    sdk::FirebaseApp::Get().WaitIdle();
+    h.StepSeconds(6);
+    ASSERT_TRUE(CWAdsMediation::ShareInstance);
+    EXPECT_EQ(CWAdsMediation::ShareInstance->ListRewardVideo.size(), 1u);
+    ASSERT_TRUE(TKAnalytics::instance);
+    EXPECT_EQ(TKAnalytics::instance->ListAnalytics.size(), 1u);
+    EXPECT_TRUE(CWFirebase::IsFireBaseInit());
+    EXPECT_EQ(sdk::LoginSdk::Get().activations(), 1);
 }

@@ -183,10 +183,6 @@ TEST(OpenPicture, TheBackgroundPictureShowsBehindTheLayersAndTheScreenStepsFollo
     PaintingScene s;
     std::vector<std::pair<std::string, double>> steps;
     auto record = [&](const char* what) { steps.emplace_back(what, engine::Time::time()); };
-    CWSVGManager::ShowHUD = [&](float delay) {
-        EXPECT_FLOAT_EQ(delay, 2.5f);
-        record("hud");
-    };
     CWSVGManager::ResetGuide = [&] { record("reset guide"); };
     CWSVGManager::ShowNextGuide = [&] { record("next guide"); };
     CWSVGManager::ShowToolGuide = [&](float delay) {
@@ -207,13 +203,13 @@ TEST(OpenPicture, TheBackgroundPictureShowsBehindTheLayersAndTheScreenStepsFollo
 
     const double opened = engine::Time::time();
     s.scene.harness.StepSeconds(4);
-    const std::vector<std::string> order = {"hud", "reset guide", "tool guide", "interstitial",
+    const std::vector<std::string> order = {"reset guide", "tool guide", "interstitial",
                                             "next guide"};
     ASSERT_EQ(steps.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(steps[i].first, order[i]);
     const double frame = 1.0 / 60;
-    EXPECT_NEAR(steps[3].second - opened, 2 + 2 * frame, 1.5 * frame) << "the interstitial";
-    EXPECT_NEAR(steps[4].second - opened, 3.25, 1.5 * frame) << "the tutorial's next step";
+    EXPECT_NEAR(steps[2].second - opened, 2 + 2 * frame, 1.5 * frame) << "the interstitial";
+    EXPECT_NEAR(steps[3].second - opened, 3.25, 1.5 * frame) << "the tutorial's next step";
 
     steps.clear();
     ASSERT_TRUE(s.Open("plain"));
@@ -229,6 +225,5 @@ TEST(OpenPicture, TheBackgroundPictureShowsBehindTheLayersAndTheScreenStepsFollo
     for (auto* hook :
          {&CWSVGManager::ResetGuide, &CWSVGManager::ShowNextGuide, &CWSVGManager::ShowInterstitial})
         *hook = nullptr;
-    CWSVGManager::ShowHUD = nullptr;
     CWSVGManager::ShowToolGuide = nullptr;
 }

@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "engine/log/Log.h"
+#include "ServicesFixture.h"
 #include "engine/render/Screen.h"
-#include "engine/testing/Harness.h"
 #include "framework/CWAdsScene.h"
 #include "services/CWAdsMediation.h"
 #include "services/TKAnalytics.h"
 
 namespace {
 
+// A network whose answers the test sets and whose callbacks it calls.
 class ScriptedNetwork : public CWAdsBase {
   public:
-    bool interstitialReady = false, rewardReady = false, bannerReady = false;
-    int interstitialsShown = 0, bannersShown = 0;
+    bool interstitialReady = false, rewardReady = false, bannerReady = false, initOk = true;
+    int interstitialsShown = 0, rewardsShown = 0, bannersShown = 0, inits = 0;
     CallBackFunction closeInterstitial;
     IR_CALLBACK_RewardVideo reward;
+    engine::Routine Initialize(std::function<void(bool)> onComplete) override {
+        ++inits;
+        co_await engine::NextFrame();
+        onComplete(initOk);
+    }
     bool IsInterstitialReady() override { return interstitialReady; }
     void ShowInterstitial(const std::string&, CallBackFunction close) override {
         ++interstitialsShown;
@@ -22,6 +27,7 @@ class ScriptedNetwork : public CWAdsBase {
     }
     bool IsRewardVideoReady() override { return rewardReady; }
     void ShowRewardVideo(const std::string&, IR_CALLBACK_RewardVideo cb) override {
+        ++rewardsShown;
         reward = std::move(cb);
     }
     bool IsBannerReady() override { return bannerReady; }
@@ -37,13 +43,9 @@ class RecordingClient : public Torvesk::AnalyticsClient {
     }
 };
 
-class Ads : public ::testing::Test {
+class Ads : public ServicesTest {
   protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        CWAdsMediation::IsCompleteGameGuide = [this] { return guideDone; };
-        CWAdsMediation::GraphClickCount = [this] { return opened; };
-        CWAdsMediation::GetCanvasScale = nullptr;
+    Ads() {
         auto* object = engine::GameObject::Create("Ads");
         ads = object->AddComponent<CWAdsMediation>();
         net = object->AddComponent<ScriptedNetwork>();
@@ -56,19 +58,14 @@ class Ads : public ::testing::Test {
         analytics->ListAnalytics = {client};
         h.Step();
     }
-    void TearDown() override {
-        CWAdsMediation::IsCompleteGameGuide = nullptr;
-        CWAdsMediation::GraphClickCount = nullptr;
+    ~Ads() override {
+        CWAdsMediation::GetCanvasScale = nullptr;
+        CWAdsMediation::ShowNoAdsPanel = nullptr;
     }
-    void AdvanceWall(double seconds) { h.wall().Advance(seconds); }
 
-    engine::test::Harness h;
-    bool guideDone = true;
-    int opened = 3;
     CWAdsMediation* ads = nullptr;
     ScriptedNetwork* net = nullptr;
     RecordingClient* client = nullptr;
-    engine::LogCapture log;
 };
 
 }  // namespace
@@ -90,11 +87,10 @@ TEST_F(Ads, BannerHeightRule) {
     EXPECT_FLOAT_EQ(ads->GetBannerHeight(), 170);
     CWAdsMediation::GetCanvasScale = [] { return 1.0f; };
     EXPECT_FLOAT_EQ(ads->GetBannerHeight(), 290);
-    CWAdsMediation::GetCanvasScale = nullptr;
 
-    guideDone = false;
+    SetGuideDone(false);
     EXPECT_EQ(ads->GetBannerHeight(), 0);
-    guideDone = true;
+    SetGuideDone(true);
     ads->Flag_ShowBanner = false;
     EXPECT_EQ(ads->GetBannerHeight(), 0);
     ads->Flag_ShowBanner = true;
@@ -102,36 +98,15 @@ TEST_F(Ads, BannerHeightRule) {
     EXPECT_EQ(ads->GetBannerHeight(), 0);
 }
 
-TEST_F(Ads, InterstitialGating) {
+TEST_F(Ads, FirstRunWaitsThreeMinutesThenTenSecondsAfterEachInterstitial) {
     net->interstitialReady = true;
-    // First run of the app: the first gap is 180 s.
     EXPECT_EQ(ads->InterstitialInterval, 180);
+    Seconds(179);
     EXPECT_FALSE(ads->IsInterstitialReady());
-    EXPECT_TRUE(log.Contains("时间还不够"));
-    AdvanceWall(179);
-    EXPECT_FALSE(ads->IsInterstitialReady());
-    AdvanceWall(1);
-    EXPECT_TRUE(ads->IsInterstitialReady());
-
-    guideDone = false;
-    EXPECT_FALSE(ads->IsInterstitialReady());
-    guideDone = true;
-    opened = 2;
-    EXPECT_FALSE(ads->IsInterstitialReady());
-    opened = 3;
-    ads->AdsOff = true;
-    EXPECT_FALSE(ads->IsInterstitialReady());
-    ads->AdsOff = false;
-    net->interstitialReady = false;
-    log.Clear();
-    EXPECT_FALSE(ads->IsInterstitialReady());
-    EXPECT_TRUE(log.Contains("没有插页广告准备好"));
-}
-
-TEST_F(Ads, ShowingAnInterstitialReportsItAndRestartsThePacingAtItsClose) {
-    net->interstitialReady = true;
-    AdvanceWall(200);
+    EXPECT_TRUE(log.Contains("_intervalInterstitial 179 时间还不够"));
+    Seconds(1);
     ASSERT_TRUE(ads->IsInterstitialReady());
+
     ads->ShowInterstitial(CWAdsScene::Interstitial_GraphBack);
     EXPECT_EQ(net->interstitialsShown, 1);
     EXPECT_EQ(client->events, (std::vector<std::string>{"Interstitial_AD_Start_GraphBack"}));
@@ -139,32 +114,99 @@ TEST_F(Ads, ShowingAnInterstitialReportsItAndRestartsThePacingAtItsClose) {
     net->closeInterstitial();
     EXPECT_EQ(client->events.back(), "Interstitial_AD_End_GraphBack");
     EXPECT_EQ(ads->InterstitialInterval, 10);
+    Seconds(9.75);
     EXPECT_FALSE(ads->IsInterstitialReady());
-    AdvanceWall(10);
+    Seconds(0.25);
     EXPECT_TRUE(ads->IsInterstitialReady());
 }
 
-TEST_F(Ads, RewardedVideoPushesTheNextInterstitialBack) {
-    bool none = false;
-    ads->ShowRewardVideo([&](bool) { none = true; }, "s", "x");
-    EXPECT_FALSE(none) << "no video ready: the callback is not called";
+TEST_F(Ads, TheWallClockDoesNotMoveThePacing) {
+    net->interstitialReady = true;
+    h.wall().Advance(3600);  // the player sets the clock forward an hour
+    EXPECT_FALSE(ads->IsInterstitialReady());
+    h.wall().Advance(-7200);
+    Seconds(180);
+    EXPECT_TRUE(ads->IsInterstitialReady()) << "a clock set back must not hold ads off";
+}
+
+TEST_F(Ads, InterstitialsWaitForTheTutorialAndThreeOpenings) {
+    net->interstitialReady = true;
+    ads->CountDownToZero = true;
+    ads->initInterstitial();
+    EXPECT_TRUE(ads->IsInterstitialReady()) << "with CountDownToZero the interval always passes";
+
+    SetGuideDone(false);
+    EXPECT_FALSE(ads->IsInterstitialReady());
+    SetGuideDone(true);
+    DataManager::gameData = std::make_shared<GameData>();
+    SetGuideDone(true);
+    OpenPicture();
+    OpenPicture();
+    EXPECT_FALSE(ads->IsInterstitialReady());
+    OpenPicture();
+    EXPECT_TRUE(ads->IsInterstitialReady());
+
+    net->interstitialReady = false;
+    log.Clear();
+    EXPECT_FALSE(ads->IsInterstitialReady());
+    EXPECT_TRUE(log.Contains("没有插页广告准备好"));
+}
+
+TEST_F(Ads, RotationFindsTheReadyNetworkAndMovesPastIt) {
+    auto* second = engine::GameObject::Create("Net2")->AddComponent<ScriptedNetwork>();
+    ads->ListInterstitial = {net, second};
+    ads->CountDownToZero = true;
+    ads->initInterstitial();
+    second->interstitialReady = true;
+    EXPECT_TRUE(ads->IsInterstitialReady());
+    EXPECT_EQ(ads->_indexInterstitial, 1);
+    ads->ShowInterstitial("x");
+    EXPECT_EQ(second->interstitialsShown, 1);
+    EXPECT_EQ(net->interstitialsShown, 0);
+    EXPECT_EQ(ads->_indexInterstitial, 2);
+    ads->ShowInterstitial("x");
+    EXPECT_EQ(net->interstitialsShown, 1) << "past the end the rotation starts again";
+
+    ads->ListRewardVideo = {net, second};
+    second->rewardReady = true;
+    EXPECT_TRUE(ads->IsRewardVideoReady());
+    EXPECT_EQ(ads->_indexRewardVideo, 1);
+    ads->ShowRewardVideo([](bool) {}, "s", "x");
+    EXPECT_EQ(second->rewardsShown, 1);
+    EXPECT_EQ(ads->_indexRewardVideo, 0);
+}
+
+TEST_F(Ads, RewardedCallbackComesOnceWithTrueOrNever) {
+    int noAds = 0;
+    CWAdsMediation::ShowNoAdsPanel = [&] { ++noAds; };
+    std::vector<bool> results;
+    auto record = [&](bool ok) { results.push_back(ok); };
+
+    ads->ShowRewardVideo(record, "s", "x");
+    EXPECT_EQ(noAds, 1) << "nothing loaded: the no-ads panel, and no callback";
+    EXPECT_EQ(ads->_indexRewardVideo, 0);
+    EXPECT_EQ(net->rewardsShown, 0);
 
     net->rewardReady = net->interstitialReady = true;
-    AdvanceWall(500);
-    std::vector<bool> results;
-    ads->ShowRewardVideo([&](bool ok) { results.push_back(ok); }, "Shop", "x");
-    EXPECT_EQ(client->events.back(), "AdRewardStart_Shop");
+    Seconds(500);
+    ads->ShowRewardVideo(record, CWAdsScene::Reward_DailyGift, "x");
+    EXPECT_EQ(client->events.back(), "AdRewardStart_Reward_DailyGift");
     ASSERT_TRUE(net->reward);
+    net->reward(false);
+    EXPECT_TRUE(results.empty()) << "a network's false never reaches the caller";
+    net->reward(true);
     net->reward(true);
     EXPECT_EQ(results, std::vector<bool>{true});
-    AdvanceWall(24);
+
+    // The next interstitial waits 25 s after the reward.
+    Seconds(24.75);
     EXPECT_FALSE(ads->IsInterstitialReady());
-    AdvanceWall(1);
+    Seconds(0.25);
     EXPECT_TRUE(ads->IsInterstitialReady());
 
     ads->ListRewardVideo.clear();
-    ads->ShowRewardVideo([&](bool ok) { results.push_back(ok); }, "s", "x");
-    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    ads->ShowRewardVideo(record, "s", "x");
+    EXPECT_EQ(results, (std::vector<bool>{true, false})) << "no rewarded network at all";
 }
 
 TEST_F(Ads, LaterRunsWaitTenSecondsAndBannerNeedsTheTutorial) {
@@ -172,13 +214,29 @@ TEST_F(Ads, LaterRunsWaitTenSecondsAndBannerNeedsTheTutorial) {
     auto* second = engine::GameObject::Create("Ads2")->AddComponent<CWAdsMediation>();
     EXPECT_EQ(second->InterstitialInterval, 10);
 
-    guideDone = false;
+    SetGuideDone(false);
     ads->ShowBanner();
     EXPECT_EQ(net->bannersShown, 0);
-    guideDone = true;
+    SetGuideDone(true);
     ads->ShowBanner();
     EXPECT_EQ(net->bannersShown, 1);
     EXPECT_TRUE(ads->IsShowingBanner());
     ads->HideBanner();
     EXPECT_FALSE(ads->IsShowingBanner());
+}
+
+TEST_F(Ads, InitializeStartsEveryRewardedNetworkInTurnAndKeepsTheLastReport) {
+    auto* second = engine::GameObject::Create("Net2")->AddComponent<ScriptedNetwork>();
+    second->initOk = false;
+    ads->ListRewardVideo = {net, second};
+    std::vector<bool> reports;
+    ads->StartRoutine(ads->Initialize([&](bool ok) { reports.push_back(ok); }));
+    h.Step(4);
+    EXPECT_EQ(net->inits, 1);
+    EXPECT_EQ(second->inits, 1);
+    EXPECT_EQ(reports, std::vector<bool>{false});
+
+    ads->ListRewardVideo.clear();
+    ads->StartRoutine(ads->Initialize([&](bool ok) { reports.push_back(ok); }));
+    EXPECT_EQ(reports, (std::vector<bool>{false, false})) << "no network: false";
 }

@@ -46,7 +46,9 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
     ASSERT_EQ(bar->Slots.size(), 2u) << "the bar shows the palette";
     EXPECT_EQ(bar->Slots[1]->Number, 2);
     manager->ChooseColor(manager->NumberedGroups().at(1), false, false);
-    ASSERT_TRUE(manager->TouchPosition(PaintingScene::Screen(250, 50)));
+    // The zoom view holds the picture at its fit: the screen point over layer point (250, 50).
+    const engine::Vector3 at = manager->ListSVG[0]->rectTransform()->TransformPoint({250, 50, 0});
+    ASSERT_TRUE(manager->TouchPosition({at.x, at.y}));
     EXPECT_GE(panel->TouchTimerStart, 0) << "the panel was told of the fill";
     EXPECT_EQ(manager->TextProgress, "50%");
     scene.harness.StepSeconds(0.5);

@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
-#include "screens/painting/Cap.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/FillMask.h"
 #include "screens/painting/ToolGuide.h"
@@ -53,28 +52,4 @@ TEST(ColorButton, RingTiming) {
     EXPECT_FLOAT_EQ(ColorButton::RingSeconds(-0.2f), 0.25f) << "0.05 s is under 0.15 s";
     EXPECT_FLOAT_EQ(ColorButton::RingSeconds(-0.8f), 0.2f);
     EXPECT_FLOAT_EQ(ColorButton::RingSeconds(-4.0f), 0.5f);
-}
-
-TEST(Cap, SnapshotIsWrittenAfterItsDelayAndAFailureIsNotReported) {
-    engine::test::Harness h;
-    engine::Log::SetEcho(false);
-    auto* cap = engine::GameObject::Create("Cap")->AddComponent<Cap>();
-    std::vector<std::string> paths;
-    Cap::RenderPng = [](const std::string&) { return std::optional<std::string>("PNG"); };
-    cap->TakePhoto(
-        "G1", "G1c", [&](const std::string& p) { paths.push_back(p); }, nullptr, nullptr, 1.0f);
-    cap->TakePhoto(
-        "G2", "G2c", [&](const std::string& p) { paths.push_back(p); }, nullptr, nullptr, 0);
-    h.StepSeconds(1.1);
-    ASSERT_EQ(paths.size(), 1u) << "a second request while one runs is ignored";
-    EXPECT_EQ(std::filesystem::path(paths[0]).filename(), "G1c.png");
-
-    Cap::RenderPng = [](const std::string&) { return std::optional<std::string>(); };
-    engine::LogCapture log;
-    cap->TakePhoto(
-        "G3", "G3c", [&](const std::string& p) { paths.push_back(p); }, nullptr, nullptr, 0);
-    h.Step(2);
-    EXPECT_EQ(paths.size(), 1u);
-    EXPECT_TRUE(log.Contains("snapshot G3c not written"));
-    Cap::RenderPng = nullptr;
 }

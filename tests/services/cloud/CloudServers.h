@@ -278,9 +278,8 @@ class Gateway : public LoopbackServer {
         if (op == "Query") {
             std::string condition = body.value("KeyConditionExpression", "");
             auto eq = condition.find('=');
-            if (eq == std::string::npos ||
-                condition.find(" AND ") != std::string::npos && condition.find(" AND ") < eq)
-                return false;
+            // The leading key must be the first condition ("UUID = :v [AND ...]").
+            if (eq == std::string::npos || condition.find(" AND ") < eq) return false;
             auto trim = [](std::string s) {
                 s.erase(0, s.find_first_not_of(' '));
                 s.erase(s.find_last_not_of(' ') + 1);

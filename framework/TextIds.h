@@ -1,0 +1,44 @@
+#pragma once
+// Text ids and localisation terms that the screens name in code (the tables name the rest:
+// achievement titles, theme names, setting titles). Both built-in language tables hold every
+// one of them in English and in Chinese.
+#include <string>
+#include <vector>
+
+namespace TextIds {
+
+// "m<month>": the month's name; "m<month>l": its long name on the today card.
+inline std::string Month(int month) {
+    return "m" + std::to_string(month);
+}
+inline std::string MonthLong(int month) {
+    return Month(month) + "l";
+}
+
+inline const std::string text_monthReward = "text_monthReward";  // {0}: the month's name
+inline const std::string Dayint = "Dayint";                      // {0}: the day number
+inline const std::string Synchronizing = "Synchronizing";
+
+inline const std::vector<std::string>& Fixed() {
+    static const std::vector<std::string> ids = {
+        text_monthReward, Dayint, Synchronizing,
+        // Tips: the TipType names and the tip texts.
+        "TokenReward", "tip_reward_title", "tip_no_ads", "tip_not_enough", "tip_saved",
+        // Buttons.
+        "btn_ok", "btn_cancel", "btn_claim", "btn_claim_double", "btn_watch", "btn_continue",
+        "btn_restart", "btn_delete", "btn_share", "btn_download", "btn_buy", "btn_close",
+        "btn_free",
+        // The daily gift.
+        "gift_title", "gift_claimed", "gift_tomorrow", "gift_premium",
+        // Dialogs.
+        "dialog_restart", "dialog_delete", "dialog_update", "dialog_unlock_theme",
+        // Settings.
+        "set_title", "set_sound", "set_vibrate", "set_autocolor", "set_layercolor", "set_restore",
+        "set_rate", "set_privacy", "set_terms", "set_contact", "set_version",
+        // Tools and home tabs.
+        "tool_hint", "tool_bucket", "tool_dropper", "tool_brush", "tab_library", "tab_daily",
+        "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty"};
+    return ids;
+}
+
+}  // namespace TextIds

@@ -1,0 +1,84 @@
+#pragma once
+// The home screen's recycling lists, in their least form: the screens add their cells. The
+// collection panel (GridView) shows the player's pictures in progress or completed.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/AchievementConfigure.h"
+#include "data/CGraphData.h"
+#include "data/GraphData.h"
+#include "data/MonthDailyData.h"
+#include "data/ThemeData.h"
+#include "engine/ui/Text.h"
+#include "framework/ButtonSpine.h"
+#include "framework/CWScrollView.h"
+#include "framework/Notification.h"
+#include "framework/USwitchButton.h"
+#include "screens/home/ConverItem.h"
+
+// A picture cell of the category grid: a list item over a ConverItem.
+class MainGraphItem : public CWScrollItem<CGraphDataPtr> {
+  public:
+    engine::Ref<ConverItem> Cover;
+    void InitData(CGraphDataPtr data) override;
+};
+
+// The category grid. Its draw layers (pictures, spinners) take the content's size after each
+// layout, so that they cover every cell.
+class MainGraphScroll : public CWScrollView<CGraphDataPtr> {
+  public:
+    std::vector<engine::Ref<engine::RectTransform>> ListLayer;
+    void InitData() override;
+};
+
+class UCalendarDailyScroll : public CWScrollView<std::shared_ptr<DMonthDaily>> {};
+class OneMonthScroll : public CWScrollView<CGraphDataPtr> {};
+class ThemeScroll : public CWScrollView<ThemeDataPtr> {};
+class ThemeGraphScroll : public CWScrollView<CGraphDataPtr> {};
+class UAMontyDailyScroll : public CWScrollView<std::shared_ptr<DMonthDaily>> {};
+class UAchievementScroll : public CWScrollView<AchievementConfigureDataPtr> {};
+// The calendar's years.
+class UCalendarScroll : public CWScrollView<int> {};
+
+class GridView : public engine::Behaviour {
+  public:
+    // The UI root's safe-area top height and its bottom frame's height (set by the UI root).
+    static inline std::function<float()> SafeAreaTopHeight;
+    static inline std::function<float()> BottomFrameHeight;
+    // A catalogue entry by picture id; unset: the catalogue's own table.
+    static inline std::function<CGraphDataPtr(const std::string&)> GetCGraphData;
+
+    engine::Ref<engine::RectTransform> TopFrame;
+    engine::Ref<engine::RectTransform> TopAnimation;
+    engine::Ref<engine::GameObject> ObjectTips;
+    engine::Ref<MainGraphScroll> Scroll;
+    engine::Ref<ButtonSpine> buttonSpine;
+    engine::Ref<USwitchButton> switchButton;
+    engine::Ref<engine::Text> TextPainting, TextComplete;
+    engine::Ref<engine::Image> BtnBack;
+    engine::Ref<engine::RectTransform> BtnAchievement;
+    float defaultAchivementPositionX = 0;
+    std::vector<GraphDataPtr> ListData;
+    bool flag_init = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override { Reflash(); }
+    void OnDestroy() override;
+    void Init();
+    void ReflashData();
+    void Reflash();
+    void ComeIn(float delay);
+    void ComeOut();
+    void OnClickSwitchButton(bool flag) {
+        (void)flag;
+        Reflash();
+    }
+    void doEventUpdateItem(const Torvesk::Notification&) { Reflash(); }
+
+  private:
+    static CGraphDataPtr Lookup(const std::string& id);
+    bool listening_ = false;
+};

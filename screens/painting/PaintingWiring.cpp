@@ -1,0 +1,80 @@
+#include "screens/painting/PaintingWiring.h"
+
+#include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "painting/CWSVGManager.h"
+#include "painting/PaintingHooks.h"
+#include "screens/painting/Cap.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/GraphPanel.h"
+#include "screens/painting/ToolGuide.h"
+#include "services/CWAdsMediation.h"
+#include "services/TKAnalytics.h"
+
+using Calderwyn::PaintingHooks;
+
+void InstallPaintingHooks() {
+    PaintingHooks::TakePhoto = [](const std::string& id, const std::string& saveName,
+                                  std::function<void(std::optional<std::string>)> done,
+                                  float delay) {
+        Cap* cap = Cap::ShareInstance.Get();
+        if (!cap) {
+            engine::Log::Error("TakePhoto: no snapshot camera for " + id);
+            if (done) done(std::nullopt);
+            return;
+        }
+        cap->TakePhoto(id, saveName, std::move(done), nullptr, nullptr, delay);
+    };
+    PaintingHooks::PanelInCapCanvas = [] {
+        if (GamePanel* panel = GamePanel::ShareInstance.Get()) panel->PanelInCapCanvas();
+    };
+    PaintingHooks::HideSettingPanel = [] {
+        if (GamePanel* panel = GamePanel::ShareInstance.Get(); panel && panel->SettingPanel)
+            panel->SettingPanel->SetActive(false);
+    };
+    PaintingHooks::HidePaintingPanel = [] {
+        if (GamePanel* panel = GamePanel::ShareInstance.Get())
+            panel->gameObject()->SetActive(false);
+    };
+    PaintingHooks::ShowCompleteAnimationGraph = [](const CGraphData& data,
+                                                   std::function<void()> closed) {
+        GraphPanel* card = GraphPanel::ShareInstance.Get();
+        if (!card) {
+            engine::Log::Error("ShowCompleteAnimationGraph: no picture card for " + data.GraphID);
+            return;
+        }
+        card->ShowAnimationComplete(data, std::move(closed));
+    };
+    PaintingHooks::GetCompleteRootPos = []() -> std::optional<engine::Vector3> {
+        GraphPanel* card = GraphPanel::ShareInstance.Get();
+        if (!card || !card->CompleteRootPos) return std::nullopt;
+        return engine::RectOf(card->CompleteRootPos.Get())->position();
+    };
+    PaintingHooks::StopFinderHelper = [] {
+        if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->StopFinderHelper();
+    };
+    PaintingHooks::EventHint = [](const std::string& id) {
+        if (TKAnalytics* a = TKAnalytics::instance.Get()) a->EventHint(id);
+    };
+    PaintingHooks::EventToolColorFill = [](const std::string& id) {
+        if (TKAnalytics* a = TKAnalytics::instance.Get()) a->EventToolColorFill(id);
+    };
+    PaintingHooks::EventCompleteGraph = [](const std::string& id, const std::string& suffix) {
+        if (TKAnalytics* a = TKAnalytics::instance.Get()) {
+            a->EventCompleteGraph(id, suffix);
+            a->EventCompleteGraphCount(suffix);
+            a->EventCompleteGraphCount("all");
+        }
+    };
+    PaintingHooks::HideBanner = [] {
+        if (CWAdsMediation* ads = CWAdsMediation::ShareInstance.Get()) ads->HideBanner();
+    };
+    PaintingHooks::ShowBanner = [] {
+        if (CWAdsMediation* ads = CWAdsMediation::ShareInstance.Get()) ads->ShowBanner();
+    };
+    PaintingHooks::ShowInterstitial = [](const std::string& placement) {
+        if (CWAdsMediation* ads = CWAdsMediation::ShareInstance.Get();
+            ads && ads->IsInterstitialReady())
+            ads->ShowInterstitial(placement);
+    };
+}

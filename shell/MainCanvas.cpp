@@ -1,0 +1,256 @@
+#include "shell/MainCanvas.h"
+
+#include "data/DataManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UIResolution.h"
+#include "screens/home/HomeGraphGrid.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingHud.h"
+#include "screens/painting/PaintingPrefab.h"
+#include "shell/LoadingAnimationManager.h"
+#include "shell/PackagedPictures.h"
+#include "shell/PanelTemplates.h"
+
+using engine::GameObject;
+
+namespace {
+
+const engine::Color kBrand{38 / 255.0f, 70 / 255.0f, 140 / 255.0f, 1};
+
+engine::Text* AddText(GameObject* o, const std::string& s, int size, engine::Color c) {
+    auto* text = o->AddComponent<engine::Text>();
+    text->SetText(s);
+    text->SetFontSize(size);
+    text->SetColor(c);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::RectTransform* Centered(GameObject* o, engine::Vector2 size, engine::Vector2 at = {}) {
+    auto* rt = engine::RectOf(o);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
+}
+
+LogoLoading* BuildLogoScreen(GameObject* root) {
+    GameObject* o = engine::CreateStretchedUIObject("LogoLoading", root);
+    o->SetActive(false);
+    o->AddComponent<engine::Image>()->SetColor(kBrand);
+    auto* logo = o->AddComponent<LogoLoading>();
+    // The flow-light band across the lower third.
+    GameObject* band = engine::CreateUIObject("FlowLights", o);
+    auto* bandRt = Centered(band, {1080, 12}, {0, -420});
+    bandRt->SetAnchors({0, 0.5f}, {1, 0.5f});
+    bandRt->SetSizeDelta({0, 12});
+    for (int i = 0; i < 4; ++i) {
+        GameObject* light = engine::CreateUIObject("Light" + std::to_string(i), band);
+        auto* rt = engine::RectOf(light);
+        rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rt->SetPivot({0, 0.5f});
+        rt->SetSizeDelta({360, 12});
+        auto* image = light->AddComponent<engine::Image>();
+        image->SetColor({1, 1, 1, 0.15f + 0.15f * static_cast<float>(i % 2)});
+        image->raycastTarget = false;
+        logo->ListFlowLight.emplace_back(image);
+    }
+    GameObject* logoObject = engine::CreateUIObject("Logo", o);
+    Centered(logoObject, {560, 560}, {0, 160});
+    auto* logoImage = logoObject->AddComponent<engine::Image>();
+    logoImage->raycastTarget = false;
+    logoImage->SetColor({1, 1, 1, 0});  // it fades in from its first frame
+    if (auto sprite = LoadBuiltinSprite("logo")) logoImage->SetSprite(sprite);
+    logo->LogoImage = logoImage;
+    GameObject* name = engine::CreateUIObject("Name", o);
+    Centered(name, {900, 160}, {0, -220});
+    AddText(name, "Tessera", 120, engine::Color::white());
+    logo->wait = MakeSpinner(o, 120);
+    engine::RectOf(logo->wait.Get())->SetAnchoredPosition({0, -600});
+    GameObject* scan = engine::CreateUIObject("ScanText", o);
+    Centered(scan, {900, 80}, {0, -760});
+    logo->Text_ScanCompressTexture = AddText(scan, "", 40, engine::Color::white());
+    return logo;
+}
+
+void BuildLoadingMask(UIManager* ui, GameObject* root) {
+    GameObject* mask = engine::CreateStretchedUIObject("MaskInactive", root);
+    mask->SetActive(false);
+    auto* background = mask->AddComponent<engine::Image>();
+    background->SetColor({0.08f, 0.1f, 0.16f, 0.85f});
+    ui->MaskInactive = mask;
+    ui->MaskBackground = background;
+    GameObject* title = engine::CreateUIObject("Title", mask);
+    Centered(title, {900, 140}, {0, 220});
+    ui->MaskTitle = AddText(title, "Tessera", 96, engine::Color::white());
+    ui->MaskSpinner = MakeSpinner(mask, 180);
+    GameObject* text = engine::CreateUIObject("Text", mask);
+    Centered(text, {900, 90}, {0, -170});
+    ui->MaskText = AddText(text, "Loading...", 52, engine::Color::white());
+}
+
+// The options for a started or finished picture: open it or stay on the home screen.
+UImageClickTipsPanel* BuildTips(GameObject* root) {
+    GameObject* o = engine::CreateStretchedUIObject("ImageClickTipsPanel", root);
+    o->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.55f});
+    auto* tips = o->AddComponent<UImageClickTipsPanel>();
+    engine::Ref<UImageClickTipsPanel> ref(tips);
+    auto* card = Centered(engine::CreateUIObject("Card", o), {760, 420});
+    card->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color::white());
+    auto button = [&](const std::string& label, engine::Vector2 at, engine::Color c,
+                      std::function<void()> onClick) {
+        GameObject* b = engine::CreateUIObject(label, card->gameObject());
+        Centered(b, {560, 130}, at);
+        b->AddComponent<engine::Image>()->SetColor(c);
+        b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+        AddText(engine::CreateStretchedUIObject("Label", b), label, 56, engine::Color::white());
+    };
+    button("Continue", {0, 80}, kBrand, [ref] {
+        if (ref) ref->OnClickOpen();
+    });
+    button("Cancel", {0, -90}, {0.55f, 0.55f, 0.58f, 1}, [ref] {
+        if (ref) ref->gameObject()->SetActive(false);
+    });
+    return tips;
+}
+
+GameObject* Parent(const std::string& name, GameObject* root) {
+    return engine::CreateStretchedUIObject(name, root);
+}
+
+void InstallScreenHooks(UIManager* ui, GameObject* root) {
+    engine::Ref<UIManager> uiRef(ui);
+    engine::Ref<GameObject> canvas(root);
+    HomeGraphGrid::OpenGraph = [uiRef](const CGraphDataPtr& entry, engine::Vector2 position,
+                                       engine::Vector2 size, engine::TexturePtr texture,
+                                       engine::Vector2 maskSize) {
+        if (uiRef) uiRef->ShowGraph(entry, position, size, texture, maskSize);
+    };
+    HomeGraphGrid::PreviewSprite = PackagedPictures::Preview;
+    if (!Calderwyn::CWSVGManager::LoadPictureBundle)
+        Calderwyn::CWSVGManager::LoadPictureBundle =
+            [](const CGraphData& entry, std::function<void(engine::AssetBundlePtr)> done) {
+                // Server pictures come with the content client; the packaged ones are here.
+                done(entry.location == GraphLocation::Local
+                         ? PackagedPictures::LayerBundle(entry.GraphID)
+                         : nullptr);
+            };
+    Calderwyn::CWSVGManager::CantGetNetWork = [uiRef] {
+        if (uiRef) uiRef->CantGetNetWork();
+    };
+    GamePanel::UICanvas = [canvas] { return canvas.Get(); };
+    GamePanel::GraphClickCount = [] {
+        return DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click);
+    };
+    PaintingHud::OnBack = [uiRef] {
+        if (auto* panel = GamePanel::ShareInstance.Get()) panel->gameObject()->SetActive(false);
+        if (auto* manager = Calderwyn::CWSVGManager::ShareInstance.Get())
+            manager->UnloadAssetBundle();
+        if (uiRef) uiRef->ShowCoverPanel();
+    };
+}
+
+}  // namespace
+
+UIManager* BuildMainCanvas() {
+    RegisterPaintingPrefab();
+    RegisterPanelTemplates();
+
+    GameObject* root = engine::CreateUIObject("UICanvas");
+    root->AddComponent<engine::Canvas>();
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    root->AddComponent<engine::GraphicRaycaster>();
+    root->AddComponent<Torvesk::UIResolution>()->canvasScaler = scaler;
+    root->AddComponent<ResolutionFollower>();
+    root->AddComponent<BackKey>();
+    auto* ui = root->AddComponent<UIManager>();
+    // The screens keep the design's aspect: a 1080 x 1920 frame in the middle of the canvas,
+    // which the scaler's match fits to the window; the rest is a plain letterbox.
+    root->AddComponent<engine::Image>()->SetColor({0.1f, 0.1f, 0.12f, 1});
+    GameObject* design = engine::CreateUIObject("Design", root);
+    Centered(design, {1080, 1920});
+    design->AddComponent<engine::RectMask2D>();
+    ui->Mapping_UICanvas = design;
+
+    GameObject* home = engine::CreateStretchedUIObject("CoverPanel", design);
+    home->SetActive(false);
+    ui->uCoverPanel = home->AddComponent<CoverPanel>();
+    home->AddComponent<HomeGraphGrid>();
+
+    GameObject* guide = engine::CreateStretchedUIObject("GuidePanel", design);
+    auto* guidePanel = guide->AddComponent<GuidePanel>();
+    for (const auto& entry : DataManager::ListGuideGraph)
+        if (entry) guidePanel->ListGraph.push_back(entry->GraphID);
+    ui->UGuidePanel = guidePanel;
+
+    ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", design);
+    ui->Parent_LoadingGraphPanel = Parent("Parent_LoadingGraphPanel", design);
+    ui->parentCalendarPanel = Parent("parentCalendarPanel", design);
+    ui->Parent_OneThemePanel = Parent("Parent_OneThemePanel", design);
+    ui->Parent_ThemeBuyPanel = Parent("Parent_ThemeBuyPanel", design);
+    ui->Parent_ShopPanel = Parent("Parent_ShopPanel", design);
+    ui->Parent_AchievementPanel = Parent("Parent_AchievementPanel", design);
+    ui->Parent_DailyGiftPanel = Parent("Parent_DailyGiftPanel", design);
+    ui->Parent_TipsPanel = Parent("Parent_TipsPanel", design);
+    ui->Parent_ConfirmPanel = Parent("Parent_ConfirmPanel", design);
+    ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", design);
+    ui->ImageClickTipsPanel = BuildTips(design);
+
+    // The loading mask lies over the logo: the first picture may open while the logo fades.
+    ui->uLogoLoading = BuildLogoScreen(design);
+    BuildLoadingMask(ui, design);
+    GameObject* inputMask = engine::CreateStretchedUIObject("InputMaskPanel", design);
+    inputMask->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    ui->InputMaskPanel = inputMask;
+    GameObject* fullMask = engine::CreateStretchedUIObject("Mask", design);
+    fullMask->AddComponent<engine::Image>()->SetColor(engine::Color::black());
+    ui->Mask = fullMask;
+    ui->TopCanvas = Parent("TopCanvas", design);
+
+    InstallScreenHooks(ui, design);
+    return ui;
+}
+
+bool BackKey::GoBack() {
+    UIManager* ui = UIManager::ShareInstance.Get();
+    if (!ui) return false;
+    if (auto* tips = ui->ImageClickTipsPanel.Get(); tips && tips->gameObject()->activeSelf()) {
+        tips->gameObject()->SetActive(false);
+        return true;
+    }
+    if (auto* card = ui->_UGraphPanel.Get(); card && card->gameObject()->activeSelf()) {
+        card->Close();
+        ui->ShowCoverPanel();
+        return true;
+    }
+    if (auto* panel = GamePanel::ShareInstance.Get();
+        panel && panel->gameObject()->activeInHierarchy()) {
+        if (auto* hud = panel->gameObject()->GetComponent<PaintingHud>()) {
+            hud->OnClickBack();
+            return true;
+        }
+    }
+    return false;
+}
+
+void BackKey::Update() {
+    if (engine::Input::Get().GetKeyDown(engine::Keys::Escape)) GoBack();
+}
+
+void ResolutionFollower::Update() {
+    long version = engine::Screen::Get().Version();
+    if (version == seen_) return;
+    seen_ = version;
+    if (auto* resolution = gameObject()->GetComponent<Torvesk::UIResolution>())
+        resolution->Resolution();
+}

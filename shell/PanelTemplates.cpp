@@ -1,0 +1,194 @@
+#include "shell/PanelTemplates.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Templates.h"
+#include "engine/ui/Text.h"
+#include "screens/home/HomePanels.h"
+#include "screens/painting/GraphPanel.h"
+#include "screens/painting/TipPanel.h"
+#include "shell/LoadingAnimation.h"
+#include "shell/UIManager.h"
+
+using engine::GameObject;
+
+namespace {
+
+const std::string kPanels = "Prefabs/UI/Panel/";
+const engine::Color kBrand{38 / 255.0f, 70 / 255.0f, 140 / 255.0f, 1};
+const engine::Color kGrey{0.55f, 0.55f, 0.58f, 1};
+
+engine::RectTransform* Centered(GameObject* o, engine::Vector2 size, engine::Vector2 at = {}) {
+    auto* rt = engine::RectOf(o);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& s, int size, engine::Color c,
+                    engine::Vector2 box, engine::Vector2 at) {
+    GameObject* o = engine::CreateUIObject("Text", parent);
+    Centered(o, box, at);
+    auto* text = o->AddComponent<engine::Text>();
+    text->SetText(s);
+    text->SetFontSize(size);
+    text->SetColor(c);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->raycastTarget = false;
+    return text;
+}
+
+GameObject* ButtonOf(GameObject* parent, const std::string& label, engine::Vector2 at,
+                     engine::Color c, std::function<void()> onClick) {
+    GameObject* b = engine::CreateUIObject(label, parent);
+    Centered(b, {520, 120}, at);
+    b->AddComponent<engine::Image>()->SetColor(c);
+    b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    Label(b, label, 52, engine::Color::white(), {520, 120}, {});
+    return b;
+}
+
+// A dimmed full-screen panel with a white card in the middle.
+GameObject* Dialog(const std::string& name, GameObject* parent, engine::Vector2 card,
+                   GameObject** cardOut) {
+    GameObject* o = engine::CreateStretchedUIObject(name, parent);
+    o->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.55f});
+    GameObject* c = engine::CreateUIObject("Card", o);
+    Centered(c, card);
+    c->AddComponent<engine::Image>()->SetColor(engine::Color::white());
+    *cardOut = c;
+    return o;
+}
+
+// The finished picture's card shows its choices; the other views only cover the screen while
+// the picture opens.
+class GraphCardView : public engine::Behaviour {
+  public:
+    engine::Ref<GraphPanel> Card;
+    engine::Ref<GameObject> Choices;
+    engine::Ref<GameObject> Spinner;
+    void LateUpdate() override {
+        GraphPanel* card = Card.Get();
+        if (!card) return;
+        bool complete = card->Current == GraphPanel::View::Complete;
+        if (auto* c = Choices.Get(); c && c->activeSelf() != complete) c->SetActive(complete);
+        bool loading = card->Current == GraphPanel::View::Loading;
+        if (auto* s = Spinner.Get()) {
+            auto* spinner = s->GetComponent<LoadingAnimation>();
+            if (loading && !spinner->flag_play)
+                spinner->Play();
+            else if (!loading && spinner->flag_play)
+                spinner->Stop();
+        }
+    }
+};
+
+GameObject* BuildGraphCard(GameObject* parent) {
+    GameObject* card = nullptr;
+    GameObject* o = Dialog("OneGraphPanel", parent, {760, 480}, &card);
+    auto* panel = o->AddComponent<GraphPanel>();
+    auto* view = o->AddComponent<GraphCardView>();
+    view->Card = panel;
+    engine::Ref<GraphPanel> ref(panel);
+    GameObject* choices = engine::CreateStretchedUIObject("CompleteRoot", card);
+    Label(choices, "Finished!", 64, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, 150});
+    ButtonOf(choices, "Paint again", {0, 10}, kBrand, [ref] {
+        UIManager* ui = UIManager::ShareInstance.Get();
+        if (!ref || !ui) return;
+        if (auto entry = UIManager::FindEntry(ref->GraphID)) ui->PlayGraph2(entry, false);
+    });
+    ButtonOf(choices, "Close", {0, -140}, kGrey, [ref] {
+        if (!ref) return;
+        ref->Close();
+        if (auto* ui = UIManager::ShareInstance.Get()) ui->ShowCoverPanel();
+    });
+    view->Choices = choices;
+    view->Spinner = MakeSpinner(card, 160)->gameObject();
+    panel->CompleteRootPos = card;
+    o->SetActive(false);
+    return o;
+}
+
+GameObject* BuildLoadingGraph(GameObject* parent) {
+    GameObject* o = engine::CreateStretchedUIObject("Loadding_GraphPanel", parent);
+    o->AddComponent<engine::Image>()->SetColor({0.97f, 0.97f, 0.95f, 1});
+    o->AddComponent<ULoadingGraph>()->FadeSeconds = 0.3f;
+    MakeSpinner(o, 180)->Play();
+    Label(o, "Opening the picture...", 52, {0.2f, 0.2f, 0.25f, 1}, {900, 90}, {0, -170});
+    return o;
+}
+
+GameObject* BuildConfirm(GameObject* parent) {
+    GameObject* card = nullptr;
+    GameObject* o = Dialog("ConfirmPanel", parent, {760, 480}, &card);
+    auto* panel = o->AddComponent<ConfirmPanel>();
+    engine::Ref<ConfirmPanel> ref(panel);
+    Label(card, "Are you sure?", 60, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, 150});
+    ButtonOf(card, "Yes", {0, 10}, kBrand, [ref] {
+        if (ref) ref->OnClickConfirm();
+    });
+    ButtonOf(card, "No", {0, -140}, kGrey, [ref] {
+        if (!ref) return;
+        ref->gameObject()->SetActive(false);
+        engine::Destroy(ref->gameObject());
+    });
+    return o;
+}
+
+GameObject* BuildTip(GameObject* parent) {
+    GameObject* card = nullptr;
+    GameObject* o = Dialog("TipPanel", parent, {760, 420}, &card);
+    auto* panel = o->AddComponent<TipPanel>();
+    engine::Ref<TipPanel> ref(panel);
+    Label(card, "Reward", 60, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, 110});
+    ButtonOf(card, "OK", {0, -90}, kBrand, [ref] {
+        if (ref) ref->OnClickClosed();
+    });
+    return o;
+}
+
+GameObject* BuildNotice(const std::string& name, const std::string& message, GameObject* parent) {
+    GameObject* card = nullptr;
+    GameObject* o = Dialog(name, parent, {760, 420}, &card);
+    auto* panel = o->AddComponent<NoAdsPanel>();
+    engine::Ref<NoAdsPanel> ref(panel);
+    Label(card, message, 48, {0.2f, 0.2f, 0.25f, 1}, {700, 160}, {0, 90});
+    ButtonOf(card, "OK", {0, -100}, kBrand, [ref] {
+        if (ref) ref->Close();
+    });
+    return o;
+}
+
+}  // namespace
+
+LoadingAnimation* MakeSpinner(GameObject* parent, float side) {
+    GameObject* o = engine::CreateUIObject("Wait", parent);
+    Centered(o, {side, side});
+    GameObject* imageObject = engine::CreateStretchedUIObject("LoadingImage", o);
+    auto* image = imageObject->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    image->SetPreserveAspect(true);
+    auto* spinner = o->AddComponent<LoadingAnimation>();
+    spinner->LoadingImage = image;
+    o->SetActive(false);  // until it plays
+    return spinner;
+}
+
+void RegisterPanelTemplates() {
+    auto& templates = engine::Templates::Get();
+    templates.Register(kPanels + "OneGraphPanel", BuildGraphCard);
+    templates.Register(kPanels + "Loadding_GraphPanel", BuildLoadingGraph);
+    templates.Register(kPanels + "ConfirmPanel", BuildConfirm);
+    templates.Register(kPanels + "TipPanel", BuildTip);
+    templates.Register(kPanels + "NoAdsPanel", [](GameObject* parent) {
+        return BuildNotice("NoAdsPanel", "No video is ready now. Try again later.", parent);
+    });
+    templates.Register(kPanels + "NoNetworkPanel", [](GameObject* parent) {
+        return BuildNotice("NoNetworkPanel", "This picture needs a network connection.", parent);
+    });
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Scenes.h"
+#include "data/LocalFileManager.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Paths.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "painting/CWSVGIMAGE.h"
+#include "painting/CWSVGManager.h"
+#include "painting/ColorRules.h"
+#include "screens/home/HomeGraphGrid.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingHud.h"
+#include "shell/UIManager.h"
+
+namespace {
+
+bool Painting(const std::string& id) {
+    auto* manager = Calderwyn::CWSVGManager::ShareInstance.Get();
+    auto* panel = GamePanel::ShareInstance.Get();
+    return manager && panel && panel->gameObject()->activeInHierarchy() && manager->cGraphData &&
+           manager->cGraphData->GraphID == id && !manager->Opening() && !manager->ListSVG.empty();
+}
+
+// The whole road of a start: the home grid after the logo, a tap on a cell opens its picture,
+// a tap on a palette colour picks it, a click on one of its numbers fills the region, and
+// Escape goes back home, where the cell shows the progress.
+TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
+    if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
+        GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::test::Harness h;
+    auto& input = engine::Input::Get().UseInjected();
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
+    UIManager* ui = UIManager::ShareInstance.Get();
+    const long mainSceneFrame = h.engine().Time().frameCount;
+    ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
+    EXPECT_NEAR((h.engine().Time().frameCount - mainSceneFrame) / 60.0, 2.1, 0.05)
+        << "the home screen follows the logo";
+    h.Step(150);  // the logo has faded
+
+    auto* grid = ui->uCoverPanel->gameObject()->GetComponent<HomeGraphGrid>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GE(grid->Cells.size(), 2u);
+    const HomeGraphGrid::Cell* pick = &grid->Cells[1];
+    EXPECT_EQ(pick->progress->text(), "New");
+    EXPECT_EQ(engine::RectOf(pick->button.Get())->rect().width > 100, true) << "cells are laid out";
+    engine::Vector3 p = engine::RectOf(pick->button.Get())->position();
+    input.Press({p.x, p.y});
+    h.Step();
+    input.Release({p.x, p.y});
+    const std::string id = pick->entry->GraphID;
+    ASSERT_TRUE(h.StepUntil([&] { return Painting(id); }, 60 * 30)) << id;
+    EXPECT_FALSE(ui->uCoverPanel->gameObject()->activeSelf());
+    h.Step(60);
+    EXPECT_FALSE(ui->_UGraphPanel->gameObject()->activeSelf()) << "the card is gone";
+
+    // A click on the first colour of the palette picks it, and one on a number of that colour
+    // fills its region.
+    auto* manager = Calderwyn::CWSVGManager::ShareInstance.Get();
+    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(hud->Swatches.empty());
+    engine::Vector3 swatch = engine::RectOf(hud->Swatches[0].object.Get())->position();
+    input.Press({swatch.x, swatch.y});
+    h.Step();
+    input.Release({swatch.x, swatch.y});
+    h.Step();
+    Calderwyn::SVGColorGroup* current = manager->GetCurrentSVGColorGroup();
+    ASSERT_NE(current, nullptr) << "a colour is selected";
+    Calderwyn::SVGColorBlock* target = nullptr;
+    for (auto* layer : manager->ListSVG)
+        for (auto* b : layer->NumberedBlocks())
+            if (!target && b->group && Calderwyn::ColorEqual(b->group->c, current->c) &&
+                b->TextObject && b->TextObject->activeSelf())
+                target = b;
+    ASSERT_NE(target, nullptr);
+    engine::Vector3 at = engine::RectOf(target->TextObject.Get())->position();
+    const size_t before = manager->graphData->ListBlock.size();
+    input.Press({at.x, at.y});
+    h.Step();
+    input.Release({at.x, at.y});
+    h.Step(2);
+    EXPECT_EQ(manager->graphData->ListBlock.size(), before + 1);
+
+    input.KeyDown(engine::Keys::Escape);
+    h.Step();
+    input.KeyUp(engine::Keys::Escape);
+    h.Step(2);
+    ASSERT_TRUE(ui->uCoverPanel->gameObject()->activeSelf()) << "Escape goes back home";
+    EXPECT_FALSE(GamePanel::ShareInstance->gameObject()->activeInHierarchy());
+    EXPECT_NE(pick->progress->text(), "New") << "the cell shows the progress";
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress(id).size(), before + 1)
+        << "leaving saved the fill file";
+}
+
+}  // namespace
