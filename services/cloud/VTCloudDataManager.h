@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "framework/IInitializable.h"
 #include "services/cloud/CloudRecords.h"
 #include "services/cloud/CloudTableClient.h"
-#include "framework/IInitializable.h"
 
 class VTCloudDataManager : public engine::Behaviour, public IInitializable {
   public:
@@ -55,6 +55,10 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
     // The tool guide's save list, read and replaced through these when the tool guide exists.
     static inline std::function<std::vector<std::string>()> GetToolGuideList;
     static inline std::function<void(const std::vector<std::string>&)> SetToolGuideList;
+    // Renders a downloaded picture's snapshot from its fill order; set by the painting layer
+    // when it can. Unset, the picture keeps the cloud's thumbnail beside it and no snapshot.
+    static inline std::function<void(const std::string& graphID, const std::vector<int>& fills)>
+        RenderSnapshot;
 
     void Awake() override;
     void Start() override;

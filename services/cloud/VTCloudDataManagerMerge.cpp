@@ -216,6 +216,7 @@ bool VTCloudDataManager::SaveOneGraphToLocal(VTDBGraph cloudGraph) {
     DataManager::data->AddGraph(record);
     DataManager::SaveGraphData();
 
+    if (RenderSnapshot) RenderSnapshot(id, record->ListBlock);
     // The cloud's small thumbnail is not the picture's snapshot (which is rendered from the
     // picture itself): it is kept beside it, and goes up again while no snapshot exists.
     const std::string& thumbnail = cloudGraph.Thumbnail();
