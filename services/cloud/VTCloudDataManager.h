@@ -7,6 +7,7 @@
 //
 // A run carries a generation; a newer run or a sign-out ends it at its next step, so two runs'
 // results never mix. Player ids appear in log lines only with `flag_LogIds`.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>

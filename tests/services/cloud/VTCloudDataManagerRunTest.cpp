@@ -157,7 +157,13 @@ TEST_F(CloudRun, DownloadedPictureReplacesOnlyWhenAhead) {
     std::vector<std::uint8_t> png = engine::ImageConversion::EncodePNG(
         2, 2, std::vector<engine::Color32>(4, engine::Color32{255, 0, 0, 255}));
     ahead.FileByte.assign(png.begin(), png.end());
+    std::vector<int> rendered;
+    VTCloudDataManager::RenderSnapshot = [&](const std::string& id, const std::vector<int>& f) {
+        if (id == "p") rendered = f;
+    };
     EXPECT_TRUE(cloud->SaveOneGraphToLocal(ahead));
+    VTCloudDataManager::RenderSnapshot = nullptr;
+    EXPECT_EQ(rendered, (std::vector<int>{5, 6, 7})) << "the snapshot comes from the fill order";
     int records = 0;
     for (auto& g : DataManager::data->ListGraphData) records += g->GraphID == "p";
     EXPECT_EQ(records, 1);
