@@ -489,6 +489,7 @@ bool VTCloudDataManager::GetUserDataFromStorage() {
         if (!kept.empty()) LocalStore::Prefs().SetString(SaveKey, "");
         return false;
     }
+    if (UUID.empty()) return false;  // nobody signed in: the copy waits for its player
     if (user->UUID != UUID) {
         // Another player's progress must not reach this player's cloud record.
         engine::Log::Warning(
