@@ -181,10 +181,12 @@ void CWSVGManager::ShowToolPanel(ToolType tool) {
         if (!zoom || !root) return;
         engine::RectTransform* rt = engine::RectOf(zoom);
         rt->SetPosition(root->position());
-        float parentScale = 1;
-        if (engine::GameObject* parent = self->TargetRoot->Parent())
-            parentScale = engine::RectOf(parent)->localScale().x;
-        const Vector2 size = root->sizeDelta() * parentScale;
+        // The frame covers the picture as it shows: the zoom may scale any ancestor of the
+        // picture's rectangle, not only its parent, so the scales are compared in the world.
+        float scale = root->lossyScale().x;
+        if (engine::GameObject* parent = zoom->Parent())
+            if (const float own = engine::RectOf(parent)->lossyScale().x; own != 0) scale /= own;
+        const Vector2 size = root->sizeDelta() * scale;
         auto seq = engine::Sequence::Create();
         seq->Append(engine::UITweens::SizeDelta(rt, size, 0.5f)->SetEase(engine::Ease::InOutSine));
         seq->Join(engine::UITweens::Scale(rt, 1, 0.5f)->SetEase(engine::Ease::InOutSine));

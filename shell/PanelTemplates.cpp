@@ -90,19 +90,32 @@ class GraphCardView : public engine::Behaviour {
 
 GameObject* BuildGraphCard(GameObject* parent) {
     GameObject* card = nullptr;
-    GameObject* o = Dialog("OneGraphPanel", parent, {760, 480}, &card);
+    GameObject* o = Dialog("OneGraphPanel", parent, {860, 1320}, &card);
     auto* panel = o->AddComponent<GraphPanel>();
     auto* view = o->AddComponent<GraphCardView>();
     view->Card = panel;
     engine::Ref<GraphPanel> ref(panel);
+    // The finished picture replays in the card's upper square; its record button plays the
+    // time-lapse again.
+    GameObject* graph = engine::CreateUIObject("Graph", card);
+    Centered(graph, panel->ReplaySize, {0, 230});
+    Calderwyn::CWSVGFill* replay = Calderwyn::CWSVGFill::Build(graph);
+    engine::Ref<Calderwyn::CWSVGFill> replayRef(replay);
+    GameObject* record = replay->BtnRecord->gameObject();
+    record->AddComponent<engine::Button>()->onClick.AddListener([replayRef] {
+        if (replayRef) replayRef->OnClickFillColor();
+    });
+    Label(record, "Replay", 40, kBrand, {160, 160}, {});
+    replay->gameObject()->SetActive(false);
+    panel->Replay = replay;
     GameObject* choices = engine::CreateStretchedUIObject("CompleteRoot", card);
-    Label(choices, "Finished!", 64, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, 150});
-    ButtonOf(choices, "Paint again", {0, 10}, kBrand, [ref] {
+    Label(choices, "Finished!", 64, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, -250});
+    ButtonOf(choices, "Paint again", {0, -390}, kBrand, [ref] {
         UIManager* ui = UIManager::ShareInstance.Get();
         if (!ref || !ui) return;
         if (auto entry = UIManager::FindEntry(ref->GraphID)) ui->PlayGraph2(entry, false);
     });
-    ButtonOf(choices, "Close", {0, -140}, kGrey, [ref] {
+    ButtonOf(choices, "Close", {0, -530}, kGrey, [ref] {
         if (!ref) return;
         ref->Close();
         if (auto* ui = UIManager::ShareInstance.Get()) ui->ShowCoverPanel();

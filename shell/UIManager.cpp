@@ -35,6 +35,7 @@ void UIManager::OnDestroy() {
     if (ShareInstance == this) ShareInstance.Reset();
     GuidePanel::PlayGraph = nullptr;
     GraphPanel::StartPainting = nullptr;
+    GraphPanel::FindEntry = nullptr;
     ULoadingGraph::OnHidden = nullptr;
     UShopPanel::OnClosed = nullptr;
 }
@@ -53,6 +54,7 @@ void UIManager::InstallHooks() {
     GraphPanel::StartPainting = [self](const std::string& id) {
         if (self) self->StartPainting(id);
     };
+    GraphPanel::FindEntry = FindEntry;
     ULoadingGraph::OnHidden = [self] {
         if (self) self->LoadingGraph.Reset();
     };
@@ -218,7 +220,7 @@ void UIManager::ShowCompleteAnimationGraph(const CGraphDataPtr& cGraphData,
                                            CallBackFunction callBackFunction) {
     if (!cGraphData) return;
     if (auto* card = UGraphPanel())
-        card->ShowAnimationComplete(cGraphData->GraphID, std::move(callBackFunction));
+        card->ShowAnimationComplete(*cGraphData, std::move(callBackFunction));
 }
 
 engine::Vector3 UIManager::GetCompleteRootPos() {

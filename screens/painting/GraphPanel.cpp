@@ -4,7 +4,26 @@ void GraphPanel::Open(View view, const std::string& id, CallBackFunction& callBa
     Current = view;
     GraphID = id;
     gameObject()->SetActive(true);
+    // Switching the replay off ends a time-lapse of an earlier opening.
+    if (auto* replay = Replay.Get())
+        replay->gameObject()->SetActive(view == View::Complete || view == View::AnimationComplete);
     if (callBack) callBack();
+}
+
+CGraphData GraphPanel::EntryOf(const std::string& id) const {
+    if (FindEntry)
+        if (CGraphDataPtr entry = FindEntry(id)) return *entry;
+    CGraphData entry;
+    entry.GraphID = id;
+    entry.location = GraphLocation::Local;
+    return entry;
+}
+
+void GraphPanel::StartReplay(const CGraphData& entry) {
+    Calderwyn::CWSVGFill* replay = Replay.Get();
+    // The callback may have closed the card or moved on to another view.
+    if (!replay || !replay->gameObject()->activeInHierarchy() || entry.GraphID != GraphID) return;
+    replay->ShowGraph(entry, ReplaySize, nullptr, nullptr);
 }
 
 void GraphPanel::ShowLoading(const std::string& cGraphData, engine::Vector2, engine::Vector2,
@@ -18,6 +37,7 @@ void GraphPanel::ShowComplete(const std::string& cGraphData, engine::Vector2, en
                               engine::TexturePtr, engine::Vector2,
                               CallBackFunction callBackFunction) {
     Open(View::Complete, cGraphData, callBackFunction);
+    StartReplay(EntryOf(cGraphData));
 }
 
 void GraphPanel::ShowAdsGet(const std::string& cGraphData, engine::Vector2, engine::Vector2,
@@ -28,16 +48,17 @@ void GraphPanel::ShowAdsGet(const std::string& cGraphData, engine::Vector2, engi
 
 void GraphPanel::ShowAnimationComplete(const std::string& cGraphData,
                                        CallBackFunction callBackFunction) {
-    CallBackFunction none;
-    Open(View::AnimationComplete, cGraphData, none);
-    onClosed_ = std::move(callBackFunction);
+    ShowAnimationComplete(EntryOf(cGraphData), std::move(callBackFunction));
 }
 
 void GraphPanel::ShowAnimationComplete(const CGraphData& cGraphData,
                                        CallBackFunction callBackFunction) {
     if (GetTexture)
         if (engine::TexturePtr tex = GetTexture(cGraphData.GraphID)) Texture = std::move(tex);
-    ShowAnimationComplete(cGraphData.GraphID, std::move(callBackFunction));
+    CallBackFunction none;
+    Open(View::AnimationComplete, cGraphData.GraphID, none);
+    onClosed_ = std::move(callBackFunction);
+    StartReplay(cGraphData);
 }
 
 void GraphPanel::Close() {

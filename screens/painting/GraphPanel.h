@@ -1,12 +1,14 @@
 #pragma once
 // The picture card over the home screen: loading, completed and ad-unlock views, and the
-// completion celebration of a finished picture.
+// completion celebration of a finished picture, where the card replays the player's painting
+// as a time-lapse.
 #include <functional>
 #include <string>
 
 #include "data/CGraphData.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
+#include "painting/CWSVGFill.h"
 #include "screens/painting/PaintingTypes.h"
 
 class GraphPanel : public engine::Behaviour {
@@ -21,6 +23,15 @@ class GraphPanel : public engine::Behaviour {
 
     // The content client's texture cache: a picture's texture, or none.
     static inline std::function<engine::TexturePtr(const std::string& GraphID)> GetTexture;
+    // The catalogue entry of a picture id (set by the UI root); unset or unknown, the card
+    // replays the id as a packaged picture.
+    static inline std::function<CGraphDataPtr(const std::string& GraphID)> FindEntry;
+
+    // The time-lapse of a finished picture (built by the card's template) and the size of
+    // the area it fits the picture into. It shows only in the two finished views; hiding or
+    // closing the card stops it.
+    engine::Ref<Calderwyn::CWSVGFill> Replay;
+    engine::Vector2 ReplaySize{760, 760};
 
     enum class View { None, Loading, Complete, AdsGet, AnimationComplete };
     View Current = View::None;
@@ -52,5 +63,7 @@ class GraphPanel : public engine::Behaviour {
 
   private:
     void Open(View view, const std::string& id, CallBackFunction& callBack);
+    void StartReplay(const CGraphData& entry);
+    CGraphData EntryOf(const std::string& id) const;
     CallBackFunction onClosed_;
 };

@@ -6,8 +6,9 @@
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingWiring.h"
 #include "screens/painting/PaintingHud.h"
+#include "screens/painting/PaintingWiring.h"
+#include "screens/painting/ToolOverlays.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 
@@ -22,7 +23,8 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     InstallPaintingHooks();
     auto* bar = engine::CreateStretchedUIObject("UBtnScroll", panel->gameObject())
                     ->AddComponent<UBtnScroll>();
-    PaintingHud::Build(panel->gameObject(), manager, bar);
+    PaintingHud* hud = PaintingHud::Build(panel->gameObject(), manager, bar);
+    BuildToolOverlays(panel->gameObject(), manager, hud->PaletteHeight);
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(bar);
     // The bar mirrors the controller's palette slots.

@@ -1,0 +1,294 @@
+// The two replays' and the brush's roads through the running game: the main scene with its
+// UI root and real templates, on the manual clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "app/Scenes.h"
+#include "data/DataManager.h"
+#include "data/LocalFileManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Paths.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "painting/CWSVGFill.h"
+#include "painting/CWSVGHelper.h"
+#include "painting/CWSVGIMAGE.h"
+#include "painting/CWSVGManager.h"
+#include "painting/ColorRules.h"
+#include "painting/TKDrawLine.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/GraphPanel.h"
+#include "screens/painting/UImageClickTipsPanel.h"
+#include "shell/UIManager.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace Calderwyn;
+
+namespace {
+
+constexpr const char* kPicture = "builtin_pear";
+// Many regions, so that a stroke crosses several.
+constexpr const char* kBrushPicture = "builtin_tiger";
+
+bool Packaged(const std::string& id = kPicture) {
+    return std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg" /
+                                   (id + "s"));
+}
+
+// The game booted to its home screen, optionally rendering offscreen at `width` x `height`.
+struct Game {
+    engine::test::Harness h;
+    engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    engine::Renderer* renderer = nullptr;
+    UIManager* ui = nullptr;
+
+    bool Boot(int width = 0, int height = 0) {
+        if (width > 0) {
+            engine::test::UseOffscreenVideoWithoutDisplay();
+            renderer = &h.engine().Service<engine::Renderer>();
+            if (!renderer->Start({true, width, height, "test"})) return false;
+        }
+        RegisterScenes(h.engine().Scenes());
+        h.engine().Scenes().LoadScene(0);
+        if (!h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600))
+            return false;
+        ui = UIManager::ShareInstance.Get();
+        if (!h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600))
+            return false;
+        h.Step(150);  // the logo has faded
+        return true;
+    }
+    // Presses and releases the mouse over the middle of `o`.
+    void Click(engine::GameObject* o) {
+        engine::RectTransform* rt = engine::RectOf(o);
+        const engine::Rect r = rt->rect();
+        const engine::Vector3 p = rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+        input.Press({p.x, p.y});
+        h.Step();
+        input.Release({p.x, p.y});
+        h.Step();
+    }
+};
+
+// Share of the sampled pixels of the screen square [x0, x0 + side) x [y0, y0 + side) that are
+// clearly coloured (not a grey, white or black).
+double ColouredShare(const engine::Texture2D& f, int x0, int y0, int side) {
+    int coloured = 0, all = 0;
+    for (int y = y0; y < y0 + side; y += 2)
+        for (int x = x0; x < x0 + side; x += 2) {
+            const engine::Color32 c = f.GetPixel32(x, y);
+            ++all;
+            coloured += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 24;
+        }
+    return all ? static_cast<double>(coloured) / all : 0;
+}
+
+}  // namespace
+
+// A finished picture's card, opened from its catalogue entry through the tips, replays the
+// player's fill order: grey when the colouring begins, in colour 8 s later; closing the card
+// ends the replay before its end.
+TEST(CardReplay, AFinishedBuiltInPictureReplaysOnItsCardAndClosingTheCardStopsIt) {
+    if (!Packaged()) GTEST_SKIP() << "the built-in pictures were not imported";
+    Game game;
+    ASSERT_TRUE(game.Boot(360, 640));
+    UIManager* ui = game.ui;
+    CGraphDataPtr entry = UIManager::FindEntry(kPicture);
+    ASSERT_TRUE(entry);
+
+    // The regions of the picture, from a first look at the card while nothing is painted.
+    ASSERT_TRUE(LocalFileManager::SavePaintingProgress(kPicture, {}));
+    GraphPanel* card = ui->UGraphPanel();
+    ASSERT_NE(card, nullptr);
+    card->ShowComplete(kPicture, {}, {}, nullptr, {}, nullptr);
+    CWSVGFill* replay = card->Replay.Get();
+    ASSERT_NE(replay, nullptr);
+    ASSERT_TRUE(game.h.StepUntil([&] { return replay->Coloring(); }, 600));
+    std::vector<int> order;
+    for (const GroupPtr& g : replay->ListSVGColorGroup)
+        if (IsNumberedColor(g->c))
+            for (const BlockPtr& b : g->ListBlock) order.push_back(b->BlockID);
+    ASSERT_GT(order.size(), 10u);
+    card->Close();
+    EXPECT_FALSE(replay->Coloring()) << "closing the card ends the replay";
+    game.h.StepSeconds(10);
+    EXPECT_FALSE(replay->BtnRecord->gameObject()->activeInHierarchy())
+        << "nothing of the closed replay ran on";
+
+    // Finished in a shuffled order, it opens through the tips on the finished card.
+    std::shuffle(order.begin(), order.end(), std::mt19937(5));
+    ASSERT_TRUE(LocalFileManager::SavePaintingProgress(kPicture, order));
+    DataManager::CreateGraphData(kPicture)->CompletePercent = 1;
+    ui->ShowCoverPanel();
+    game.h.Step();
+    ui->ShowGraph(entry, {}, {300, 300}, nullptr, {300, 300});
+    game.h.Step(2);
+    ASSERT_TRUE(ui->ImageClickTipsPanel->gameObject()->activeSelf());
+    ui->ImageClickTipsPanel->OnClickOpen();
+    ASSERT_TRUE(game.h.StepUntil([&] { return replay->Coloring(); }, 600));
+    ASSERT_EQ(card->Current, GraphPanel::View::Complete);
+    const double start = engine::Time::time();
+
+    // The picture's square on the screen.
+    engine::RectTransform* area = engine::RectOf(replay->gameObject());
+    const engine::Vector3 centre = area->position();
+    const float side = area->rect().width * area->lossyScale().x;
+    const int inner = static_cast<int>(side * 0.8f);
+    const int x0 = static_cast<int>(centre.x) - inner / 2,
+              y0 = static_cast<int>(centre.y) - inner / 2;
+    ASSERT_GT(inner, 100);
+    game.h.Step();
+    const double s0 = ColouredShare(*game.renderer->CaptureFrame(), x0, y0, inner);
+    while (engine::Time::time() - start < 4 - 1e-9) game.h.Step();
+    const double s4 = ColouredShare(*game.renderer->CaptureFrame(), x0, y0, inner);
+    while (engine::Time::time() - start < 8 + 1.0 / 60 - 1e-9) game.h.Step();
+    game.h.Step();
+    const double s8 = ColouredShare(*game.renderer->CaptureFrame(), x0, y0, inner);
+    EXPECT_LT(s0, 0.01) << "grey when the colouring begins";
+    EXPECT_GT(s4, s0);
+    EXPECT_GT(s8, s4);
+    EXPECT_GT(s8, 0.05) << "in its colours after 8 s";
+    EXPECT_FALSE(replay->Coloring());
+    game.h.StepSeconds(2);
+    EXPECT_TRUE(replay->BtnRecord->gameObject()->activeInHierarchy()) << "the record button";
+}
+
+// A mouse stroke across the picture on the brush overlay, opened by the painting screen's
+// brush button, fills the open numbered regions it crosses half a second after the release
+// and costs one brush.
+TEST(BrushOverlay, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheRelease) {
+    if (!Packaged(kBrushPicture)) GTEST_SKIP() << "the built-in pictures were not imported";
+    Game game;
+    ASSERT_TRUE(game.Boot());
+    CGraphDataPtr entry = UIManager::FindEntry(kBrushPicture);
+    ASSERT_TRUE(entry);
+    game.ui->PlayGraph2(entry, false);
+    CWSVGManager* manager = nullptr;
+    ASSERT_TRUE(game.h.StepUntil(
+        [&] {
+            manager = CWSVGManager::ShareInstance.Get();
+            return manager && manager->cGraphData &&
+                   manager->cGraphData->GraphID == kBrushPicture && !manager->Opening() &&
+                   !manager->ListSVG.empty();
+        },
+        60 * 30));
+    game.h.StepSeconds(2);  // the mask has faded
+    DataManager::SetToolCount(ToolType::Brush, 3);
+
+    engine::GameObject* button = GamePanel::ShareInstance->gameObject()->Find("BtnBrush");
+    ASSERT_NE(button, nullptr);
+    game.Click(button);
+    ASSERT_TRUE(manager->UseToolPanel && manager->UseToolPanel->activeSelf());
+    game.h.StepSeconds(1.1);  // the zoom fits the picture, then the frame settles on it
+    auto* line = manager->UseToolPanel->GetComponentInChildren<TKDrawLine>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->gameObject()->activeInHierarchy());
+
+    // The frame lies on the picture as it shows.
+    engine::RectTransform* frame = engine::RectOf(line);
+    engine::RectTransform* picture = engine::RectOf(manager->TargetRoot);
+    EXPECT_NEAR(frame->rect().width * frame->lossyScale().x,
+                picture->rect().width * picture->lossyScale().x, 1);
+    EXPECT_NEAR(frame->position().x, picture->position().x, 1);
+    EXPECT_NEAR(frame->position().y, picture->position().y, 1);
+
+    // The open labelled regions of the picture, and the screen to layer conversion.
+    engine::RectTransform* layer = manager->ListSVG[0]->rectTransform();
+    auto toLayer = [&](engine::Vector2 p) {
+        engine::Vector2 local;
+        EXPECT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            layer, p, nullptr, local));
+        return local;
+    };
+    std::vector<SVGColorBlock*> open;
+    for (CWSVGIMAGE* image : manager->ListSVG)
+        if (!image->flag_Line)
+            for (const GroupPtr& g : image->ListGroup())
+                for (const BlockPtr& b : g->ListBlock)
+                    if (b->TextObject && !b->IsDone()) open.push_back(b.get());
+    // Layer units per unit of the stroke surface, and a cell of its grid in layer units.
+    const float k = frame->lossyScale().x / layer->lossyScale().x;
+    const float cell = line->GridSize * k;
+    // A region surely reached by the stroke: it holds a whole cell around a point of the line,
+    // so the centre of the covered cell there lies inside it.
+    auto holdsCellAround = [&](const SVGColorBlock& b, engine::Vector2 p) {
+        for (int i = -2; i <= 2; ++i)
+            for (int j = -2; j <= 2; ++j)
+                if (!CWSVGHelper::PolygonIsContainPoint(
+                        p + engine::Vector2{i * cell / 4, j * cell / 4}, b.ListPair))
+                    return false;
+        return true;
+    };
+
+    // A horizontal stroke across 80 % of the picture's width, at the height (of twenty) where
+    // it runs through the most regions.
+    const engine::Vector3 c = picture->position();
+    const float w = picture->rect().width * picture->lossyScale().x;
+    const float h = picture->rect().height * picture->lossyScale().y;
+    auto strokeAt = [&](float y) {
+        std::vector<engine::Vector2> points;
+        for (int i = 0; i <= 40; ++i) points.push_back({c.x - 0.4f * w + 0.8f * w * i / 40, y});
+        return points;
+    };
+    auto reached = [&](const std::vector<engine::Vector2>& points) {
+        std::vector<SVGColorBlock*> sure;
+        for (SVGColorBlock* b : open)
+            for (size_t i = 1; i + 1 < points.size(); ++i)
+                if (holdsCellAround(*b, toLayer(points[i]))) {
+                    sure.push_back(b);
+                    break;
+                }
+        return sure;
+    };
+    std::vector<engine::Vector2> stroke;
+    std::vector<SVGColorBlock*> sure;
+    for (int row = 1; row < 20; ++row) {
+        auto points = strokeAt(c.y - h / 2 + h * row / 20);
+        auto crossed = reached(points);
+        if (crossed.size() > sure.size()) sure = std::move(crossed), stroke = std::move(points);
+    }
+    ASSERT_GE(sure.size(), 3u) << "some line crosses three regions";
+    const size_t before = manager->graphData->ListBlock.size();
+    game.input.Press(stroke.front());
+    game.h.Step();
+    for (size_t i = 1; i < stroke.size(); ++i) {
+        game.input.Move(stroke[i]);
+        game.h.Step();
+    }
+    game.input.Release(stroke.back());
+    game.h.Step();
+    const double released = engine::Time::time();
+    EXPECT_GT(line->ListPathPosition.size(), 40u) << "the trail was drawn";
+    EXPECT_EQ(DataManager::GetToolCount(ToolType::Brush), 3) << "not used before the hand-over";
+    while (engine::Time::time() - released < 0.5 - 1.5 / 60) {
+        game.h.Step();
+        ASSERT_EQ(manager->graphData->ListBlock.size(), before) << "filled before 0.5 s";
+    }
+    game.h.Step(2);
+    EXPECT_EQ(DataManager::GetToolCount(ToolType::Brush), 2) << "one brush used";
+    EXPECT_FALSE(manager->UseToolPanel->activeSelf()) << "the overlay closed";
+
+    // Every region the line surely reaches is filled, and nothing far off the line is.
+    const std::vector<int> filled(manager->graphData->ListBlock.begin() + static_cast<long>(before),
+                                  manager->graphData->ListBlock.end());
+    for (const SVGColorBlock* b : sure)
+        EXPECT_TRUE(std::find(filled.begin(), filled.end(), b->BlockID) != filled.end())
+            << "crossed region " << b->BlockID;
+    const float lineY = toLayer(stroke.front()).y;
+    const float reach = (line->DotSize / 2 + line->GridSize) * k;
+    for (const SVGColorBlock* b : open) {
+        if (std::find(filled.begin(), filled.end(), b->BlockID) == filled.end()) continue;
+        EXPECT_TRUE(b->IsDone()) << b->BlockID;
+        float lo = 1e9f, hi = -1e9f;
+        for (const SVGVerticesPair& e : b->ListPair)
+            for (const SVGVertices* v : {e.v1, e.v2})
+                if (v) lo = std::min(lo, v->vector.y), hi = std::max(hi, v->vector.y);
+        EXPECT_TRUE(lo - reach <= lineY && lineY <= hi + reach)
+            << "region " << b->BlockID << " is far off the stroke";
+    }
+}
