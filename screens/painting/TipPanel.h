@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "screens/painting/PaintingTypes.h"
 
-enum class TipType { TokenReward = 9 };
+enum class TipType { TokenReward = 9, HintBucketTips = 110 };
 
 class TipPanel : public engine::Behaviour {
   public:

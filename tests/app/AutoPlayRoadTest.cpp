@@ -1,0 +1,133 @@
+// The auto-play through the running game's own screens: each picture is opened from its home
+// cell, painted to its completion and leaves its fill file, its completion stamp and its
+// snapshot; a restart of the game shows it as done.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/Scenes.h"
+#include "data/DataManager.h"
+#include "data/LocalFileManager.h"
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Paths.h"
+#include "engine/testing/Harness.h"
+#include "screens/home/HomeGraphGrid.h"
+#include "shell/UIManager.h"
+#include "tests/screens/painting/PngFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPictures[] = {"builtin_mandala_7", "builtin_pear"};
+
+bool Imported() {
+    for (const char* id : kPictures)
+        if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg" /
+                        (std::string(id) + "s")))
+            return false;
+    return true;
+}
+
+struct PlayCounts {
+    int completed = -1, failed = -1;
+};
+
+// Starts the game (the engine is fresh) and steps it until the home grid shows; with `only`,
+// the auto-play plays that picture first and the run ends when it is done.
+HomeGraphGrid* StartGame(engine::test::Harness& h, const std::string& only, PlayCounts& run) {
+    EXPECT_TRUE(h.engine().Service<engine::Renderer>().Start({true, 270, 480, "autoplay"}));
+    if (only.empty())
+        DisableAutoPlay();
+    else
+        EnableAutoPlay({only, [&run](int completed, int failed) {
+                            run.completed = completed;
+                            run.failed = failed;
+                        }});
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    if (!h.StepUntil(
+            [] {
+                UIManager* ui = UIManager::ShareInstance.Get();
+                return ui && ui->uCoverPanel && ui->uCoverPanel->gameObject()->activeSelf();
+            },
+            60 * 20))
+        return nullptr;
+    return UIManager::ShareInstance->uCoverPanel->gameObject()->GetComponent<HomeGraphGrid>();
+}
+
+std::string CellText(HomeGraphGrid& grid, const std::string& id) {
+    grid.Reflash();
+    for (auto& cell : grid.Cells)
+        if (cell.entry && cell.entry->GraphID == id && cell.progress) return cell.progress->text();
+    return "no cell";
+}
+
+// The picture was painted to its end: fill file, stamp, and a 512 x 512 snapshot that shows
+// a picture of several colours, not an empty or one-colour square.
+void ExpectFinished(const fs::path& data, const std::string& id) {
+    EXPECT_FALSE(LocalFileManager::LoadPaintingProgress(id).empty()) << id << ": no fill file";
+    GraphDataPtr record = DataManager::LoadGraphData(id, false);
+    ASSERT_NE(record, nullptr) << id;
+    EXPECT_GE(record->CompletePercent, 1.0f) << id;
+    EXPECT_NE(record->completionTimestamp, 0) << id << ": no completion stamp";
+    auto png = ReadPng(data / (id + "c.png"));
+    ASSERT_NE(png, nullptr) << id << ": no snapshot";
+    ASSERT_EQ(png->width(), 512);
+    ASSERT_EQ(png->height(), 512);
+    int opaque = 0;
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 512; y += 4)
+        for (int x = 0; x < 512; x += 4) {
+            const engine::Color32 c = png->GetPixel32(x, y);
+            if (c.a < 128) continue;
+            ++opaque;
+            colours.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+        }
+    EXPECT_GT(opaque, 128 * 128 / 4) << id << ": the snapshot is mostly empty";
+    EXPECT_GE(colours.size(), 3u) << id << ": the snapshot shows no picture";
+}
+
+}  // namespace
+
+TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcrossRestarts) {
+    if (!Imported()) GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::Log::SetEcho(false);
+    const char* d = std::getenv("DISPLAY");
+    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::test::Harness h;
+    const fs::path data = h.dataDir();
+
+    // One picture a start; the second start already shows the first one as done.
+    for (size_t i = 0; i < std::size(kPictures); ++i) {
+        const std::string id = kPictures[i];
+        if (i > 0) h.Restart();
+        PlayCounts run;
+        HomeGraphGrid* grid = StartGame(h, id, run);
+        ASSERT_NE(grid, nullptr);
+        if (i > 0) {
+            EXPECT_EQ(CellText(*grid, kPictures[0]), "Done");
+        }
+        EXPECT_EQ(CellText(*grid, id), "New");
+        ASSERT_TRUE(h.StepUntil([&] { return run.completed >= 0; }, 60 * 600)) << id;
+        EXPECT_EQ(run.completed, 1) << id;
+        EXPECT_EQ(run.failed, 0) << id;
+        // The road went through the home screen's ShowGraph, which counts the tap.
+        EXPECT_GE(DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click), 1) << id;
+        ExpectFinished(data, id);
+    }
+
+    // A start without the auto-play: both pictures are done.
+    h.Restart();
+    PlayCounts none;
+    HomeGraphGrid* grid = StartGame(h, "", none);
+    ASSERT_NE(grid, nullptr);
+    for (const char* id : kPictures) {
+        EXPECT_EQ(CellText(*grid, id), "Done") << id;
+        ExpectFinished(data, id);
+    }
+}
