@@ -1,5 +1,7 @@
 #include "shell/MainCanvas.h"
 
+#include <algorithm>
+
 #include "content/TKGameManager.h"
 #include "data/DataManager.h"
 #include "engine/input/Input.h"
@@ -19,6 +21,7 @@
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/home/HomeScrolls.h"
 #include "screens/painting/Cap.h"
+#include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
@@ -229,6 +232,15 @@ void InstallServiceHooks(UIManager* ui) {
         return frame ? engine::RectOf(frame)->rect().height : 0.0f;
     };
     GridView::GetCGraphData = EntryOf;
+    // The colour buttons' rings count their group's regions.
+    ColorButton::RegionCount = [](const SVGColorGroup& g) {
+        return static_cast<int>(g.ListBlock.size());
+    };
+    ColorButton::FilledOrRevealing = [](const SVGColorGroup& g) {
+        return static_cast<int>(
+            std::count_if(g.ListBlock.begin(), g.ListBlock.end(),
+                          [](const Calderwyn::BlockPtr& b) { return b && b->IsDone(); }));
+    };
     Calderwyn::CWSVGManager::ShowToolGuide = [](float delay) {
         if (ToolGuide* guide = ToolGuide::ShareInstance.Get())
             if (ToolGuideData* data = guide->GetStartGraph_ToolGuideData()) data->ShowGuide(delay);
