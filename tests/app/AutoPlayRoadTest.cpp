@@ -3,6 +3,7 @@
 // snapshot; a restart of the game shows it as done.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -15,7 +16,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "painting/CWSVGManager.h"
 #include "screens/home/HomeGraphGrid.h"
+#include "screens/painting/AutoPlayDriver.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingHud.h"
 #include "shell/UIManager.h"
 #include "tests/screens/painting/PngFile.h"
 
@@ -92,6 +98,53 @@ void ExpectFinished(const fs::path& data, const std::string& id) {
     EXPECT_GE(colours.size(), 3u) << id << ": the snapshot shows no picture";
 }
 
+bool Near(engine::Color32 a, engine::Color b) {
+    auto close = [](std::uint8_t x, float y) { return std::abs(x - y * 255) < 24; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+// Half-way through, the frame shows the painting screen: a filled region in its colour, the
+// numbers of the unfilled ones and the palette's colours.
+void ExpectHalfWayFrame(engine::test::Harness& h) {
+    using Calderwyn::CWSVGManager;
+    ASSERT_TRUE(h.StepUntil(
+        [] {
+            CWSVGManager* m = CWSVGManager::ShareInstance.Get();
+            return m && m->Flag_Playing && m->graphData && m->graphData->CompletePercent >= 0.5f;
+        },
+        60 * 300));
+    h.Step(30);  // the last fills' reveals end
+    auto frame = h.engine().Service<engine::Renderer>().CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    CWSVGManager* m = CWSVGManager::ShareInstance.Get();
+    const Calderwyn::SVGColorBlock *filled = nullptr, *open = nullptr;
+    for (const auto& g : m->ListSVGColorGroup)
+        for (const auto& b : g->ListBlock) {
+            if (!filled && b->Flag_Color && b->dotRadius() > 8) filled = b.get();
+            if (!open && !b->IsDone() && b->TextObject && b->TextObject->activeInHierarchy())
+                open = b.get();
+        }
+    ASSERT_NE(filled, nullptr);
+    EXPECT_NE(open, nullptr) << "no number shows";
+    const engine::Vector2 p = AutoPlayDriver::LabelScreenPoint(*filled);
+    EXPECT_TRUE(
+        Near(frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y)), filled->group->c))
+        << "a filled region shows its colour";
+    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
+    ASSERT_NE(hud, nullptr);
+    int swatches = 0;
+    for (const auto& swatch : hud->Swatches) {
+        engine::GameObject* o = swatch.object.Get();
+        if (!o || !o->activeInHierarchy() || !swatch.group) continue;
+        const engine::Vector3 at = engine::RectOf(o)->position();
+        // Just inside its left edge (its pivot), away from the number in its middle.
+        const engine::Color32 c =
+            frame->GetPixel32(static_cast<int>(at.x) + 3, static_cast<int>(at.y));
+        swatches += Near(c, swatch.group->c);
+    }
+    EXPECT_GE(swatches, 1) << "the palette shows its colours";
+}
+
 }  // namespace
 
 TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcrossRestarts) {
@@ -113,6 +166,7 @@ TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcro
             EXPECT_EQ(CellText(*grid, kPictures[0]), "Done");
         }
         EXPECT_EQ(CellText(*grid, id), "New");
+        if (i == 0) ExpectHalfWayFrame(h);
         ASSERT_TRUE(h.StepUntil([&] { return run.completed >= 0; }, 60 * 600)) << id;
         EXPECT_EQ(run.completed, 1) << id;
         EXPECT_EQ(run.failed, 0) << id;
