@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Scenes.h"
+#include "content/TKGameManager.h"
 #include "data/DataManager.h"
 #include "data/LocalFileManager.h"
 #include "engine/log/Log.h"
@@ -173,6 +174,14 @@ TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcro
         // The road went through the home screen's ShowGraph, which counts the tap.
         EXPECT_GE(DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click), 1) << id;
         ExpectFinished(data, id);
+        // The snapshot went into the texture cache, where the card found it.
+        engine::TexturePtr cached = TKGameManager::GetTexture2DFromList(id);
+        ASSERT_NE(cached, nullptr) << id;
+        EXPECT_EQ(cached->width(), 512);
+        GraphPanel* card = UIManager::ShareInstance->_UGraphPanel.Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Current, GraphPanel::View::AnimationComplete);
+        EXPECT_EQ(card->Texture, cached);
     }
 
     // A start without the auto-play: both pictures are done.
