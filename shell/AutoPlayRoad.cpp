@@ -5,8 +5,10 @@
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "screens/painting/Cap.h"
+#include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
+#include "screens/painting/PaintingHud.h"
 #include "shell/MainCanvas.h"
 #include "shell/UIManager.h"
 
@@ -24,6 +26,20 @@ AutoPlayRoad* AutoPlayRoad::Install(AutoPlayDriver& driver, UIManager& root) {
     engine::Ref<AutoPlayRoad> ref(road);
     driver.OpenPicture = [ref](const std::string& id) { return ref && ref->Open(id); };
     driver.Settled = [ref](const std::string& id) { return !ref || ref->Settled(id); };
+    // A colour is chosen on its palette button, as a player taps it.
+    driver.SelectColor = [](Calderwyn::SVGColorGroup* group) {
+        if (GamePanel* panel = GamePanel::ShareInstance.Get())
+            if (auto* hud = panel->gameObject()->GetComponent<PaintingHud>())
+                for (const auto& swatch : hud->Swatches)
+                    if (engine::GameObject* o = swatch.object.Get(); o && swatch.group == group)
+                        if (auto* button = o->GetComponent<ColorButton>()) {
+                            button->OnClickColor();
+                            return;
+                        }
+        // A colour without a button (its slot scrolled away) is chosen directly.
+        if (auto* m = Calderwyn::CWSVGManager::ShareInstance.Get())
+            m->ChooseColor(group, false, false);
+    };
     return road;
 }
 

@@ -26,6 +26,7 @@
 #include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/ToolGuide.h"
+#include "screens/painting/TouchGetRewardManager.h"
 #include "services/CWAdsMediation.h"
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
@@ -240,6 +241,23 @@ void InstallServiceHooks(UIManager* ui) {
         return static_cast<int>(
             std::count_if(g.ListBlock.begin(), g.ListBlock.end(),
                           [](const Calderwyn::BlockPtr& b) { return b && b->IsDone(); }));
+    };
+    // The touch rewards and the tool guides read the player's progress.
+    TouchGetRewardManager::IsCompleteGameGuide = &DataManager::IsCompleteGameGuide;
+    TouchGetRewardManager::GraphClickCount = [] {
+        return DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click);
+    };
+    ToolGuide::BlockCount = [] {
+        Calderwyn::CWSVGManager* m = Calderwyn::CWSVGManager::ShareInstance.Get();
+        int filled = 0;
+        if (m)
+            for (const auto& g : m->ListSVGColorGroup)
+                for (const auto& b : g->ListBlock) filled += b && b->IsDone();
+        return filled;
+    };
+    // A compensation the content server grants is shown as a token reward.
+    TKGameManager::ShowCompensataTip = [uiRef](int reward) {
+        if (uiRef) uiRef->ShowTipPanel(TipType::TokenReward, {{"reward", reward}});
     };
     Calderwyn::CWSVGManager::ShowToolGuide = [](float delay) {
         if (ToolGuide* guide = ToolGuide::ShareInstance.Get())
