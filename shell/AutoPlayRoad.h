@@ -24,7 +24,6 @@ class AutoPlayRoad : public engine::Behaviour {
     bool Open(const std::string& id);
     // The snapshot of the completed picture is written (or given up) and its card shows.
     bool Settled(const std::string& id) const;
-    bool Walking() const { return !walk_.IsDone(); }
 
   private:
     engine::Routine Walk(CGraphDataPtr entry);
