@@ -20,6 +20,7 @@
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
 #include "screens/home/HomeQueues.h"
+#include "shell/AutoPlayRoad.h"
 #include "shell/DebugModeManager.h"
 #include "painting/CWSVGManager.h"
 #include "screens/home/SettingManager.h"
@@ -203,20 +204,26 @@ void BuildMainScene(engine::Scene&) {
         else
             done(nullptr);
     };
+    AutoPlayDriver* driver = nullptr;
     if (gAutoPlay) {
-        auto* driver = GameObject::Create("AutoPlay")->AddComponent<AutoPlayDriver>();
+        driver = GameObject::Create("AutoPlay")->AddComponent<AutoPlayDriver>();
         driver->OnlyId = gAutoPlay->only;
         driver->OnFinished = gAutoPlay->onFinished;
     }
     GameObject::Create("FirebaseDeepLink")->AddComponent<FirebaseDeepLink>();
-    // The UI root with its screens.
-    BuildMainCanvas();
+    // The UI root with its screens; the auto-play takes the player's road through them.
+    UIManager* ui = BuildMainCanvas();
+    if (driver && ui) AutoPlayRoad::Install(*driver, *ui);
 }
 
 }  // namespace
 
 void EnableAutoPlay(AutoPlayRequest request) {
     gAutoPlay = std::move(request);
+}
+
+void DisableAutoPlay() {
+    gAutoPlay.reset();
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {

@@ -16,3 +16,5 @@ struct AutoPlayRequest {
     std::function<void(int completed, int failed)> onFinished;
 };
 void EnableAutoPlay(AutoPlayRequest request);
+// The next main scene is played by hand again.
+void DisableAutoPlay();

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/StringHelper.h"
 #include "framework/TKDateTime.h"
+#include "services/CWAdsMediation.h"
 #include "shell/DebugModeManager.h"
 
 namespace {
@@ -104,6 +105,8 @@ GameObject* BuildDebugCanvas(GameObject* parent) {
     AddButton(column, row++, 0, kWidth, "Rate us", bind(&DebugModeManager::OnShowRateUs));
     AddButton(column, row++, 0, kWidth, "No ads", bind(&DebugModeManager::OnShowNoAds));
     AddButton(column, row++, 0, kWidth, "No network", bind(&DebugModeManager::OnShowNoNetwork));
+    AddButton(column, row++, 0, kWidth, "Reward video",
+              [] { CWAdsMediation::DebugRequestRewardVideo(); });
     AddButton(column, row++, 0, kWidth, "Fill all", bind(&DebugModeManager::OnAutoFill));
     AddButton(column, row++, 0, kWidth, "Quick complete",
               bind(&DebugModeManager::OnQuickCompleted));

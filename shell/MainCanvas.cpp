@@ -1,23 +1,42 @@
 #include "shell/MainCanvas.h"
 
+#include <algorithm>
+
+#include "content/TKGameManager.h"
 #include "data/DataManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ListLayout.h"
 #include "framework/UIResolution.h"
+#include "painting/PaintingHooks.h"
+#include "painting/ScorllZoom.h"
+#include "painting/TestAllSVG.h"
 #include "screens/home/HomeGraphGrid.h"
+#include "screens/home/HomeScrolls.h"
+#include "screens/painting/Cap.h"
+#include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/ToolGuide.h"
+#include "screens/painting/TouchGetRewardManager.h"
+#include "services/CWAdsMediation.h"
+#include "shell/DebugModeManager.h"
+#include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
 #include "shell/PackagedPictures.h"
 #include "shell/PanelTemplates.h"
+#include "shell/ProgressLoading.h"
+#include "shell/TKAudio.h"
 
+using Calderwyn::PaintingHooks;
 using engine::GameObject;
 
 namespace {
@@ -122,6 +141,135 @@ UImageClickTipsPanel* BuildTips(GameObject* root) {
     return tips;
 }
 
+// The snapshot canvas: world space, seen only by the capture camera, which the snapshot
+// service places over the picture. The painting screen moves onto it for a snapshot.
+void BuildCapCanvas(UIManager* ui) {
+    GameObject* camera = GameObject::Create("CapCamera");
+    auto* cam = camera->AddComponent<engine::Camera>();
+    cam->depth = -1;  // under the UI canvas, which covers the whole screen
+    camera->AddComponent<Cap>()->camera = cam;
+    GameObject* canvasObject = engine::CreateUIObject("CapCanvas");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    canvas->worldCamera = cam;
+    engine::RectOf(canvasObject)->SetSizeDelta({1080, 1920});
+    ui->Mapping_CapCamera = camera;
+    ui->Mapping_CapCanvas = canvasObject;
+}
+
+// The picture's catalogue entry, whatever the list it is in.
+CGraphDataPtr EntryOf(const std::string& id) {
+    return UIManager::FindEntry(id);
+}
+
+// What the painting controller, the services and the other screens ask of the UI root, the
+// audio player and the content client's texture cache.
+void InstallServiceHooks(UIManager* ui) {
+    engine::Ref<UIManager> uiRef(ui);
+    PaintingHooks::ShowShopWithTag = [uiRef](int tag, float t) {
+        if (uiRef) uiRef->ShowShopWithTag(static_cast<ShopTag>(tag), t);
+    };
+    PaintingHooks::ShowHintBucketTips = [uiRef] {
+        if (uiRef) uiRef->ShowTipPanel(TipType::HintBucketTips, {});
+    };
+    PaintingHooks::ShowMask = [uiRef](float t, std::function<void()> done) {
+        if (uiRef) uiRef->ShowMask(t, std::move(done));
+    };
+    PaintingHooks::CloseMask = [uiRef](float t, std::function<void()> done) {
+        if (uiRef) uiRef->CloseMask(t, std::move(done));
+    };
+    PaintingHooks::ShowCoverPanel = [uiRef] {
+        if (uiRef) uiRef->ShowCoverPanel();
+    };
+    PaintingHooks::PlaySound = [](const std::string& clip) {
+        if (auto* audio = Torvesk::TKAudio::Instance.Get()) audio->Play(clip, false, 1, 1);
+    };
+    PaintingHooks::GetTexture = &TKGameManager::GetTexture2DFromList;
+    GraphPanel::GetTexture = &TKGameManager::GetTexture2DFromList;
+    Cap::AddTexture2DToList = [](const std::string& id, engine::TexturePtr texture) {
+        if (!texture) return;
+        texture->SetName(id);
+        const CGraphDataPtr entry = EntryOf(id);
+        TKGameManager::AddTexture2DToList(texture, entry ? entry->location : GraphLocation::Local);
+    };
+
+    Calderwyn::ScorllZoom::BannerHeight = [uiRef] {
+        CWAdsMediation* ads = CWAdsMediation::ShareInstance.Get();
+        return uiRef && ads ? uiRef->ScreenPiexlToCanvasPiexl(ads->GetBannerHeight()) : 0.0f;
+    };
+    Calderwyn::ScorllZoom::SafeAreaTopHeight = [uiRef] {
+        return uiRef ? uiRef->SafeAreaTopHeight() : 0.0f;
+    };
+    Calderwyn::ScorllZoom::TabletLayout = [uiRef] { return uiRef && uiRef->GetCanvasScale() > 0; };
+    Calderwyn::ScorllZoom::GetCGraphData = EntryOf;
+    Calderwyn::TestAllSVG::GetCGraphData = EntryOf;
+    Calderwyn::TestAllSVG::HideCoverAndGraphPanel = [uiRef] {
+        if (!uiRef) return;
+        uiRef->CloseCoverPanel();
+        uiRef->HideUGraphPanel();
+    };
+    UIManager::IsAutoPlay = [] {
+        Calderwyn::TestAllSVG* walk = Calderwyn::TestAllSVG::ShareInstance.Get();
+        return walk && walk->Flag_Test;
+    };
+
+    CWAdsMediation::GetCanvasScale = [uiRef] { return uiRef ? uiRef->GetCanvasScale() : 0.0f; };
+    CWAdsMediation::ShowNoAdsPanel = [uiRef] {
+        if (uiRef) uiRef->ShowNoAdsPanel();
+    };
+    DebugModeManager::ShowRateUsPanel = [uiRef] {
+        if (uiRef) uiRef->ShowuRateUsPanel();
+    };
+    DebugModeManager::ShowNoAdsPanel = [uiRef] {
+        if (uiRef) uiRef->ShowNoAdsPanel();
+    };
+    DebugModeManager::CantGetNetWork = [uiRef] {
+        if (uiRef) uiRef->CantGetNetWork();
+    };
+    ListScreenShape::GetCanvasScale = [uiRef] { return uiRef ? uiRef->GetCanvasScale() : 0.0f; };
+    GridView::SafeAreaTopHeight = [uiRef] { return uiRef ? uiRef->SafeAreaTopHeight() : 0.0f; };
+    GridView::BottomFrameHeight = [uiRef] {
+        engine::GameObject* frame = uiRef ? uiRef->BottomFrame.Get() : nullptr;
+        return frame ? engine::RectOf(frame)->rect().height : 0.0f;
+    };
+    GridView::GetCGraphData = EntryOf;
+    // The colour buttons' rings count their group's regions.
+    ColorButton::RegionCount = [](const SVGColorGroup& g) {
+        return static_cast<int>(g.ListBlock.size());
+    };
+    ColorButton::FilledOrRevealing = [](const SVGColorGroup& g) {
+        return static_cast<int>(
+            std::count_if(g.ListBlock.begin(), g.ListBlock.end(),
+                          [](const Calderwyn::BlockPtr& b) { return b && b->IsDone(); }));
+    };
+    // The touch rewards and the tool guides read the player's progress.
+    TouchGetRewardManager::IsCompleteGameGuide = &DataManager::IsCompleteGameGuide;
+    TouchGetRewardManager::GraphClickCount = [] {
+        return DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click);
+    };
+    ToolGuide::BlockCount = [] {
+        Calderwyn::CWSVGManager* m = Calderwyn::CWSVGManager::ShareInstance.Get();
+        int filled = 0;
+        if (m)
+            for (const auto& g : m->ListSVGColorGroup)
+                for (const auto& b : g->ListBlock) filled += b && b->IsDone();
+        return filled;
+    };
+    // A compensation the content server grants is shown as a token reward.
+    TKGameManager::ShowCompensataTip = [uiRef](int reward) {
+        if (uiRef) uiRef->ShowTipPanel(TipType::TokenReward, {{"reward", reward}});
+    };
+    Calderwyn::CWSVGManager::ShowToolGuide = [](float delay) {
+        if (ToolGuide* guide = ToolGuide::ShareInstance.Get())
+            if (ToolGuideData* data = guide->GetStartGraph_ToolGuideData()) data->ShowGuide(delay);
+    };
+    ProgressLoading::GetSprite = [](const std::string& id) {
+        engine::SpritePtr sprite;
+        LoadManager::GetSprite(id, sprite);
+        return sprite;
+    };
+}
+
 GameObject* Parent(const std::string& name, GameObject* root) {
     return engine::CreateStretchedUIObject(name, root);
 }
@@ -147,6 +295,7 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
         if (uiRef) uiRef->CantGetNetWork();
     };
     GamePanel::UICanvas = [canvas] { return canvas.Get(); };
+    GamePanel::CapCanvas = [uiRef] { return uiRef ? uiRef->Mapping_CapCanvas.Get() : nullptr; };
     GamePanel::GraphClickCount = [] {
         return DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click);
     };
@@ -217,7 +366,9 @@ UIManager* BuildMainCanvas() {
     ui->Mask = fullMask;
     ui->TopCanvas = Parent("TopCanvas", design);
 
+    BuildCapCanvas(ui);
     InstallScreenHooks(ui, design);
+    InstallServiceHooks(ui);
     return ui;
 }
 

@@ -158,7 +158,7 @@ GameObject* BuildTip(GameObject* parent) {
     GameObject* o = Dialog("TipPanel", parent, {760, 420}, &card);
     auto* panel = o->AddComponent<TipPanel>();
     engine::Ref<TipPanel> ref(panel);
-    Label(card, "Reward", 60, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, 110});
+    panel->Message = Label(card, "Reward", 60, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, 110});
     ButtonOf(card, "OK", {0, -90}, kBrand, [ref] {
         if (ref) ref->OnClickClosed();
     });

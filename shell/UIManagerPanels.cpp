@@ -1,6 +1,8 @@
 // The panel table of the UI root: each operation copies its template under its parent at its
 // sibling index and keeps what the copy carries.
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/painting/Cap.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -27,6 +29,10 @@ Calderwyn::CWSVGManager* UIManager::GameManager() {
         engine::GameObject* copy =
             asyncResourceManager->LoadSync("Prefabs/GameManager", gameObject(), 0);
         if (copy) _GameManager = copy->GetComponentInChildren<Calderwyn::CWSVGManager>(true);
+        // The snapshot camera frames the controller's picture.
+        engine::GameObject* camera = Mapping_CapCamera.Get();
+        if (Cap* cap = camera ? camera->GetComponent<Cap>() : nullptr; cap && _GameManager)
+            cap->target = engine::RectOf(_GameManager->TargetRoot);
     }
     return _GameManager.Get();
 }

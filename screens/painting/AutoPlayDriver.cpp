@@ -74,9 +74,9 @@ void AutoPlayDriver::InstallDefaults() {
         OpenPicture = [self = engine::Ref<AutoPlayDriver>(this)](const std::string& id) {
             EnsurePaintingController(self ? self->gameObject() : nullptr);
             TestAllSVG* walk = TestAllSVG::ShareInstance.Get();
-            if (!walk) return;
+            if (!walk) return false;
             walk->_id = id;
-            walk->StartUpdateGraphTexture();
+            return walk->StartUpdateGraphTexture();
         };
     if (!SelectColor)
         SelectColor = [](SVGColorGroup* group) {
@@ -125,11 +125,26 @@ SVGColorBlock* AutoPlayDriver::NextRegion(CWSVGManager& manager, SVGColorGroup*&
     return nullptr;
 }
 
+engine::Routine AutoPlayDriver::WaitSettled(std::string id) {
+    const double start = engine::Time::time();
+    while (Settled && !Settled(id)) {
+        if (engine::Time::time() - start > SettleTimeLimit) {
+            engine::Log::Warning("autoplay: " + id + ": its snapshot and card did not finish");
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
 engine::Routine AutoPlayDriver::PlayOne(std::string id) {
     missed_.clear();
     Played.push_back(id);
     engine::Log::Info("autoplay: " + id);
-    OpenPicture(id);
+    if (!OpenPicture(id)) {
+        engine::Log::Error("autoplay: " + id + " did not open");
+        ++Failed;
+        co_return;
+    }
     // A finished picture opens straight into its completion, which ends the playing state.
     auto complete = [](CWSVGManager* m) { return m->CompletionRequested(); };
     auto opened = [&id, complete] {
@@ -157,6 +172,8 @@ engine::Routine AutoPlayDriver::PlayOne(std::string id) {
         SVGColorGroup* none = nullptr;
         if (!NextRegion(*m, none)) {
             engine::Log::Info("autoplay: " + id + " is painted already");
+            // Its opening may replay the completion, snapshot included.
+            if (m->CompletionRequested()) co_await WaitSettled(id);
             ++Completed;
             co_return;
         }
@@ -210,6 +227,7 @@ engine::Routine AutoPlayDriver::PlayOne(std::string id) {
     m = Manager();
     if (m && m->graphData && m->graphData->completionTimestamp == 0)
         engine::Log::Warning("autoplay: " + id + " completed without a completion stamp");
+    co_await WaitSettled(id);
     if (AutoSaveManager* saver = AutoSaveManager::Instance.Get()) saver->PerformSaveImmediate();
     ++Completed;
 }

@@ -18,12 +18,16 @@ class CWSVGManager;
 
 class AutoPlayDriver : public engine::Behaviour {
   public:
-    // Opens the picture; the driver then watches the painting controller for it.
-    std::function<void(const std::string& id)> OpenPicture;
+    // Opens the picture; the driver then watches the painting controller for it. False when
+    // the picture cannot be opened at all (no such picture).
+    std::function<bool(const std::string& id)> OpenPicture;
     // A palette tap on the colour's button.
     std::function<void(Calderwyn::SVGColorGroup* group)> SelectColor;
     // A tap at a screen point on the picture; true when it filled a region.
     std::function<bool(engine::Vector2 screenPoint)> Tap;
+    // True once a completed picture's aftermath (its snapshot, its card) is over; unset: at
+    // once. The next picture, or the end of the run, waits for it.
+    std::function<bool(const std::string& id)> Settled;
     // Told once every picture was played (completed, not completed).
     std::function<void(int completed, int failed)> OnFinished;
 
@@ -34,6 +38,8 @@ class AutoPlayDriver : public engine::Behaviour {
     double PaintTimeLimit = 900;
     // After the completion starts: how long the completion stamp may take to appear.
     double CompletionWait = 3;
+    // After the completion stamp: how long its snapshot and card may take.
+    double SettleTimeLimit = 20;
 
     int Completed = 0, Failed = 0;
     std::vector<std::string> Played;
@@ -47,6 +53,7 @@ class AutoPlayDriver : public engine::Behaviour {
   private:
     engine::Routine Run();
     engine::Routine PlayOne(std::string id);
+    engine::Routine WaitSettled(std::string id);
     void InstallDefaults();
     Calderwyn::SVGColorBlock* NextRegion(Calderwyn::CWSVGManager& manager,
                                          Calderwyn::SVGColorGroup*& group) const;

@@ -7,6 +7,8 @@ void TipPanel::ShowTip(TipType tip, const Hashtable& table) {
     if (tip == TipType::TokenReward)
         if (auto it = table.find("reward"); it != table.end())
             if (auto* tokens = std::get_if<int>(&it->second)) RewardTokens = *tokens;
+    if (engine::Text* message = Message.Get())
+        message->SetText(tip == TipType::HintBucketTips ? "Pick a colour first" : "Reward");
     gameObject()->SetActive(true);
 }
 

@@ -2,8 +2,19 @@
 
 #include <fstream>
 
+#include "content/TKGameManager.h"
+#include "engine/render/Texture2D.h"
 #include "engine/storage/Config.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "framework/ListLayout.h"
+#include "painting/PaintingHooks.h"
+#include "painting/ScorllZoom.h"
+#include "painting/TestAllSVG.h"
+#include "screens/home/HomeScrolls.h"
+#include "screens/painting/Cap.h"
+#include "screens/painting/GamePanel.h"
+#include "services/CWAdsMediation.h"
 #include "tests/shell/UIRootFixture.h"
 
 using namespace engine;
@@ -61,6 +72,62 @@ TEST(UIRootHelpers, LegalPagesOpenTheAddressesTheConfigGives) {
     EXPECT_EQ(opened, (std::vector<std::string>{"https://deploy.example/privacy",
                                                 "https://deploy.example/terms"}));
     EXPECT_TRUE(log.Contains("no address set"));
+}
+
+// What the painting controller, the ads and the snapshot service ask of the UI root reaches
+// its screens and the content client's texture cache.
+TEST(UIRootHelpers, ThePaintingAndServiceHooksReachTheRootsScreensAndCaches) {
+    shell_test::UIRoot root;
+    UIManager* ui = root.ui;
+    using Calderwyn::PaintingHooks;
+
+    ASSERT_TRUE(PaintingHooks::ShowHintBucketTips);
+    PaintingHooks::ShowHintBucketTips();
+    root.harness.Step(2);
+    ASSERT_NE(ui->UTipPanel.Get(), nullptr);
+    EXPECT_EQ(ui->UTipPanel->Tip, TipType::HintBucketTips);
+    ASSERT_NE(ui->UTipPanel->Message.Get(), nullptr);
+    EXPECT_EQ(ui->UTipPanel->Message->text(), "Pick a colour first");
+    ui->HideTipPanel();
+    root.harness.Step(2);
+    ASSERT_TRUE(TKGameManager::ShowCompensataTip);
+    TKGameManager::ShowCompensataTip(30);
+    root.harness.Step(2);
+    ASSERT_NE(ui->UTipPanel.Get(), nullptr);
+    EXPECT_EQ(ui->UTipPanel->Tip, TipType::TokenReward);
+    EXPECT_EQ(ui->UTipPanel->RewardTokens, 30);
+
+    // The snapshot canvas is seen by the snapshot camera; the finished square goes into the
+    // texture cache under its picture, where the controller and the card find it.
+    ASSERT_TRUE(GamePanel::CapCanvas);
+    GameObject* capCanvas = GamePanel::CapCanvas();
+    ASSERT_NE(capCanvas, nullptr);
+    Cap* cap = Cap::ShareInstance.Get();
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(capCanvas->GetComponent<Canvas>()->worldCamera.Get(), cap->camera.Get());
+    auto square = engine::Texture2D::Create(4, 4);
+    ASSERT_TRUE(Cap::AddTexture2DToList);
+    Cap::AddTexture2DToList("builtin_pear", square);
+    EXPECT_EQ(PaintingHooks::GetTexture("builtin_pear"), square);
+    EXPECT_EQ(GraphPanel::GetTexture("builtin_pear"), square);
+    std::erase_if(TKGameManager::ListGraphTexture2D,
+                  [&](const auto& record) { return record.texture == square; });
+
+    // The layout answers of the root.
+    Screen::Get().SetSize(540, 960);
+    Screen::Get().SetSafeArea({0, 0, 540, 915});
+    root.harness.Step(2);
+    EXPECT_FLOAT_EQ(Calderwyn::ScorllZoom::SafeAreaTopHeight(), 90);
+    EXPECT_FLOAT_EQ(GridView::SafeAreaTopHeight(), 90);
+    EXPECT_FALSE(Calderwyn::ScorllZoom::TabletLayout());
+    EXPECT_FLOAT_EQ(CWAdsMediation::GetCanvasScale(), ui->GetCanvasScale());
+    EXPECT_FLOAT_EQ(ListScreenShape::CanvasScale(), ui->GetCanvasScale());
+
+    // The auto-play's switch is the catalogue walk's.
+    EXPECT_FALSE(UIManager::IsAutoPlay());
+    auto* walk = GameObject::Create("TestAllSVG")->AddComponent<Calderwyn::TestAllSVG>();
+    walk->Flag_Test = true;
+    EXPECT_TRUE(UIManager::IsAutoPlay());
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+// The auto-play through the running game's own screens: each picture is opened from its home
+// cell, painted to its completion and leaves its fill file, its completion stamp and its
+// snapshot; a restart of the game shows it as done.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/Scenes.h"
+#include "content/TKGameManager.h"
+#include "data/DataManager.h"
+#include "data/LocalFileManager.h"
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Paths.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "painting/CWSVGManager.h"
+#include "screens/home/HomeGraphGrid.h"
+#include "screens/painting/AutoPlayDriver.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingHud.h"
+#include "shell/UIManager.h"
+#include "tests/screens/painting/PngFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPictures[] = {"builtin_mandala_7", "builtin_pear"};
+
+bool Imported() {
+    for (const char* id : kPictures)
+        if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg" /
+                        (std::string(id) + "s")))
+            return false;
+    return true;
+}
+
+struct PlayCounts {
+    int completed = -1, failed = -1;
+};
+
+// Starts the game (the engine is fresh) and steps it until the home grid shows; with `only`,
+// the auto-play plays that picture first and the run ends when it is done.
+HomeGraphGrid* StartGame(engine::test::Harness& h, const std::string& only, PlayCounts& run) {
+    EXPECT_TRUE(h.engine().Service<engine::Renderer>().Start({true, 270, 480, "autoplay"}));
+    if (only.empty())
+        DisableAutoPlay();
+    else
+        EnableAutoPlay({only, [&run](int completed, int failed) {
+                            run.completed = completed;
+                            run.failed = failed;
+                        }});
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    if (!h.StepUntil(
+            [] {
+                UIManager* ui = UIManager::ShareInstance.Get();
+                return ui && ui->uCoverPanel && ui->uCoverPanel->gameObject()->activeSelf();
+            },
+            60 * 20))
+        return nullptr;
+    return UIManager::ShareInstance->uCoverPanel->gameObject()->GetComponent<HomeGraphGrid>();
+}
+
+std::string CellText(HomeGraphGrid& grid, const std::string& id) {
+    grid.Reflash();
+    for (auto& cell : grid.Cells)
+        if (cell.entry && cell.entry->GraphID == id && cell.progress) return cell.progress->text();
+    return "no cell";
+}
+
+// The picture was painted to its end: fill file, stamp, and a 512 x 512 snapshot that shows
+// a picture of several colours, not an empty or one-colour square.
+void ExpectFinished(const fs::path& data, const std::string& id) {
+    EXPECT_FALSE(LocalFileManager::LoadPaintingProgress(id).empty()) << id << ": no fill file";
+    GraphDataPtr record = DataManager::LoadGraphData(id, false);
+    ASSERT_NE(record, nullptr) << id;
+    EXPECT_GE(record->CompletePercent, 1.0f) << id;
+    EXPECT_NE(record->completionTimestamp, 0) << id << ": no completion stamp";
+    auto png = ReadPng(data / (id + "c.png"));
+    ASSERT_NE(png, nullptr) << id << ": no snapshot";
+    ASSERT_EQ(png->width(), 512);
+    ASSERT_EQ(png->height(), 512);
+    int opaque = 0;
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 512; y += 4)
+        for (int x = 0; x < 512; x += 4) {
+            const engine::Color32 c = png->GetPixel32(x, y);
+            if (c.a < 128) continue;
+            ++opaque;
+            colours.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+        }
+    EXPECT_GT(opaque, 128 * 128 / 4) << id << ": the snapshot is mostly empty";
+    EXPECT_GE(colours.size(), 3u) << id << ": the snapshot shows no picture";
+}
+
+bool Near(engine::Color32 a, engine::Color b) {
+    auto close = [](std::uint8_t x, float y) { return std::abs(x - y * 255) < 24; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+// Half-way through, the frame shows the painting screen: a filled region in its colour, the
+// numbers of the unfilled ones and the palette's colours.
+void ExpectHalfWayFrame(engine::test::Harness& h) {
+    using Calderwyn::CWSVGManager;
+    ASSERT_TRUE(h.StepUntil(
+        [] {
+            CWSVGManager* m = CWSVGManager::ShareInstance.Get();
+            return m && m->Flag_Playing && m->graphData && m->graphData->CompletePercent >= 0.5f;
+        },
+        60 * 300));
+    h.Step(30);  // the last fills' reveals end
+    auto frame = h.engine().Service<engine::Renderer>().CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    CWSVGManager* m = CWSVGManager::ShareInstance.Get();
+    const Calderwyn::SVGColorBlock *filled = nullptr, *open = nullptr;
+    for (const auto& g : m->ListSVGColorGroup)
+        for (const auto& b : g->ListBlock) {
+            if (!filled && b->Flag_Color && b->dotRadius() > 8) filled = b.get();
+            if (!open && !b->IsDone() && b->TextObject && b->TextObject->activeInHierarchy())
+                open = b.get();
+        }
+    ASSERT_NE(filled, nullptr);
+    EXPECT_NE(open, nullptr) << "no number shows";
+    const engine::Vector2 p = AutoPlayDriver::LabelScreenPoint(*filled);
+    EXPECT_TRUE(
+        Near(frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y)), filled->group->c))
+        << "a filled region shows its colour";
+    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
+    ASSERT_NE(hud, nullptr);
+    int swatches = 0;
+    for (const auto& swatch : hud->Swatches) {
+        engine::GameObject* o = swatch.object.Get();
+        if (!o || !o->activeInHierarchy() || !swatch.group) continue;
+        const engine::Vector3 at = engine::RectOf(o)->position();
+        // Just inside its left edge (its pivot), away from the number in its middle.
+        const engine::Color32 c =
+            frame->GetPixel32(static_cast<int>(at.x) + 3, static_cast<int>(at.y));
+        swatches += Near(c, swatch.group->c);
+    }
+    EXPECT_GE(swatches, 1) << "the palette shows its colours";
+}
+
+}  // namespace
+
+TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcrossRestarts) {
+    if (!Imported()) GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::Log::SetEcho(false);
+    const char* d = std::getenv("DISPLAY");
+    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::test::Harness h;
+    const fs::path data = h.dataDir();
+
+    // One picture a start; the second start already shows the first one as done.
+    for (size_t i = 0; i < std::size(kPictures); ++i) {
+        const std::string id = kPictures[i];
+        if (i > 0) h.Restart();
+        PlayCounts run;
+        HomeGraphGrid* grid = StartGame(h, id, run);
+        ASSERT_NE(grid, nullptr);
+        if (i > 0) {
+            EXPECT_EQ(CellText(*grid, kPictures[0]), "Done");
+        }
+        EXPECT_EQ(CellText(*grid, id), "New");
+        if (i == 0) ExpectHalfWayFrame(h);
+        ASSERT_TRUE(h.StepUntil([&] { return run.completed >= 0; }, 60 * 600)) << id;
+        EXPECT_EQ(run.completed, 1) << id;
+        EXPECT_EQ(run.failed, 0) << id;
+        // The road went through the home screen's ShowGraph, which counts the tap.
+        EXPECT_GE(DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click), 1) << id;
+        ExpectFinished(data, id);
+        // The snapshot went into the texture cache, where the card found it.
+        engine::TexturePtr cached = TKGameManager::GetTexture2DFromList(id);
+        ASSERT_NE(cached, nullptr) << id;
+        EXPECT_EQ(cached->width(), 512);
+        GraphPanel* card = UIManager::ShareInstance->_UGraphPanel.Get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Current, GraphPanel::View::AnimationComplete);
+        EXPECT_EQ(card->Texture, cached);
+    }
+
+    // A start without the auto-play: both pictures are done.
+    h.Restart();
+    PlayCounts none;
+    HomeGraphGrid* grid = StartGame(h, "", none);
+    ASSERT_NE(grid, nullptr);
+    for (const char* id : kPictures) {
+        EXPECT_EQ(CellText(*grid, id), "Done") << id;
+        ExpectFinished(data, id);
+    }
+}
