@@ -31,12 +31,13 @@ geometry=$(xdotool getwindowgeometry "$win")
 grep -q "Geometry: ${W}x${H}" <<<"$geometry" || fail "the window did not resize: $geometry"
 sleep 2  # the logo has faded and the home grid shows
 
+# The picture record "<GraphID>d" is made when a picture opens.
 # The first picture's cell spans design x 24..352; x 320 is in it only when the design keeps
 # its aspect (stretched over 800 pixels, that point would lie in the second cell).
 xdotool mousemove --window "$win" $(at 320 376) click 1
-for _ in $(seq 100); do [ -e "$data/builtin_tiger"d ] && break; sleep 0.1; done
-[ -e "$data/builtin_tiger"d ] || fail "the tap on the first cell did not open builtin_tiger"
-sleep 3  # the painting screen has opened
+for _ in $(seq 100); do [ -e "$data/builtin_tigerd" ] && break; sleep 0.1; done
+[ -e "$data/builtin_tigerd" ] || fail "the tap on the first cell did not open builtin_tiger"
+sleep 4  # the painting screen has opened
 
 # The tiger's right hind leg, a region of colour 1, is at design (754, 930) before the zoom.
 # Three wheel notches zoom about the pointer, so the leg stays under it.
@@ -74,7 +75,7 @@ await "saved builtin_tiger" 5 || fail "no fill was saved on the way back"
 [ -s "$data/paint_builtin_tiger.bin" ] || fail "no fill file"
 sleep 2
 xdotool mousemove --window "$win" $(at 540 376) click 1
-for _ in $(seq 100); do [ -e "$data/builtin_wolf"d ] && break; sleep 0.1; done
-[ -e "$data/builtin_wolf"d ] || fail "Escape did not go back to the home grid"
+for _ in $(seq 100); do [ -e "$data/builtin_wolfd" ] && break; sleep 0.1; done
+[ -e "$data/builtin_wolfd" ] || fail "Escape did not go back to the home grid"
 stop_game
 echo "play-x11: ok"
