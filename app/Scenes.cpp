@@ -87,6 +87,7 @@ void BuildBootScene(engine::Scene&) {
         return static_cast<int>(LanaguageConfigure::sLanguage);
     };
     LanaguageConfigure::GetSpriteWithName = &LoadManager::GetSpriteWithName;
+    LoadingAnimationManager::GetSpriteWithName = &LoadManager::GetSpriteWithName;
 
     // The settings-page table; its web rows name a link setting whose address the config gives.
     LoadManager::LoadSettingConfigure = [] {

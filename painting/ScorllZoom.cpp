@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "data/DataManager.h"
 #include "data/GameRecords.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -325,6 +328,7 @@ void ScorllZoom::Update() {
             _currentZoom =
                 ZoomMath::WheelZoom(_currentZoom, a, _mouseWheelSensitivity, _minZoom, _maxZoom);
             PivotToScreenPoint(input.mousePosition());
+            engine::Log::Info(fmt::format("ScorllZoom: zoom {:.2f}", _currentZoom));
         }
         // A touchpad pinch zooms about the pointer as the wheel does.
         if (const float pinch = input.pinchDelta(); pinch != 0) {
@@ -374,6 +378,10 @@ void ScorllZoom::OnEndDrag(engine::PointerEventData& e) {
     std::erase(ListDragFinger, e.pointerId);
     flag_Drag = false;
     ScrollRect::OnEndDrag(e);
+    if (content) {
+        const Vector2 at = content->anchoredPosition();
+        engine::Log::Info(fmt::format("ScorllZoom: panned to {:.0f} {:.0f}", at.x, at.y));
+    }
 }
 
 void ScorllZoom::OnPointerDown(engine::PointerEventData&) {}

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
-#include "engine/render/ImageConversion.h"
-#include "engine/render/Texture2D.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Paths.h"
 #include "shell/LoadingAnimation.h"
 
 void LoadingAnimationManager::AddAnimation(LoadingAnimation* animation) {
@@ -42,9 +37,9 @@ void LoadingAnimationManager::OnDestroy() {
 }
 
 void LoadingAnimationManager::Start() {
-    auto lookup = GetSpriteWithName ? GetSpriteWithName : LoadBuiltinSprite;
     ListSprite.clear();
-    for (int i = 1; i <= MaxIndex; ++i) ListSprite.push_back(lookup("load" + std::to_string(i)));
+    for (int i = 1; i <= MaxIndex; ++i)
+        ListSprite.push_back(FindSprite("load" + std::to_string(i)));
     StartRoutine(Clock());
 }
 
@@ -78,21 +73,6 @@ void LoadingAnimationManager::Bak_Update() {
     Step();
 }
 
-engine::SpritePtr LoadBuiltinSprite(const std::string& name) {
-    const std::string path = "Sprites/Loading/" + name;
-    auto file = engine::Resources::Find(path);
-    auto bytes = file ? engine::ReadFile(*file) : std::nullopt;
-    auto image = bytes ? engine::ImageConversion::Decode(
-                             reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())
-                       : std::nullopt;
-    if (!image) {
-        engine::Log::Error("Sprite not found: " + path);
-        return nullptr;
-    }
-    auto texture =
-        engine::Texture2D::Create(image->width, image->height, engine::TextureFormat::RGBA32, name);
-    texture->SetPixels32(image->pixels);
-    texture->Apply();
-    float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
-    return engine::Sprite::Create(name, texture, {0, 0, w, h}, {w / 2, h / 2});
+engine::SpritePtr LoadingAnimationManager::FindSprite(const std::string& name) {
+    return GetSpriteWithName ? GetSpriteWithName(name) : nullptr;
 }

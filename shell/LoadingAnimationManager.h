@@ -17,9 +17,11 @@ class LoadingAnimationManager : public engine::Behaviour, public IInitializable 
     static inline engine::Ref<LoadingAnimationManager> ShareInstance;
     // The registered spinners, each once.
     static inline std::vector<engine::Ref<LoadingAnimation>> ListData;
-    // The sprite atlases' lookup by name; a missing sprite is null (the lookup logs it).
-    // Unset: the built-in spinner frames.
+    // The sprite atlases' lookup by name ("Atlas/Loading" holds the frames and the logo); a
+    // missing sprite is null (the lookup logs it). Unset: no sprites, the spinners stay empty.
     static inline std::function<engine::SpritePtr(const std::string&)> GetSpriteWithName;
+    // A sprite by name through that lookup; null when it is unset or has none.
+    static engine::SpritePtr FindSprite(const std::string& name);
 
     float Interval = 0.2f;
     int MaxIndex = 100;
@@ -42,6 +44,3 @@ class LoadingAnimationManager : public engine::Behaviour, public IInitializable 
     engine::Routine Clock();
     void Step();
 };
-
-// The built-in spinner frame "Sprites/Loading/<name>", or null with a log line.
-engine::SpritePtr LoadBuiltinSprite(const std::string& name);

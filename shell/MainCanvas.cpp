@@ -87,7 +87,7 @@ LogoLoading* BuildLogoScreen(GameObject* root) {
     auto* logoImage = logoObject->AddComponent<engine::Image>();
     logoImage->raycastTarget = false;
     logoImage->SetColor({1, 1, 1, 0});  // it fades in from its first frame
-    if (auto sprite = LoadBuiltinSprite("logo")) logoImage->SetSprite(sprite);
+    if (auto sprite = LoadingAnimationManager::FindSprite("logo")) logoImage->SetSprite(sprite);
     logo->LogoImage = logoImage;
     GameObject* name = engine::CreateUIObject("Name", o);
     Centered(name, {900, 160}, {0, -220});

@@ -5,27 +5,9 @@
 # or a working window.
 set -euo pipefail
 tessera=$1
-skip() { echo "reward-video-x11: skipped: $1"; exit 77; }
-command -v Xvfb >/dev/null || skip "no Xvfb"
-command -v xdotool >/dev/null || skip "no xdotool"
-
-dir=$(mktemp -d)
-xvfb=""
-game=""
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 640x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || skip "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$dir/display")"
+name=reward-video-x11
+source "$(dirname "$0")/x11.sh"
+x11_start 640x1024
 
 W=540
 H=960
@@ -37,38 +19,19 @@ cat >"$dir/config.json" <<'JSON'
  "interstitialIDAndroid": "interstitial-desktop", "rewardIDAndroid": "reward-desktop"}
 JSON
 
-out=""
-fail() { echo "reward-video-x11: $1"; [ -n "$out" ] && cat "$out"; exit 1; }
-# Waits up to $2 seconds for a line matching $1 in the game's output.
-await() {
-  for _ in $(seq $(($2 * 10))); do grep -q "$1" "$out" && return 0; sleep 0.1; done
-  return 1
-}
-
 # One run: the video is asked for 7 s after start (after the 5 s start-up, with an ad loaded).
-start_game() {
-  out="$dir/$1.txt"
-  "$tessera" --data-dir "$dir/data-$1" --config "$dir/config.json" --size ${W}x${H} \
-    --debug-reward-video 7 >"$out" 2>&1 &
-  game=$!
-  if ! await "ads sdk: showing rewarded reward-desktop" 30; then
-    grep -q "running without rendering" "$out" && skip "no GL window under Xvfb"
-    fail "the rewarded video was not shown"
-  fi
+run() {
+  start_game "$1" --data-dir "$dir/data-$1" --config "$dir/config.json" --size ${W}x${H} \
+    --debug-reward-video 7
+  expect "ads sdk: showing rewarded reward-desktop" 30 "the rewarded video was not shown"
 }
+# A plain click: press and release reach the game within one frame.
 click_close() {
-  local win
-  win=$(xdotool search --sync --onlyvisible --name Tessera | head -n1)
-  xdotool mousemove --window "$win" "$closeX" "$closeY" click 1
-}
-stop_game() {
-  kill -TERM "$game"
-  wait "$game" || true
-  game=""
+  xdotool mousemove --window "$(game_window)" "$closeX" "$closeY" click 1
 }
 
 # Closed early: the overlay goes, nothing is granted, even after the count-down would have ended.
-start_game early
+run early
 sleep 1
 click_close
 await "ads sdk: rewarded reward-desktop closed" 5 || fail "the close button did not close the video"
@@ -78,7 +41,7 @@ grep -q "DebugRewardVideo granted" "$out" && fail "a video closed early granted 
 stop_game
 
 # Watched to the end: granted once; closing afterwards grants nothing more.
-start_game full
+run full
 await "DebugRewardVideo granted" 10 || fail "a fully watched video granted nothing"
 click_close
 await "ads sdk: rewarded reward-desktop closed" 5 || fail "the close button did not close the video"

@@ -9,7 +9,9 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
+#include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
+#include "shell/SpriteAtlas.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/shell/UIRootFixture.h"
 
@@ -37,14 +39,23 @@ struct LoadingShots : ::testing::Test {
     int frames = 0;
 
     void SetUp() override {
-        if (!Resources::Exists("Sprites/Loading/load1"))
-            GTEST_SKIP() << "the spinner frames were not drawn (build target sprites)";
+        // The spinner frames and the logo come from the loading atlas, as in the game.
+        auto atlas = SpriteAtlas::Load("Atlas/Loading");
+        if (!atlas || atlas->spriteCount() == 0)
+            GTEST_SKIP() << "the loading atlas was not drawn (build target atlases)";
+        LoadManager::ListAtlas = {atlas};
+        LoadingAnimationManager::GetSpriteWithName = &LoadManager::GetSpriteWithName;
         test::UseOffscreenVideoWithoutDisplay();
         root = std::make_unique<shell_test::UIRoot>(kDt);
         renderer = &root->harness.engine().Service<Renderer>();
         ASSERT_TRUE(renderer->Start({true, kW, kH, "shots"}));
         spinners = GameObject::Create("Spinners")->AddComponent<LoadingAnimationManager>();
         root->config->JumpGuidePanel = true;
+    }
+    void TearDown() override {
+        root.reset();
+        LoadingAnimationManager::GetSpriteWithName = nullptr;
+        LoadManager::Reset();
     }
     void StepTo(double seconds) {
         while (frames * kDt < seconds - 1e-9) {

@@ -15,12 +15,13 @@ endif()
 add_executable(make-atlas ${CMAKE_CURRENT_LIST_DIR}/../make-atlas/main.cpp)
 target_link_libraries(make-atlas PRIVATE engine_bundle engine_storage)
 
-# Generated drawings: the 100 frames of the loading spinner, a badge per achievement and the
+# Generated drawings: the 100 frames of the loading spinner (the logo is drawn by hand), a badge per achievement and the
 # English text sprites of the settings rows.
 set(generated ${atlas_work}/svg)
 file(READ ${atlas_src}/templates/load.svg.in load_template)
+# The spinner's ring of dots turns 18 degrees a frame.
 foreach(i RANGE 1 100)
-  math(EXPR ANGLE "(${i} - 1) * 36 / 10")
+  math(EXPR ANGLE "((${i} - 1) * 18) % 360")
   string(CONFIGURE "${load_template}" body @ONLY)
   file(CONFIGURE OUTPUT ${generated}/Loading/load${i}.svg CONTENT "${body}" @ONLY)
 endforeach()
@@ -102,3 +103,7 @@ foreach(png IN LISTS patterns)
   list(APPEND outputs ${resources}/Msk/${name})
 endforeach()
 add_custom_target(atlases ALL DEPENDS ${outputs})
+# The shell's screenshot tests draw the spinner frames and the logo of "Atlas/Loading".
+if(TARGET shell_tests)
+  add_dependencies(shell_tests atlases)
+endif()

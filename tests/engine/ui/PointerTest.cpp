@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include <SDL2/SDL.h>
+
 #include "UITestScene.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/render/WindowInput.h"
 #include "engine/tween/SmoothDamp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,6 +156,51 @@ TEST(EventSystemTest, QuickSecondClickCountsTwo) {
     s.harness.StepSeconds(EventSystem::Get().multiClickTime + 0.1);
     click();
     EXPECT_EQ(rec->clickCount, 1) << "too late for a double click";
+}
+
+// A plain click or a quick tap on a real window: SDL hands over the motion, press and release
+// (twice for a double tap) in one frame's batch. Each press and release still gets its own
+// frame, so the button sees down, up and click in order, every time.
+TEST(EventSystemTest, AWindowClickWithinOneFrameClicksTheButton) {
+    PointerScene s;
+    auto* image = s.Panel("Button", nullptr, {200, 100});
+    auto* button = image->gameObject()->AddComponent<Button>();
+    auto* rec = image->gameObject()->AddComponent<Recorder>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    auto window = std::make_shared<WindowInput>();
+    Input::Get().SetSource(window);
+    auto feed = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = 540;
+            e.motion.y = 959;  // y down: the screen's middle row
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = 540;
+            e.button.y = 959;
+        }
+        window->Feed(e, 1080, 1920);
+    };
+    feed(SDL_MOUSEMOTION);
+    feed(SDL_MOUSEBUTTONDOWN);
+    feed(SDL_MOUSEBUTTONUP);
+    s.harness.Step();
+    s.harness.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rec->calls, (std::vector<std::string>{"down0", "up0", "click"}));
+
+    s.harness.StepSeconds(EventSystem::Get().multiClickTime + 0.1);
+    for (int i = 0; i < 2; ++i) {
+        feed(SDL_MOUSEBUTTONDOWN);
+        feed(SDL_MOUSEBUTTONUP);
+    }
+    for (int i = 0; i < 4; ++i) s.harness.Step();
+    EXPECT_EQ(clicks, 3) << "a double tap within one frame is two clicks";
+    EXPECT_EQ(rec->clickCount, 2);
+    EXPECT_EQ(rec->calls.size(), 9u);
+    EXPECT_FALSE(Input::Get().GetMouseButton(0)) << "nothing is left held";
 }
 
 TEST(ScrollRectTest, DragInertiaAndElasticStop) {
