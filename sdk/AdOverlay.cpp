@@ -15,13 +15,7 @@ namespace sdk {
 namespace {
 
 engine::Text* AddText(engine::GameObject* parent, const char* name, int size) {
-    auto* rect = engine::RectOf(engine::CreateStretchedUIObject(name, parent));
-    auto* text = rect->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(size);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(engine::Color::white());
-    text->raycastTarget = false;
-    return text;
+    return engine::AddLabel(engine::CreateStretchedUIObject(name, parent), "", size);
 }
 
 }  // namespace

@@ -43,16 +43,6 @@ namespace {
 
 const engine::Color kBrand{38 / 255.0f, 70 / 255.0f, 140 / 255.0f, 1};
 
-engine::Text* AddText(GameObject* o, const std::string& s, int size, engine::Color c) {
-    auto* text = o->AddComponent<engine::Text>();
-    text->SetText(s);
-    text->SetFontSize(size);
-    text->SetColor(c);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->raycastTarget = false;
-    return text;
-}
-
 engine::RectTransform* Centered(GameObject* o, engine::Vector2 size, engine::Vector2 at = {}) {
     auto* rt = engine::RectOf(o);
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -91,12 +81,12 @@ LogoLoading* BuildLogoScreen(GameObject* root) {
     logo->LogoImage = logoImage;
     GameObject* name = engine::CreateUIObject("Name", o);
     Centered(name, {900, 160}, {0, -220});
-    AddText(name, "Tessera", 120, engine::Color::white());
+    engine::AddLabel(name, "Tessera", 120, engine::Color::white());
     logo->wait = MakeSpinner(o, 120);
     engine::RectOf(logo->wait.Get())->SetAnchoredPosition({0, -600});
     GameObject* scan = engine::CreateUIObject("ScanText", o);
     Centered(scan, {900, 80}, {0, -760});
-    logo->Text_ScanCompressTexture = AddText(scan, "", 40, engine::Color::white());
+    logo->Text_ScanCompressTexture = engine::AddLabel(scan, "", 40, engine::Color::white());
     return logo;
 }
 
@@ -109,11 +99,11 @@ void BuildLoadingMask(UIManager* ui, GameObject* root) {
     ui->MaskBackground = background;
     GameObject* title = engine::CreateUIObject("Title", mask);
     Centered(title, {900, 140}, {0, 220});
-    ui->MaskTitle = AddText(title, "Tessera", 96, engine::Color::white());
+    ui->MaskTitle = engine::AddLabel(title, "Tessera", 96, engine::Color::white());
     ui->MaskSpinner = MakeSpinner(mask, 180);
     GameObject* text = engine::CreateUIObject("Text", mask);
     Centered(text, {900, 90}, {0, -170});
-    ui->MaskText = AddText(text, "Loading...", 52, engine::Color::white());
+    ui->MaskText = engine::AddLabel(text, "Loading...", 52, engine::Color::white());
 }
 
 // The options for a started or finished picture: open it or stay on the home screen.
@@ -130,7 +120,8 @@ UImageClickTipsPanel* BuildTips(GameObject* root) {
         Centered(b, {560, 130}, at);
         b->AddComponent<engine::Image>()->SetColor(c);
         b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-        AddText(engine::CreateStretchedUIObject("Label", b), label, 56, engine::Color::white());
+        engine::AddLabel(engine::CreateStretchedUIObject("Label", b), label, 56,
+                         engine::Color::white());
     };
     button("Continue", {0, 80}, kBrand, [ref] {
         if (ref) ref->OnClickOpen();

@@ -34,13 +34,7 @@ engine::Text* Label(GameObject* parent, const std::string& s, int size, engine::
                     engine::Vector2 box, engine::Vector2 at) {
     GameObject* o = engine::CreateUIObject("Text", parent);
     Centered(o, box, at);
-    auto* text = o->AddComponent<engine::Text>();
-    text->SetText(s);
-    text->SetFontSize(size);
-    text->SetColor(c);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->raycastTarget = false;
-    return text;
+    return engine::AddLabel(o, s, size, c);
 }
 
 GameObject* ButtonOf(GameObject* parent, const std::string& label, engine::Vector2 at,

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
 
@@ -252,6 +253,16 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
             x += adv;
         }
     }
+}
+
+Text* AddLabel(GameObject* object, const std::string& text, int fontSize, Color color) {
+    auto* label = object->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->raycastTarget = false;
+    return label;
 }
 
 }  // namespace engine

@@ -75,4 +75,8 @@ std::vector<RichChar> ParseRichText(const std::u32string& text, bool richText);
 // magenta, grey, gray, orange, purple, brown, lime, navy, teal, silver, maroon, olive).
 std::optional<Color32> ParseColorValue(const std::string& value);
 
+// A centred, one-style label on `object` that lets taps through to what lies under it.
+Text* AddLabel(GameObject* object, const std::string& text, int fontSize,
+               Color color = Color::white());
+
 }  // namespace engine

@@ -17,16 +17,6 @@ const engine::Color kBar{0.15f, 0.27f, 0.55f, 1};
 const engine::Color kCell{1, 1, 1, 1};
 const engine::Color kInk{0.2f, 0.2f, 0.25f, 1};
 
-engine::Text* AddText(engine::GameObject* o, const std::string& s, int size, engine::Color c) {
-    auto* text = o->AddComponent<engine::Text>();
-    text->SetText(s);
-    text->SetFontSize(size);
-    text->SetColor(c);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->raycastTarget = false;
-    return text;
-}
-
 }  // namespace
 
 void HomeGraphGrid::Awake() {
@@ -44,8 +34,8 @@ void HomeGraphGrid::Build() {
     bar->SetSizeDelta({0, TopBarHeight});
     bar->SetAnchoredPosition({0, 0});
     bar->gameObject()->AddComponent<engine::Image>()->SetColor(kBar);
-    AddText(engine::CreateStretchedUIObject("Title", bar->gameObject()), "Tessera", 72,
-            engine::Color::white());
+    engine::AddLabel(engine::CreateStretchedUIObject("Title", bar->gameObject()), "Tessera", 72,
+                     engine::Color::white());
 
     auto* view = engine::RectOf(engine::CreateUIObject("Scroll", root));
     view->SetAnchors({0, 0}, {1, 1});
@@ -127,7 +117,7 @@ void HomeGraphGrid::AddCell(const CGraphDataPtr& entry) {
     label->SetPivot({0.5f, 0});
     label->SetSizeDelta({0, 56});
     label->SetAnchoredPosition({0, 0});
-    auto* text = AddText(label->gameObject(), "", 34, kInk);
+    auto* text = engine::AddLabel(label->gameObject(), "", 34, kInk);
 
     Cells.push_back({entry, button, picture, text});
 }

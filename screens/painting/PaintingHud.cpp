@@ -20,16 +20,6 @@ const engine::Color kBar{0.15f, 0.27f, 0.55f, 1};
 const engine::Color kPaper{0.97f, 0.97f, 0.95f, 1};
 const engine::Color kPaletteBack{1, 1, 1, 1};
 
-engine::Text* AddText(engine::GameObject* o, const std::string& s, int size, engine::Color c) {
-    auto* text = o->AddComponent<engine::Text>();
-    text->SetText(s);
-    text->SetFontSize(size);
-    text->SetColor(c);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->raycastTarget = false;
-    return text;
-}
-
 // Black numbers on light colours, white on dark ones.
 engine::Color InkFor(engine::Color c) {
     float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -82,14 +72,14 @@ PaintingHud* PaintingHud::Build(engine::GameObject* panel, Calderwyn::CWSVGManag
     back->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([ref] {
         if (ref) ref->OnClickBack();
     });
-    AddText(engine::CreateStretchedUIObject("Label", back->gameObject()), "< Back", 52,
-            engine::Color::white());
+    engine::AddLabel(engine::CreateStretchedUIObject("Label", back->gameObject()), "< Back", 52,
+                     engine::Color::white());
     auto* progress = engine::RectOf(engine::CreateUIObject("Progress", top->gameObject()));
     progress->SetAnchors({1, 0}, {1, 1});
     progress->SetPivot({1, 0.5f});
     progress->SetSizeDelta({260, 0});
     progress->SetAnchoredPosition({-20, 0});
-    hud->Progress = AddText(progress->gameObject(), "0%", 60, engine::Color::white());
+    hud->Progress = engine::AddLabel(progress->gameObject(), "0%", 60, engine::Color::white());
 
     auto* palette = engine::RectOf(engine::CreateUIObject("Palette", panel));
     palette->SetAnchors({0, 0}, {1, 0});
@@ -139,7 +129,7 @@ void PaintingHud::ShowLabels() {
         auto* text = label->GetComponent<engine::Text>();
         if (!text) {
             engine::RectOf(label)->SetSizeDelta({100, 100});
-            text = AddText(label, number->text, 64, {0.18f, 0.18f, 0.2f, 1});
+            text = engine::AddLabel(label, number->text, 64, {0.18f, 0.18f, 0.2f, 1});
         }
         if (text->text() != number->text) text->SetText(number->text);
     }
@@ -180,8 +170,8 @@ void PaintingHud::SyncPalette() {
             rt->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([buttonRef] {
                 if (buttonRef) buttonRef->OnClickColor();
             });
-            AddText(engine::CreateStretchedUIObject("Number", rt->gameObject()),
-                    std::to_string(slot->Number), 56, InkFor(c));
+            engine::AddLabel(engine::CreateStretchedUIObject("Number", rt->gameObject()),
+                             std::to_string(slot->Number), 56, InkFor(c));
             swatch.object = rt->gameObject();
         }
         Swatches.push_back(swatch);

@@ -16,16 +16,6 @@ namespace {
 
 const engine::Color kBar{0.15f, 0.27f, 0.55f, 1};
 
-engine::Text* AddText(GameObject* o, const std::string& s, int size) {
-    auto* text = o->AddComponent<engine::Text>();
-    text->SetText(s);
-    text->SetFontSize(size);
-    text->SetColor(engine::Color::white());
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->raycastTarget = false;
-    return text;
-}
-
 engine::RectTransform* Place(GameObject* o, engine::Vector2 anchor, engine::Vector2 size,
                              engine::Vector2 at) {
     auto* rt = engine::RectOf(o);
@@ -66,7 +56,7 @@ void BuildBrushOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
     button->onClick.AddListener([managerRef] {
         if (managerRef) managerRef->OnClickHideToolPanel();
     });
-    AddText(engine::CreateStretchedUIObject("Label", back), "< Back", 52);
+    engine::AddLabel(engine::CreateStretchedUIObject("Label", back), "< Back", 52);
 
     auto* line = zoom->AddComponent<Calderwyn::TKDrawLine>();
     line->ImageProgress = progress;
@@ -92,7 +82,7 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
         if (managerRef) managerRef->OnClickBrush();
     });
     brush->AddComponent<BrushButton>()->Label =
-        AddText(engine::CreateStretchedUIObject("Label", brush), "Brush", 48);
+        engine::AddLabel(engine::CreateStretchedUIObject("Label", brush), "Brush", 48);
 
     GameObject* holder = engine::CreateStretchedUIObject("UseToolPanel", panel);
     BuildBrushOverlay(holder, manager);
