@@ -34,6 +34,7 @@
 #include "shell/PackagedPictures.h"
 #include "shell/PanelTemplates.h"
 #include "shell/ProgressLoading.h"
+#include "shell/ScreenLayout.h"
 #include "shell/TKAudio.h"
 
 using Calderwyn::PaintingHooks;
@@ -41,15 +42,8 @@ using engine::GameObject;
 
 namespace {
 
-const engine::Color kBrand{38 / 255.0f, 70 / 255.0f, 140 / 255.0f, 1};
-
-engine::RectTransform* Centered(GameObject* o, engine::Vector2 size, engine::Vector2 at = {}) {
-    auto* rt = engine::RectOf(o);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
+using shell_layout::Centered;
+using shell_layout::kBrand;
 
 LogoLoading* BuildLogoScreen(GameObject* root) {
     GameObject* o = engine::CreateStretchedUIObject("LogoLoading", root);

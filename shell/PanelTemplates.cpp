@@ -12,6 +12,7 @@
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/TipPanel.h"
 #include "shell/LoadingAnimation.h"
+#include "shell/ScreenLayout.h"
 #include "shell/UIManager.h"
 
 using engine::GameObject;
@@ -19,16 +20,10 @@ using engine::GameObject;
 namespace {
 
 const std::string kPanels = "Prefabs/UI/Panel/";
-const engine::Color kBrand{38 / 255.0f, 70 / 255.0f, 140 / 255.0f, 1};
 const engine::Color kGrey{0.55f, 0.55f, 0.58f, 1};
 
-engine::RectTransform* Centered(GameObject* o, engine::Vector2 size, engine::Vector2 at = {}) {
-    auto* rt = engine::RectOf(o);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
+using shell_layout::Centered;
+using shell_layout::kBrand;
 
 engine::Text* Label(GameObject* parent, const std::string& s, int size, engine::Color c,
                     engine::Vector2 box, engine::Vector2 at) {

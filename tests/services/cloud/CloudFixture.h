@@ -14,6 +14,21 @@
 
 namespace cloudtest {
 
+// The CreateTable body of a table keyed by `hash` (and `range`, when given), string keys.
+inline engine::Json TableDefinition(const char* name, const char* hash, const char* range) {
+    engine::Json attrs = engine::Json::array({{{"AttributeName", hash}, {"AttributeType", "S"}}});
+    engine::Json keys = engine::Json::array({{{"AttributeName", hash}, {"KeyType", "HASH"}}});
+    if (range) {
+        attrs.push_back({{"AttributeName", range}, {"AttributeType", "S"}});
+        keys.push_back({{"AttributeName", range}, {"KeyType", "RANGE"}});
+    }
+    return engine::Json{
+        {"TableName", name},
+        {"AttributeDefinitions", attrs},
+        {"KeySchema", keys},
+        {"ProvisionedThroughput", {{"ReadCapacityUnits", 5}, {"WriteCapacityUnits", 5}}}};
+}
+
 inline constexpr const char* kPool = "us-east-1:pool-test";
 
 class StaticCredentials : public cloud::CredentialSource {
@@ -82,24 +97,9 @@ class CloudTest : public ::testing::Test {
     }
 
     void MakeTables() {
-        auto table = [](const char* name, const char* hash, const char* range) {
-            engine::Json attrs =
-                engine::Json::array({{{"AttributeName", hash}, {"AttributeType", "S"}}});
-            engine::Json keys =
-                engine::Json::array({{{"AttributeName", hash}, {"KeyType", "HASH"}}});
-            if (range) {
-                attrs.push_back({{"AttributeName", range}, {"AttributeType", "S"}});
-                keys.push_back({{"AttributeName", range}, {"KeyType", "RANGE"}});
-            }
-            return engine::Json{
-                {"TableName", name},
-                {"AttributeDefinitions", attrs},
-                {"KeySchema", keys},
-                {"ProvisionedThroughput", {{"ReadCapacityUnits", 5}, {"WriteCapacityUnits", 5}}}};
-        };
-        for (auto& body : {table("VelantrineUsers", "UUID", nullptr),
-                           table("VelantrineGraphs", "UUID", "GraphID"),
-                           table("VTDumpTable", "DumpID", nullptr)})
+        for (auto& body : {TableDefinition("VelantrineUsers", "UUID", nullptr),
+                           TableDefinition("VelantrineGraphs", "UUID", "GraphID"),
+                           TableDefinition("VTDumpTable", "DumpID", nullptr)})
             ASSERT_TRUE(Direct("CreateTable", body).ok());
     }
 

@@ -91,23 +91,8 @@ class TwoDevices : public ::testing::Test {
         cloud::DynamoClient direct(*engine_, dynalite->Url(), "us-east-1",
                                    std::make_shared<cloudtest::StaticCredentials>(
                                        cloud::AwsCredentials{"AK", "SK", "", 0}));
-        auto table = [](const char* name, const char* hash, const char* range) {
-            engine::Json attrs =
-                engine::Json::array({{{"AttributeName", hash}, {"AttributeType", "S"}}});
-            engine::Json keys =
-                engine::Json::array({{{"AttributeName", hash}, {"KeyType", "HASH"}}});
-            if (range) {
-                attrs.push_back({{"AttributeName", range}, {"AttributeType", "S"}});
-                keys.push_back({{"AttributeName", range}, {"KeyType", "RANGE"}});
-            }
-            return engine::Json{
-                {"TableName", name},
-                {"AttributeDefinitions", attrs},
-                {"KeySchema", keys},
-                {"ProvisionedThroughput", {{"ReadCapacityUnits", 5}, {"WriteCapacityUnits", 5}}}};
-        };
-        for (auto& body : {table("VelantrineUsers", "UUID", nullptr),
-                           table("VelantrineGraphs", "UUID", "GraphID")}) {
+        for (auto& body : {cloudtest::TableDefinition("VelantrineUsers", "UUID", nullptr),
+                           cloudtest::TableDefinition("VelantrineGraphs", "UUID", "GraphID")}) {
             std::optional<cloud::CallResult> result;
             direct.Call("CreateTable", body, 0, [&](const cloud::CallResult& r) { result = r; });
             ASSERT_TRUE(Pump([&] { return result.has_value(); }));
