@@ -26,18 +26,39 @@ engine::RectTransform* Place(GameObject* o, engine::Vector2 anchor, engine::Vect
     return rt;
 }
 
-void BuildBrushOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
-    GameObject* o = engine::CreateStretchedUIObject("BrushPanel", holder);
+// An overlay of `tool` with the picture frame the controller lays over the picture once the
+// zoom has fitted it, and a back button that closes it.
+ToolPanel* BuildOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager, ToolType tool,
+                        const char* name) {
+    GameObject* o = engine::CreateStretchedUIObject(name, holder);
     // Takes every touch off the picture while the overlay is open.
     o->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.15f});
     auto* panel = o->AddComponent<ToolPanel>();
-    panel->Tool = ToolType::Brush;
-
-    // The frame the controller lays over the picture once the zoom has fitted it.
+    panel->Tool = tool;
     GameObject* zoom = engine::CreateUIObject("PaintZoom", o);
     zoom->AddComponent<engine::Image>()->SetRendererAlpha(0);
     panel->PaintZoom = zoom;
 
+    GameObject* back = engine::CreateUIObject("Back", o);
+    Place(back, {0, 1}, {240, 120}, {20, -20});
+    back->AddComponent<engine::Image>()->SetColor(kBar);
+    engine::Ref<Calderwyn::CWSVGManager> managerRef(manager);
+    back->AddComponent<engine::Button>()->onClick.AddListener([managerRef] {
+        if (managerRef) managerRef->OnClickHideToolPanel();
+    });
+    engine::AddLabel(engine::CreateStretchedUIObject("Label", back), "< Back", 52);
+    manager->ListToolPanel.push_back(panel);
+    return panel;
+}
+
+void BuildDropperOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
+    ToolPanel* panel = BuildOverlay(holder, manager, ToolType::Dropper, "DropperPanel");
+    panel->PaintZoom->AddComponent<DropperTapSurface>();
+}
+
+void BuildBrushOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
+    ToolPanel* panel = BuildOverlay(holder, manager, ToolType::Brush, "BrushPanel");
+    GameObject* o = panel->gameObject();
     GameObject* ink = engine::CreateUIObject("Ink", o);
     Place(ink, {0.5f, 1}, {600, 40}, {0, -60});
     ink->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.35f});
@@ -48,43 +69,56 @@ void BuildBrushOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
     progress->SetType(engine::Image::Type::Filled);
     progress->SetFillMethod(engine::Image::FillMethod::Horizontal);
 
-    GameObject* back = engine::CreateUIObject("Back", o);
-    Place(back, {0, 1}, {240, 120}, {20, -20});
-    back->AddComponent<engine::Image>()->SetColor(kBar);
-    auto* button = back->AddComponent<engine::Button>();
-    engine::Ref<Calderwyn::CWSVGManager> managerRef(manager);
-    button->onClick.AddListener([managerRef] {
-        if (managerRef) managerRef->OnClickHideToolPanel();
-    });
-    engine::AddLabel(engine::CreateStretchedUIObject("Label", back), "< Back", 52);
-
-    auto* line = zoom->AddComponent<Calderwyn::TKDrawLine>();
+    auto* line = panel->PaintZoom->AddComponent<Calderwyn::TKDrawLine>();
     line->ImageProgress = progress;
-    line->BtnBack = button;
-    manager->ListToolPanel.push_back(panel);
+    line->BtnBack = o->Find("Back")->GetComponent<engine::Button>();
 }
 
 }  // namespace
 
-void BrushButton::LateUpdate() {
-    const int count = DataManager::GetToolCount(ToolType::Brush);
+void ToolButton::LateUpdate() {
+    const int count = DataManager::GetToolCount(Tool);
     if (count == shown_ || !Label) return;
     shown_ = count;
-    Label->SetText("Brush " + std::to_string(count));
+    Label->SetText(Name + " " + std::to_string(count));
+}
+
+void DropperTapSurface::OnPointerClick(engine::PointerEventData& e) {
+    if (e.dragging) return;
+    if (auto* panel = gameObject()->GetComponentInParent<ToolPanel>()) panel->OnTap(e.position);
 }
 
 void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, float paletteHeight) {
     engine::Ref<Calderwyn::CWSVGManager> managerRef(manager);
-    GameObject* brush = engine::CreateUIObject("BtnBrush", panel);
-    Place(brush, {1, 0}, {260, 110}, {-20, paletteHeight + 20});
-    brush->AddComponent<engine::Image>()->SetColor(kBar);
-    brush->AddComponent<engine::Button>()->onClick.AddListener([managerRef] {
-        if (managerRef) managerRef->OnClickBrush();
-    });
-    brush->AddComponent<BrushButton>()->Label =
-        engine::AddLabel(engine::CreateStretchedUIObject("Label", brush), "Brush", 48);
+    struct Entry {
+        ToolType tool;
+        const char* name;
+        void (Calderwyn::CWSVGManager::*click)();
+    };
+    const Entry tools[] = {{ToolType::Hint, "Hint", &Calderwyn::CWSVGManager::FindColor},
+                           {ToolType::Bucket, "Bucket", &Calderwyn::CWSVGManager::FillCurrentColor},
+                           {ToolType::Dropper, "Area", &Calderwyn::CWSVGManager::OnClickDropper},
+                           {ToolType::Brush, "Brush", &Calderwyn::CWSVGManager::OnClickBrush}};
+    const float width = 230, gap = 16;
+    float right = -20;
+    for (auto it = std::rbegin(tools); it != std::rend(tools); ++it) {
+        GameObject* button = engine::CreateUIObject(std::string("Btn") + it->name, panel);
+        Place(button, {1, 0}, {width, 110}, {right, paletteHeight + 20});
+        right -= width + gap;
+        button->AddComponent<engine::Image>()->SetColor(kBar);
+        auto click = it->click;
+        button->AddComponent<engine::Button>()->onClick.AddListener([managerRef, click] {
+            if (auto* m = managerRef.Get()) (m->*click)();
+        });
+        auto* label = button->AddComponent<ToolButton>();
+        label->Tool = it->tool;
+        label->Name = it->name;
+        label->Label =
+            engine::AddLabel(engine::CreateStretchedUIObject("Label", button), it->name, 44);
+    }
 
     GameObject* holder = engine::CreateStretchedUIObject("UseToolPanel", panel);
+    BuildDropperOverlay(holder, manager);
     BuildBrushOverlay(holder, manager);
     manager->UseToolPanel = holder;
     holder->SetActive(false);

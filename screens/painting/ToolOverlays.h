@@ -1,16 +1,22 @@
 #pragma once
-// The brush tool on the painting screen: its button with the brush counter, and its overlay,
-// whose picture frame holds the stroke surface.
+// The tools on the painting screen: a button per tool with its counter, the area-fill overlay
+// that takes one tap, and the brush overlay, whose picture frame holds the stroke surface.
+#include <string>
+
+#include "data/ToolType.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
 
 namespace Calderwyn {
 class CWSVGManager;
 }
 
-// The brush button's label follows the counter, which the shop and rewards change too.
-class BrushButton : public engine::Behaviour {
+// A tool button's label follows the tool's counter, which the shop and rewards change too.
+class ToolButton : public engine::Behaviour {
   public:
+    ToolType Tool = ToolType::None;
+    std::string Name;
     engine::Ref<engine::Text> Label;
     void LateUpdate() override;
 
@@ -18,8 +24,15 @@ class BrushButton : public engine::Behaviour {
     int shown_ = -1;
 };
 
+// The area-fill overlay's surface: a tap on it is where the area fill lands.
+class DropperTapSurface : public engine::Behaviour, public engine::IPointerClickHandler {
+  public:
+    void OnPointerClick(engine::PointerEventData& e) override;
+};
+
 // Builds the overlay holder (the controller's `UseToolPanel`, off until a tool opens it) with
-// the brush overlay as the last child of `panel`, so that it lies over the bars, and the
-// brush button over the palette's right end, `paletteHeight` from the bottom.
+// the area-fill and brush overlays as the last child of `panel`, so that it lies over the
+// bars, and the row of tool buttons over the palette's right end, `paletteHeight` from the
+// bottom.
 void BuildToolOverlays(engine::GameObject* panel, Calderwyn::CWSVGManager* manager,
                        float paletteHeight);

@@ -1,4 +1,4 @@
-// The two replays' and the brush's roads through the running game: the main scene with its
+// The two replays' and the tools' roads through the running game: the main scene with its
 // UI root and real templates, on the manual clock.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "painting/TKDrawLine.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
+#include "screens/painting/PaintingHud.h"
 #include "screens/painting/UImageClickTipsPanel.h"
 #include "shell/UIManager.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -291,4 +292,58 @@ TEST(BrushOverlay, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheReleas
         EXPECT_TRUE(lo - reach <= lineY && lineY <= hi + reach)
             << "region " << b->BlockID << " is far off the stroke";
     }
+}
+
+// The painting screen's bucket button fills the selected colour's open regions for one
+// bucket; its area-fill button opens the area overlay, where one tap on the picture fills the
+// regions around it for one area fill and closes the overlay.
+TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
+    if (!Packaged(kBrushPicture)) GTEST_SKIP() << "the built-in pictures were not imported";
+    Game game;
+    ASSERT_TRUE(game.Boot());
+    game.ui->PlayGraph2(UIManager::FindEntry(kBrushPicture), false);
+    CWSVGManager* manager = nullptr;
+    ASSERT_TRUE(game.h.StepUntil(
+        [&] {
+            manager = CWSVGManager::ShareInstance.Get();
+            return manager && manager->cGraphData &&
+                   manager->cGraphData->GraphID == kBrushPicture && !manager->Opening() &&
+                   !manager->ListSVG.empty();
+        },
+        60 * 30));
+    game.h.StepSeconds(2);
+    DataManager::SetToolCount(ToolType::Bucket, 2);
+    DataManager::SetToolCount(ToolType::Dropper, 2);
+    engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
+
+    auto* hud = screen->GetComponent<PaintingHud>();
+    ASSERT_TRUE(hud && !hud->Swatches.empty());
+    game.Click(hud->Swatches[0].object.Get());
+    ASSERT_NE(manager->GetCurrentSVGColorGroup(), nullptr) << "the palette picked a colour";
+    size_t before = manager->graphData->ListBlock.size();
+    game.Click(screen->Find("BtnBucket"));
+    game.h.StepSeconds(1.5);
+    EXPECT_EQ(DataManager::GetToolCount(ToolType::Bucket), 1);
+    EXPECT_GT(manager->graphData->ListBlock.size(), before) << "the bucket filled regions";
+
+    game.Click(screen->Find("BtnArea"));
+    ASSERT_TRUE(manager->UseToolPanel && manager->UseToolPanel->activeSelf());
+    game.h.StepSeconds(1.1);  // the frame settles on the picture
+    before = manager->graphData->ListBlock.size();
+    // A tap on the label of an open region.
+    SVGColorBlock* target = nullptr;
+    for (SVGColorGroup* g : manager->NumberedGroups())
+        for (const BlockPtr& b : g->ListBlock)
+            if (!target && !b->IsDone() && b->TextObject) target = b.get();
+    ASSERT_NE(target, nullptr);
+    const engine::Vector3 at = manager->ListSVG[0]->rectTransform()->TransformPoint(
+        {target->dotPos().x, target->dotPos().y, 0});
+    game.input.Press({at.x, at.y});
+    game.h.Step();
+    game.input.Release({at.x, at.y});
+    game.h.Step();
+    game.h.StepSeconds(1.5);
+    EXPECT_EQ(DataManager::GetToolCount(ToolType::Dropper), 1) << "one area fill used";
+    EXPECT_GT(manager->graphData->ListBlock.size(), before) << "the area fill filled regions";
+    EXPECT_FALSE(manager->UseToolPanel->activeSelf()) << "the overlay closed";
 }
