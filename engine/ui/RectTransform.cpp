@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CachedSubtree.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ Rect RectTransform::ParentRect() const {
 namespace {
 // One sequence for every transform, so a version is never reused by another object either.
 long gWorldVersions = 0;
+
+bool SameAffine(const Affine2D& x, const Affine2D& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
 }  // namespace
 
 RectTransform::~RectTransform() {
@@ -51,10 +56,20 @@ RectTransform::~RectTransform() {
 void RectTransform::OnAttached() {
     // Children already under the object now measure against this transform.
     MarkChildrenStale();
+    lastParent_ = gameObject()->Parent();
+    CachedSubtree::NoteChange(gameObject());
 }
 
 void RectTransform::OnTransformParentChanged() {
     MarkStale();
+    // Both the subtree it left and the one it joined draw differently now.
+    if (GameObject* old = lastParent_.Get()) CachedSubtree::NoteChange(old);
+    lastParent_ = gameObject()->Parent();
+    CachedSubtree::NoteChange(lastParent_.Get());
+}
+
+void RectTransform::OnSiblingIndexChanged() {
+    CachedSubtree::NoteChange(gameObject()->Parent());
 }
 
 void RectTransform::MarkStale() const {
@@ -86,7 +101,17 @@ void RectTransform::Refresh() const {
     Vector2 along = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     Vector2 position =
         parentRect.min() + Vector2::Scale(parentRect.size(), along) + anchoredPosition_;
+    Rect oldRect = rect_;
+    Affine2D oldLocal = local_;
     local_ = Affine2D::TRS(position, rotationZ_, {localScale_.x, localScale_.y});
+    // A parent's new size moves and resizes anchored children without a call of theirs: what
+    // a cached subtree above shows changed all the same. A new world matrix alone changes
+    // nothing inside.
+    bool first = worldVersion_ == 0;
+    if (first || !(rect_ == oldRect))
+        CachedSubtree::NoteChange(gameObject());
+    else if (!SameAffine(local_, oldLocal))
+        CachedSubtree::NoteChange(gameObject() ? gameObject()->Parent() : nullptr);
     world_ = parentWorld * local_;
     worldZ_ = parentZ + z_;
     worldVersion_ = ++gWorldVersions;
@@ -100,14 +125,19 @@ long RectTransform::worldVersion() const {
 
 void RectTransform::Changed(bool sizeChanged) {
     MarkStale();
+    // A move changes what the subtrees above draw; a new size also what this one draws.
+    GameObject* o = gameObject();
+    CachedSubtree::NoteChange(sizeChanged || !o ? o : o->Parent());
     if (sizeChanged) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::OnEnable() {
     LayoutRebuilder::MarkLayoutForRebuild(this);
+    CachedSubtree::NoteChange(gameObject()->Parent());
 }
 void RectTransform::OnDisable() {
     LayoutRebuilder::MarkLayoutForRebuild(this);
+    CachedSubtree::NoteChange(gameObject()->Parent());
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

@@ -86,6 +86,7 @@ class RectTransform final : public Component {
   private:
     void OnAttached() override;
     void OnTransformParentChanged() override;
+    void OnSiblingIndexChanged() override;
     void Changed(bool sizeChanged);
     Vector2 AnchorReference() const;
     Rect ParentRect() const;
@@ -107,6 +108,7 @@ class RectTransform final : public Component {
     mutable Affine2D local_, world_;
     mutable float worldZ_ = 0;
     mutable long worldVersion_ = 0;
+    Ref<GameObject> lastParent_;
 };
 
 // A new active object with a rect transform.
