@@ -7,9 +7,10 @@
 namespace engine {
 
 std::vector<CachedSubtree*>& CachedSubtree::All() {
-    // Main thread only, like the objects; a handful at most, so a list beats a map.
-    static std::vector<CachedSubtree*> all;
-    return all;
+    // Main thread only, like the objects; a handful at most, so a list beats a map. Never
+    // freed, so that a cache destroyed at exit still finds it.
+    static auto* all = new std::vector<CachedSubtree*>;
+    return *all;
 }
 
 void CachedSubtree::OnAttached() {
