@@ -177,7 +177,6 @@ void BM_FillMeshUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_FillMeshUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-
 void BM_BucketOneColour(benchmark::State& state) {
     Scene s;
     if (!s.Open()) state.SkipWithError("the picture did not open");
@@ -215,7 +214,9 @@ void BM_FrameOpenPicture(benchmark::State& state) {
     if (!s.Open()) state.SkipWithError("the picture did not open");
     for (int i = 0; i < 10; ++i) s.Frame();
     auto& device = s.harness.engine().Service<engine::Renderer>().device();
+    auto* cache = s.manager->gameObject()->GetComponent<engine::CachedSubtree>();
     const long calls = device.drawCalls();
+    const long before = cache ? cache->renders() : 0;
     long frames = 0;
     for (auto _ : state) {
         s.Frame();
@@ -223,6 +224,7 @@ void BM_FrameOpenPicture(benchmark::State& state) {
     }
     state.counters["draws/frame"] =
         frames ? static_cast<double>(device.drawCalls() - calls) / static_cast<double>(frames) : 0;
+    if (cache) state.counters["redraws"] = static_cast<double>(cache->renders() - before);
 }
 BENCHMARK(BM_FrameOpenPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

@@ -49,9 +49,10 @@ class Component : public Object {
   protected:
     // For components whose values follow from their place in the tree (the UI transform):
     // called right after the component is added to its object (before Awake), and after its
-    // object moved under another parent.
+    // object moved under another parent; and after its object moved among its siblings.
     virtual void OnAttached() {}
     virtual void OnTransformParentChanged() {}
+    virtual void OnSiblingIndexChanged() {}
 
   private:
     friend class GameObject;

@@ -147,6 +147,8 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->Alive()) components_[i]->OnSiblingIndexChanged();
 }
 
 void GameObject::SetAsLastSibling() {

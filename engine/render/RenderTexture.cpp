@@ -43,7 +43,9 @@ bool RenderTexture::Create() {
     glGetIntegerv(GL_RENDERBUFFER_BINDING, &previousRenderbuffer);
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    // Stored as BGRA: the software rasteriser draws plain textured quads into and out of such
+    // targets on its fast path, several times quicker per pixel than through its shader path.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  nullptr);
     GLint filter = filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

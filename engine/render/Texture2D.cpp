@@ -164,12 +164,21 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     return true;
 }
 
+namespace {
+long gAnyVersion = 0;
+}  // namespace
+
+long Texture2D::AnyVersion() {
+    return gAnyVersion;
+}
+
 void Texture2D::Apply(bool makeNoLongerReadable) {
     AssertMainThread("Texture2D");
     if (!readable_) return;  // nothing new to send
     uploadPending_ = true;
     dropAfterUpload_ = makeNoLongerReadable;
     ++version_;
+    ++gAnyVersion;
 }
 
 unsigned Texture2D::NativeHandle() {

@@ -58,6 +58,8 @@ class Texture2D : public Texture {
     void Apply(bool makeNoLongerReadable = false);
     // Bumps on every Apply, so caches of derived data know to refresh.
     long version() const { return version_; }
+    // Bumps on every Apply of any texture, so caches can tell cheaply that none changed.
+    static long AnyVersion();
 
     // The GL texture name, uploading first when needed. Needs a current GL context; 0 on failure.
     unsigned NativeHandle();

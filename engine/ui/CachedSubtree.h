@@ -2,18 +2,25 @@
 // Marks a UI object whose subtree is drawn from a picture of itself: the renderer draws the
 // subtree once into a target at its current scale, then draws that target as one quad while
 // the object only moves. It draws the subtree again when anything in it changes (meshes,
-// colours, children's transforms, activity, alphas), when its scale or rotation has changed
-// and then held for a frame (a zoom settles; during the zoom the old picture is scaled), or
-// when it is panned past the part of it that was drawn. The picture covers the subtree's
-// bounds within the view grown by `margin` (a fraction of the view's size) on every side.
-// A canvas group fading above it fades the picture as one layer (overlapping parts inside do
-// not show through each other as they would drawn one by one).
+// colours, children's transforms, activity, sibling order, alphas), when its scale or rotation
+// has changed and then held for a frame (a zoom settles; during the zoom the old picture is
+// scaled), or when it is panned past the part of it that was drawn. The picture covers the
+// subtree's bounds within the view grown by `margin` (a fraction of the view's size) on every
+// side. A canvas group fading above it fades the picture as one layer (overlapping parts
+// inside do not show through each other as they would drawn one by one).
+//
+// Changes are told, not searched for: the UI components report each change of what they draw
+// with NoteChange, which bumps the version of every cached subtree above, so a picture whose
+// subtree did not change costs its one quad and no walk of the subtree.
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class CachedSubtree : public Behaviour {
   public:
+    ~CachedSubtree() override;
     float margin = 0.5f;
     // Targets larger than this (pixels, each side) are drawn at a lower resolution.
     int maxTextureSize = 4096;
@@ -25,7 +32,14 @@ class CachedSubtree : public Behaviour {
     long renders() const { return renders_; }
     void CountRender() { ++renders_; }
 
+    // What `object` (and so every subtree holding it) draws has changed. Null is ignored.
+    static void NoteChange(const GameObject* object);
+
+  protected:
+    void OnAttached() override;
+
   private:
+    static std::vector<CachedSubtree*>& All();
     long version_ = 0;
     long renders_ = 0;
 };

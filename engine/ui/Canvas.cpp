@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CachedSubtree.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -24,11 +25,13 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     UISystem::Get().Register(this);
+    CachedSubtree::NoteChange(gameObject());
     if (isRootCanvas()) FitToScreen();
 }
 
 void Canvas::OnDisable() {
     UISystem::Get().Unregister(this);
+    CachedSubtree::NoteChange(gameObject());
 }
 
 void Canvas::SetScaleFactor(float scale) {

@@ -2,11 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/CachedSubtree.h"
 
 namespace engine {
 
 void CanvasGroup::SetAlpha(float a) {
-    alpha_ = Mathf::Clamp01(a);
+    a = Mathf::Clamp01(a);
+    if (a == alpha_) return;
+    alpha_ = a;
+    CachedSubtree::NoteChange(gameObject());
+}
+
+void CanvasGroup::OnEnable() {
+    CachedSubtree::NoteChange(gameObject());
+}
+void CanvasGroup::OnDisable() {
+    CachedSubtree::NoteChange(gameObject());
 }
 
 namespace {

@@ -15,6 +15,8 @@ class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
     bool ignoreParentGroups = false;
 
     bool IsRaycastLocationValid(Vector2, const Camera*) const override { return blocksRaycasts; }
+    void OnEnable() override;
+    void OnDisable() override;
 
     // What the groups above (and on) an object add up to.
     static float GroupAlpha(const GameObject* object);

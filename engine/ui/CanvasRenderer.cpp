@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <functional>
-#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +19,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeshBuilder.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -59,7 +57,7 @@ void First(Behaviour* b, unsigned kinds, unsigned kind, T*& slot) {
 // What an object holds that drawing cares about, found by casting once per change of its
 // component list rather than every frame.
 const CanvasRenderer::Kinds& CanvasRenderer::KindsOf(const GameObject* o) {
-    auto& slot = kinds_[o];
+    auto& slot = (*kindsMap_)[o];
     if (!slot || slot->owner != o->GetLifetime() || slot->version != o->componentsVersion()) {
         if (!slot) slot = std::make_unique<Kinds>();
         slot->owner = o->GetLifetime();
@@ -130,15 +128,6 @@ bool Contains(Rect outer, Rect inner) {
 bool SameLinear(const Affine2D& a, const Affine2D& b) {
     auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-5f * (1 + std::fabs(x)); };
     return near(a.a, b.a) && near(a.b, b.b) && near(a.c, b.c) && near(a.d, b.d);
-}
-
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
-}
-std::uint64_t Bits(float f) {
-    std::uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
 }
 
 template <class T>
@@ -312,7 +301,7 @@ float CanvasRenderer::PixelsPerUnit(const Affine2D& m) const {
 
 CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
     if (g.NeedsRebuild()) g.Rebuild();
-    auto& slot = cache_[&g];
+    auto& slot = (*cacheMap_)[&g];
     if (!slot || slot->owner != g.GetLifetime()) {
         slot = std::make_unique<Cached>();
         slot->owner = g.GetLifetime();
@@ -394,6 +383,12 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilSt
     MaterialPtr material = MaterialLibrary::Find(g.material());
     for (auto& owned : c.parts) {
         Part& part = *owned;
+        if (picture_)
+            if (auto* t = dynamic_cast<Texture2D*>(part.texture)) {
+                auto& shown = picture_->shown;
+                if (std::none_of(shown.begin(), shown.end(), [t](auto& s) { return s.first == t; }))
+                    shown.emplace_back(t, t->version());
+            }
         DrawCommand& cmd = out.commands.emplace_back();
         cmd.state.material = material.get();
         cmd.state.texture = part.texture;
@@ -417,39 +412,6 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilSt
     }
 }
 
-std::uint64_t CanvasRenderer::SubtreeStamp(GameObject* root) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto visit = [&](auto& self, GameObject* o, bool isRoot) -> void {
-        if (!o->activeInHierarchy()) return;
-        h = Mix(h, reinterpret_cast<std::uintptr_t>(o));
-        const Kinds& kinds = KindsOf(o);
-        if (!isRoot && kinds.rect) {
-            Affine2D l = kinds.rect->LocalMatrix();
-            for (float f : {l.a, l.b, l.c, l.d, l.tx, l.ty}) h = Mix(h, Bits(f));
-        }
-        for (auto [b, k] : kinds.drawing) {
-            h = Mix(h, reinterpret_cast<std::uintptr_t>(b) ^ (b->enabled() ? 1 : 0));
-            if (k & kGraphic) {
-                auto* g = static_cast<Graphic*>(b);
-                h = Mix(h, static_cast<std::uint64_t>(g->rebuildCount()));
-                h = Mix(h, static_cast<std::uint64_t>(g->colorVersion()));
-                h = Mix(h, Bits(g->rendererAlpha()));
-                h = Mix(h, std::hash<std::string>()(g->material()));
-                Texture* t = g->mainTexture();
-                h = Mix(h, reinterpret_cast<std::uintptr_t>(t));
-                if (auto* t2 = dynamic_cast<Texture2D*>(t)) h = Mix(h, t2->version());
-                // Kept while the picture shows them, for when it is drawn again.
-                if (auto it = cache_.find(g); it != cache_.end()) it->second->seen = true;
-            }
-            if (k & kCanvasGroup) h = Mix(h, Bits(static_cast<CanvasGroup*>(b)->alpha()));
-        }
-        for (int i = 0; i < o->ChildCount(); ++i) self(self, o->Child(i), false);
-    };
-    visit(visit, root, true);
-    if (TextMeshBuilder* b = TextMeshBuilder::Current()) h = Mix(h, b->Epoch());
-    return h;
-}
-
 Rect CanvasRenderer::SubtreeBounds(GameObject* root) {
     bool any = false;
     Rect bounds;
@@ -471,6 +433,97 @@ Rect CanvasRenderer::SubtreeBounds(GameObject* root) {
     return bounds;
 }
 
+template <class F>
+void CanvasRenderer::InPicture(Picture& pic, F&& f) {
+    CacheMap* cache = cacheMap_;
+    KindsMap* kinds = kindsMap_;
+    Picture* outer = picture_;
+    cacheMap_ = &pic.cache;
+    kindsMap_ = &pic.kinds;
+    picture_ = &pic;
+    f();
+    cacheMap_ = cache;
+    kindsMap_ = kinds;
+    picture_ = outer;
+}
+
+void CanvasRenderer::RedrawPicture(CachedSubtree& cache, GameObject* o, Picture& pic,
+                                   const Affine2D& world, long epoch) {
+    Rect bounds = SubtreeBounds(o);
+    Rect grown = view_.rect;
+    float mx = view_.rect.width * cache.margin, my = view_.rect.height * cache.margin;
+    grown =
+        Rect::MinMax(grown.xMin() - mx, grown.yMin() - my, grown.xMax() + mx, grown.yMax() + my);
+    Rect region = Intersect(bounds, grown);
+    // Whole target pixels, so that at rest each texel lands on one pixel.
+    float wtp = view_.worldToPixel;
+    region =
+        Rect::MinMax(std::floor(region.xMin() * wtp) / wtp, std::floor(region.yMin() * wtp) / wtp,
+                     std::ceil(region.xMax() * wtp) / wtp, std::ceil(region.yMax() * wtp) / wtp);
+    pic.valid = false;
+    pic.shown.clear();
+    pic.drawnWorld = world;
+    pic.bounds = bounds;
+    pic.region = region;
+    // What was drawn is current once drawn: changes the walk itself brings about (a mesh built
+    // lazily, a transform brought up to date) are in the picture already.
+    auto settle = [&] {
+        pic.version = cache.version();
+        pic.textEpoch = epoch;
+        pic.textures = Texture2D::AnyVersion();
+        DropUnseen(pic.cache);
+        DropUnseen(pic.kinds);
+    };
+    if (region.width <= 0 || region.height <= 0) return settle();
+    float w = region.width * wtp, h = region.height * wtp;
+    float shrink = std::min(1.0f, static_cast<float>(cache.maxTextureSize) / std::max(w, h));
+    int pw = std::max(1, static_cast<int>(std::lround(w * shrink)));
+    int ph = std::max(1, static_cast<int>(std::lround(h * shrink)));
+    if (!pic.target) pic.target = RenderTexture::Create(pw, ph, "CachedSubtree");
+    pic.target->Resize(pw, ph);
+    if (!pic.target->Create()) return settle();
+    DrawList list;
+    list.viewProjection = Matrix4::Ortho(region.xMin(), region.xMax(), region.yMin(), region.yMax(),
+                                         -kDepthRange, kDepthRange);
+    View outer = view_;
+    view_.rect = region;
+    view_.worldToPixel = wtp * shrink;
+    Walk(o, State{}, list, nullptr, true);
+    view_ = outer;
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, pic.target->framebuffer());
+    glViewport(0, 0, pw, ph);
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    device_->Execute(list);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    // The quad in the root's local space, so the root's world map places it.
+    Affine2D toLocal = world.Inverse();
+    pic.quad.Clear();
+    Vector2 corners[4] = {{region.xMin(), region.yMin()},
+                          {region.xMin(), region.yMax()},
+                          {region.xMax(), region.yMax()},
+                          {region.xMax(), region.yMin()}};
+    Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        Vector2 l = toLocal.Apply(corners[i]);
+        pic.quad.positions.push_back({l.x, l.y, 0});
+        pic.quad.uv0.push_back(uvs[i]);
+    }
+    pic.quad.indices = {0, 1, 2, 2, 3, 0};
+    ++pic.quadStamp;
+    pic.valid = true;
+    cache.CountRender();
+    settle();
+}
+
 void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, const State& state,
                                        const StencilState& stencil, DrawList& out) {
     RectTransform* rt = RectOf(o);
@@ -484,9 +537,18 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
     Picture& pic = *slot;
     pic.seen = true;
     Affine2D world = rt->LocalToWorld();
-    std::uint64_t stamp = SubtreeStamp(o);
-    bool redraw = !pic.valid || !pic.target || !pic.target->created() || pic.stamp != stamp ||
-                  pic.version != cache.version();
+    // The components inside report their changes to the cache's version; glyphs and texture
+    // pixels are shared, so a new font atlas redraws, and a texture with new pixels somewhere
+    // asks whether it is one of those the picture shows (which live while their graphics do:
+    // a graphic that lets go of one has reported a change).
+    TextMeshBuilder* text = TextMeshBuilder::Current();
+    const long epoch = text ? text->Epoch() : -1;
+    bool redraw = !pic.valid || !pic.target || !pic.target->created() ||
+                  pic.version != cache.version() || pic.textEpoch != epoch;
+    if (!redraw && pic.textures != Texture2D::AnyVersion()) {
+        for (auto [t, v] : pic.shown) redraw = redraw || t->version() != v;
+        pic.textures = Texture2D::AnyVersion();
+    }
     if (!redraw && !SameLinear(world, pic.drawnWorld)) {
         // Still zooming: show the old picture scaled; once the scale holds, draw it anew.
         redraw = SameLinear(world, pic.lastWorld);
@@ -501,72 +563,7 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
         redraw = seen.width > 0 && seen.height > 0 && !Contains(pic.region, seen);
     }
     pic.lastWorld = world;
-    if (redraw) {
-        Rect bounds = SubtreeBounds(o);
-        Rect grown = view_.rect;
-        float mx = view_.rect.width * cache.margin, my = view_.rect.height * cache.margin;
-        grown = Rect::MinMax(grown.xMin() - mx, grown.yMin() - my, grown.xMax() + mx,
-                             grown.yMax() + my);
-        Rect region = Intersect(bounds, grown);
-        // Whole target pixels, so that at rest each texel lands on one pixel.
-        float wtp = view_.worldToPixel;
-        region = Rect::MinMax(
-            std::floor(region.xMin() * wtp) / wtp, std::floor(region.yMin() * wtp) / wtp,
-            std::ceil(region.xMax() * wtp) / wtp, std::ceil(region.yMax() * wtp) / wtp);
-        pic.valid = false;
-        pic.stamp = stamp;
-        pic.version = cache.version();
-        pic.drawnWorld = world;
-        pic.bounds = bounds;
-        pic.region = region;
-        if (region.width <= 0 || region.height <= 0) return;
-        float w = region.width * wtp, h = region.height * wtp;
-        float shrink = std::min(1.0f, static_cast<float>(cache.maxTextureSize) / std::max(w, h));
-        int pw = std::max(1, static_cast<int>(std::lround(w * shrink)));
-        int ph = std::max(1, static_cast<int>(std::lround(h * shrink)));
-        if (!pic.target) pic.target = RenderTexture::Create(pw, ph, "CachedSubtree");
-        pic.target->Resize(pw, ph);
-        if (!pic.target->Create()) return;
-        DrawList list;
-        list.viewProjection = Matrix4::Ortho(region.xMin(), region.xMax(), region.yMin(),
-                                             region.yMax(), -kDepthRange, kDepthRange);
-        View outer = view_;
-        view_.rect = region;
-        view_.worldToPixel = wtp * shrink;
-        Walk(o, State{}, list, nullptr, true);
-        view_ = outer;
-        GLint framebuffer = 0;
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glBindFramebuffer(GL_FRAMEBUFFER, pic.target->framebuffer());
-        glViewport(0, 0, pw, ph);
-        glStencilMask(0xFF);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(0, 0, 0, 0);
-        glClearStencil(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        device_->Execute(list);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        // The quad in the root's local space, so the root's world map places it.
-        Affine2D toLocal = world.Inverse();
-        pic.quad.Clear();
-        Vector2 corners[4] = {{region.xMin(), region.yMin()},
-                              {region.xMin(), region.yMax()},
-                              {region.xMax(), region.yMax()},
-                              {region.xMax(), region.yMin()}};
-        Vector2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        for (int i = 0; i < 4; ++i) {
-            Vector2 l = toLocal.Apply(corners[i]);
-            pic.quad.positions.push_back({l.x, l.y, 0});
-            pic.quad.uv0.push_back(uvs[i]);
-        }
-        pic.quad.indices = {0, 1, 2, 2, 3, 0};
-        ++pic.quadStamp;
-        pic.valid = true;
-        cache.CountRender();
-    }
+    if (redraw) InPicture(pic, [&] { RedrawPicture(cache, o, pic, world, epoch); });
     if (!pic.valid || state.alpha <= 0) return;
     DrawCommand& cmd = out.commands.emplace_back();
     cmd.state.texture = pic.target.get();

@@ -35,6 +35,7 @@ class Engine;
 class GameObject;
 class Graphic;
 class RenderDevice;
+class Texture2D;
 
 class CanvasRenderer final : public FrameDrawer {
   public:
@@ -82,11 +83,24 @@ class CanvasRenderer final : public FrameDrawer {
         Rect bounds;  // local
         bool seen = false;
     };
+    struct Kinds {
+        std::shared_ptr<const Lifetime> owner;
+        long version = -1;
+        RectTransform* rect = nullptr;
+        std::vector<std::pair<Behaviour*, unsigned>> drawing;  // component, kinds it is
+        bool seen = false;
+    };
+    using CacheMap = std::unordered_map<const Graphic*, std::unique_ptr<Cached>>;
+    using KindsMap = std::unordered_map<const GameObject*, std::unique_ptr<Kinds>>;
     struct Picture {  // a cached subtree's target and what it shows
         std::shared_ptr<const Lifetime> owner;
         RenderTexturePtr target;
-        std::uint64_t stamp = 0;
-        long version = -1;
+        long version = -1, textEpoch = -1, textures = -1;
+        std::vector<std::pair<Texture2D*, long>> shown;  // textures drawn, at their versions
+        // What the subtree's objects hold, kept while the picture shows them and swept when it
+        // is drawn again, so that frames showing the picture never walk the subtree.
+        CacheMap cache;
+        KindsMap kinds;
         Affine2D drawnWorld;  // the root's world map when drawn
         Affine2D lastWorld;   // the root's world map last frame
         Rect region;          // world rect drawn, at drawnWorld
@@ -106,13 +120,6 @@ class CanvasRenderer final : public FrameDrawer {
         float groupAlpha = 1;
         bool ignoreParentGroups = false;
     };
-    struct Kinds {
-        std::shared_ptr<const Lifetime> owner;
-        long version = -1;
-        RectTransform* rect = nullptr;
-        std::vector<std::pair<Behaviour*, unsigned>> drawing;  // component, kinds it is
-        bool seen = false;
-    };
     struct View {
         Rect rect;  // world rect the target shows
         float worldToPixel = 1;
@@ -127,15 +134,23 @@ class CanvasRenderer final : public FrameDrawer {
     Cached& Refresh(Graphic& graphic);
     void DrawCachedSubtree(CachedSubtree& cache, GameObject* object, const State& state,
                            const StencilState& stencil, DrawList& out);
-    std::uint64_t SubtreeStamp(GameObject* object);
+    void RedrawPicture(CachedSubtree& cache, GameObject* object, Picture& picture,
+                       const Affine2D& world, long epoch);
+    // Runs `f` with lookups going to the picture's maps.
+    template <class F>
+    void InPicture(Picture& picture, F&& f);
     Rect SubtreeBounds(GameObject* object);
     float PixelsPerUnit(const Affine2D& toWorld) const;
 
     Engine& engine_;
     RenderDevice* device_ = nullptr;
-    std::unordered_map<const Graphic*, std::unique_ptr<Cached>> cache_;
+    CacheMap cache_;
     std::unordered_map<const CachedSubtree*, std::unique_ptr<Picture>> pictures_;
-    std::unordered_map<const GameObject*, std::unique_ptr<Kinds>> kinds_;
+    KindsMap kinds_;
+    // Where lookups go: the frame's own maps, or those of the picture being drawn.
+    CacheMap* cacheMap_ = &cache_;
+    KindsMap* kindsMap_ = &kinds_;
+    Picture* picture_ = nullptr;
     std::uint64_t nextId_ = 1;
     View view_;
     long drawn_ = 0, culled_ = 0, drawnNow_ = 0, culledNow_ = 0;

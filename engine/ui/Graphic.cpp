@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentQuery.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -23,6 +24,7 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() {
     UISystem::Get().Unregister(this);
+    CachedSubtree::NoteChange(gameObject());
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
@@ -39,14 +41,19 @@ void Graphic::SetMaterial(std::string name) {
 }
 
 void Graphic::SetRendererAlpha(float a) {
-    rendererAlpha_ = Mathf::Clamp01(a);
+    a = Mathf::Clamp01(a);
+    if (a == rendererAlpha_) return;
+    rendererAlpha_ = a;
+    CachedSubtree::NoteChange(gameObject());
 }
 
 void Graphic::SetVerticesDirty() {
     verticesDirty_ = true;
+    CachedSubtree::NoteChange(gameObject());
 }
 void Graphic::SetMaterialDirty() {
     materialDirty_ = true;
+    CachedSubtree::NoteChange(gameObject());
 }
 void Graphic::SetLayoutDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
@@ -88,6 +95,8 @@ void Graphic::Rebuild() {
     vh.MoveInto(mesh_);
     ++rebuildCount_;
     colorFrom_ = colorTo_ = 0;  // the whole mesh is new
+    // A rebuild for a new rect has no setter call of its own behind it.
+    CachedSubtree::NoteChange(gameObject());
 }
 
 bool Graphic::SetMeshColors(size_t first, const Color32* colors, size_t count) {
@@ -101,6 +110,7 @@ bool Graphic::SetMeshColors(size_t first, const Color32* colors, size_t count) {
         colorFrom_ = std::min(colorFrom_, first), colorTo_ = std::max(colorTo_, first + count);
     }
     ++colorVersion_;
+    CachedSubtree::NoteChange(gameObject());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Mask.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -8,6 +9,13 @@ namespace engine {
 
 void Mask::Awake() {
     if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Mask::OnEnable() {
+    CachedSubtree::NoteChange(gameObject());
+}
+void Mask::OnDisable() {
+    CachedSubtree::NoteChange(gameObject());
 }
 
 Graphic* Mask::graphic() const {
@@ -27,6 +35,13 @@ bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera
 
 void RectMask2D::Awake() {
     if (!gameObject()->GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+void RectMask2D::OnEnable() {
+    CachedSubtree::NoteChange(gameObject());
+}
+void RectMask2D::OnDisable() {
+    CachedSubtree::NoteChange(gameObject());
 }
 
 Rect RectMask2D::clipRect() const {

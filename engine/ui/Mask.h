@@ -20,6 +20,8 @@ class Mask : public Behaviour, public ICanvasRaycastFilter {
     bool MaskEnabled() const;
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
@@ -30,6 +32,8 @@ class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
     Rect clipRect() const;
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

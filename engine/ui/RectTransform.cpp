@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CachedSubtree.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ Rect RectTransform::ParentRect() const {
 namespace {
 // One sequence for every transform, so a version is never reused by another object either.
 long gWorldVersions = 0;
+
+bool SameAffine(const Affine2D& x, const Affine2D& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
 }  // namespace
 
 RectTransform::~RectTransform() {
@@ -51,15 +56,25 @@ RectTransform::~RectTransform() {
 void RectTransform::OnAttached() {
     // Children already under the object now measure against this transform.
     MarkChildrenStale();
+    lastParent_ = gameObject()->Parent();
+    CachedSubtree::NoteChange(gameObject());
 }
 
 void RectTransform::OnTransformParentChanged() {
     MarkStale();
+    // Both the subtree it left and the one it joined draw differently now.
+    if (GameObject* old = lastParent_.Get()) CachedSubtree::NoteChange(old);
+    lastParent_ = gameObject()->Parent();
+    CachedSubtree::NoteChange(lastParent_.Get());
+}
+
+void RectTransform::OnSiblingIndexChanged() {
+    CachedSubtree::NoteChange(gameObject()->Parent());
 }
 
 void RectTransform::MarkStale() const {
     if (stale_) return;
-    stale_ = true;
+    stale_ = worldStale_ = true;
     MarkChildrenStale();
 }
 
@@ -70,27 +85,60 @@ void RectTransform::MarkChildrenStale() const {
         if (RectTransform* child = RectOf(o->Child(i))) child->MarkStale();
 }
 
-void RectTransform::Refresh() const {
-    if (!stale_) return;
+void RectTransform::MarkMoved() const {
+    localStale_ = true;
+    MarkWorldStale();
+}
+
+void RectTransform::MarkWorldStale() const {
+    if (worldStale_) return;
+    worldStale_ = true;
+    GameObject* o = gameObject();
+    if (!o) return;
+    for (int i = 0; i < o->ChildCount(); ++i)
+        if (RectTransform* child = RectOf(o->Child(i))) child->MarkWorldStale();
+}
+
+void RectTransform::RefreshLocal() const {
+    if (!stale_ && !localStale_) return;
     Rect parentRect;
-    Affine2D parentWorld;
-    float parentZ = 0;
     if (RectTransform* p = parent()) {
-        p->Refresh();
+        p->RefreshLocal();
         parentRect = p->rect_;
-        parentWorld = p->world_;
-        parentZ = p->worldZ_;
     }
+    const Rect oldRect = rect_;
+    const Affine2D oldLocal = local_;
     Vector2 size = Vector2::Scale(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     Vector2 along = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     Vector2 position =
         parentRect.min() + Vector2::Scale(parentRect.size(), along) + anchoredPosition_;
     local_ = Affine2D::TRS(position, rotationZ_, {localScale_.x, localScale_.y});
+    // A parent's new size moves and resizes anchored children without a call of theirs: what
+    // a cached subtree above shows changed all the same.
+    const bool first = worldVersion_ == 0;
+    if (first || !(rect_ == oldRect))
+        CachedSubtree::NoteChange(gameObject());
+    else if (!SameAffine(local_, oldLocal))
+        CachedSubtree::NoteChange(gameObject() ? gameObject()->Parent() : nullptr);
+    worldVersion_ = ++gWorldVersions;
+    stale_ = localStale_ = false;
+}
+
+void RectTransform::Refresh() const {
+    RefreshLocal();
+    if (!worldStale_) return;
+    Affine2D parentWorld;
+    float parentZ = 0;
+    if (RectTransform* p = parent()) {
+        p->Refresh();
+        parentWorld = p->world_;
+        parentZ = p->worldZ_;
+    }
     world_ = parentWorld * local_;
     worldZ_ = parentZ + z_;
     worldVersion_ = ++gWorldVersions;
-    stale_ = false;
+    worldStale_ = false;
 }
 
 long RectTransform::worldVersion() const {
@@ -99,15 +147,24 @@ long RectTransform::worldVersion() const {
 }
 
 void RectTransform::Changed(bool sizeChanged) {
-    MarkStale();
+    // A move leaves every rect below as it was: only world matrices follow it.
+    if (sizeChanged)
+        MarkStale();
+    else
+        MarkMoved();
+    // A move changes what the subtrees above draw; a new size also what this one draws.
+    GameObject* o = gameObject();
+    CachedSubtree::NoteChange(sizeChanged || !o ? o : o->Parent());
     if (sizeChanged) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::OnEnable() {
     LayoutRebuilder::MarkLayoutForRebuild(this);
+    CachedSubtree::NoteChange(gameObject()->Parent());
 }
 void RectTransform::OnDisable() {
     LayoutRebuilder::MarkLayoutForRebuild(this);
+    CachedSubtree::NoteChange(gameObject()->Parent());
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
@@ -220,7 +277,7 @@ void RectTransform::SetLocalRotation(float degrees) {
 }
 
 Rect RectTransform::rect() const {
-    Refresh();
+    RefreshLocal();
     return rect_;
 }
 
@@ -253,7 +310,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 Affine2D RectTransform::LocalMatrix() const {
-    Refresh();
+    RefreshLocal();
     return local_;
 }
 

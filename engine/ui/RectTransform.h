@@ -86,15 +86,21 @@ class RectTransform final : public Component {
   private:
     void OnAttached() override;
     void OnTransformParentChanged() override;
+    void OnSiblingIndexChanged() override;
     void Changed(bool sizeChanged);
     Vector2 AnchorReference() const;
     Rect ParentRect() const;
     // Marks this transform and the rect transforms below it stale. A stale transform's
     // subtree is stale already (a transform is brought up to date only after its parent),
-    // so the walk stops there.
+    // so the walk stops there. Rects and local matrices follow parents' rects only, so a
+    // move marks its own local matrix and, below, world matrices alone: a subtree nobody
+    // asks for world matrices (a cached picture) stays stale and costs no walk.
     void MarkStale() const;
     void MarkChildrenStale() const;
-    void Refresh() const;
+    void MarkMoved() const;
+    void MarkWorldStale() const;
+    void RefreshLocal() const;  // rect and local matrix
+    void Refresh() const;       // and the world matrix
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_, sizeDelta_{100, 100};
@@ -102,11 +108,12 @@ class RectTransform final : public Component {
     Vector3 localScale_{1, 1, 1};
     float rotationZ_ = 0;
 
-    mutable bool stale_ = true;
+    mutable bool stale_ = true, localStale_ = false, worldStale_ = true;
     mutable Rect rect_;
     mutable Affine2D local_, world_;
     mutable float worldZ_ = 0;
     mutable long worldVersion_ = 0;
+    Ref<GameObject> lastParent_;
 };
 
 // A new active object with a rect transform.

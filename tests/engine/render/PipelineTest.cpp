@@ -2,15 +2,19 @@
 // draw, cached subtrees and cameras rendered on demand. Each is checked on the pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraTarget.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CachedSubtree.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -187,6 +191,100 @@ TEST_F(PipelineTest, ACachedSubtreeLooksAsDrawnLiveAndRedrawsOnlyWhenItMust) {
     for (auto [x, y] : {std::pair{110, 110}, std::pair{60, 60}, std::pair{150, 40}})
         EXPECT_TRUE(Near(faded->GetPixel32(x, y), half(opaque->GetPixel32(x, y), kBack), 3))
             << x << "," << y;
+}
+
+// The picture is not searched for changes each frame; every kind of change inside must still
+// draw it anew, to what the subtree looks like drawn live, and changes outside must not.
+TEST_F(PipelineTest, ACachedSubtreeRedrawsOnEveryKindOfChangeInsideAndOnlyThen) {
+    GameObject* canvas = RootCanvas();
+    Fill(Box("Back", canvas, {0, 0}, {200, 200}), kBack);
+    auto* aside = Fill(Box("Aside", canvas, {180, 180}, {20, 20}), kGreen);
+    auto* holder = Box("Holder", canvas, {10, 10}, {170, 170});
+    // Stretched over the holder: a new holder size resizes it without a call of its own.
+    auto* root = RectOf(CreateUIObject("Picture", holder->gameObject()));
+    root->SetAnchors({0, 0}, {1, 1});
+    root->SetSizeDelta({0, 0});
+    auto* group = RectOf(CreateUIObject("Group", root->gameObject()));
+    group->SetAnchors({0, 0}, {1, 1});
+    group->SetSizeDelta({0, 0});
+    auto* deep = Fill(Box("Deep", group->gameObject(), {20, 20}, {80, 80}, {10, 10}), kRed);
+    auto* over = Fill(Box("Over", group->gameObject(), {60, 60}, {80, 80}, {10, 10}), kBlue);
+    // Anchored to the top right corner, so it moves when the picture's size changes.
+    auto* corner = RectOf(CreateUIObject("Corner", root->gameObject()));
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 1});
+    corner->SetSizeDelta({30, 30});
+    Fill(corner, kYellow);
+    auto texture = Texture2D::Create(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) texture->SetPixel32(x, y, kGreen);
+    texture->Apply();
+    auto* raw = Box("Raw", root->gameObject(), {20, 120}, {40, 40}, {10, 10})
+                    ->gameObject()
+                    ->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+    auto* cache = root->gameObject()->AddComponent<CachedSubtree>();
+    Frame();
+    ASSERT_EQ(cache->renders(), 1);
+
+    auto looksLive = [&](const char* what) {
+        auto cached = Frame();
+        cache->SetEnabled(false);
+        auto live = Frame();
+        cache->SetEnabled(true);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_TRUE(Near(cached->GetPixel32(x, y), live->GetPixel32(x, y), 2))
+                    << what << " at " << x << "," << y;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool redraws;
+    };
+    const Case cases[] = {
+        {"a colour deep inside", [&] { deep->SetColor(Color(1, 0.5f, 0, 1)); }, true},
+        {"sibling order", [&] { over->gameObject()->SetAsFirstSibling(); }, true},
+        {"a child switched off", [&] { over->gameObject()->SetActive(false); }, true},
+        {"a child switched on", [&] { over->gameObject()->SetActive(true); }, true},
+        {"a graphic disabled", [&] { over->SetEnabled(false); }, true},
+        {"a graphic enabled", [&] { over->SetEnabled(true); }, true},
+        {"a child moved",
+         [&] {
+             RectOf(deep)->SetAnchoredPosition({15, 5});
+         },
+         true},
+        {"a group alpha inside",
+         [&] { group->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f); }, true},
+        {"the size above it",
+         [&] {
+             holder->SetSizeDelta({150, 160});
+         },
+         true},
+        {"texture pixels shown",
+         [&] {
+             texture->SetPixel32(0, 0, kRed);
+             texture->Apply();
+         },
+         true},
+        {"a child taken out", [&] { over->gameObject()->SetParent(canvas); }, true},
+        {"a child put back", [&] { over->gameObject()->SetParent(group->gameObject()); }, true},
+        {"something outside", [&] { aside->SetColor(kRed); }, false},
+        {"a texture not shown", [&] { Texture2D::Create(1, 1)->Apply(); }, false},
+        {"the picture moved",
+         [&] {
+             holder->SetAnchoredPosition({5, 12});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        // Switching the cache off and on for the live look starts a new picture.
+        Frame();
+        const long before = cache->renders();
+        c.change();
+        looksLive(c.what);
+        EXPECT_EQ(cache->renders() - before, c.redraws ? 1 : 0) << c.what;
+    }
 }
 
 TEST_F(PipelineTest, ACameraRendersOnDemandIntoATargetOfItsOwnSize) {
