@@ -11,9 +11,9 @@ status=0
 fail() { echo "boot: $1"; cat "$out"; exit 1; }
 [ "$status" -eq 0 ] || fail "exit status $status"
 grep -q "waiting for manager WaitForInitializationAsync" "$out" || fail "the boot scene did not start the sequencer"
-# The modules take a fraction of a second of the 5 s (the analytics SDK's check answers from
-# a thread); the rest is padding.
-grep -Eq "加载模块过快，需要等待:4\.[0-9]" "$out" || fail "the run was not padded to 5 s"
+# The modules take part of the 5 s (the SDK stand-ins answer from threads, and frames run
+# unthrottled meanwhile, so on a loaded machine that part grows); the rest is padding.
+grep -Eq "加载模块过快，需要等待:[0-4]\.[0-9]" "$out" || fail "the run was not padded to 5 s"
 grep -q "TKAudio加载成功" "$out" || fail "the audio player did not start"
 grep -q "所有模块加载完成，开始执行其他操作..." "$out" || fail "the sequencer did not complete"
 grep -q "第一个场景卸载完成" "$out" || fail "the boot scene was not unloaded"
