@@ -208,6 +208,9 @@ TEST_F(CloudTables, WholeItemSizeDecidesOnThumbnailAndRefusal) {
     // Regions alone near the limit: under the estimate, yet too large with the thumbnail.
     VTDBGraph big = Graph("player-a", "big", 0.9f, 150 * 1024);
     big.ListBlock.assign(45000, 1234567);
+    // Items this large take the local tables server a while on a loaded machine; the save's
+    // time limit is not what this test is about.
+    manager->SaveTimeout = 600;
     ASSERT_GT(cloud::ItemSize(big.ToItem()), cloud::kMaxItemBytes);
     ASSERT_TRUE(SaveGraph(big));
     auto got = LoadGraph("player-a", "big");
