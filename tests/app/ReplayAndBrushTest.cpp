@@ -64,6 +64,24 @@ struct Game {
         h.Step(150);  // the logo has faded
         return true;
     }
+    // Opens the picture `id` for painting as the card's "Paint" does and waits until it can
+    // be painted and the mask has faded; none when it did not open.
+    CWSVGManager* Paint(const std::string& id) {
+        CGraphDataPtr entry = UIManager::FindEntry(id);
+        if (!entry) return nullptr;
+        ui->PlayGraph2(entry, false);
+        CWSVGManager* manager = nullptr;
+        if (!h.StepUntil(
+                [&] {
+                    manager = CWSVGManager::ShareInstance.Get();
+                    return manager && manager->cGraphData && manager->cGraphData->GraphID == id &&
+                           !manager->Opening() && !manager->ListSVG.empty();
+                },
+                60 * 30))
+            return nullptr;
+        h.StepSeconds(2);
+        return manager;
+    }
     // Presses and releases the mouse over the middle of `o`.
     void Click(engine::GameObject* o) {
         engine::RectTransform* rt = engine::RectOf(o);
@@ -166,19 +184,8 @@ TEST(BrushOverlay, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheReleas
     if (!Packaged(kBrushPicture)) GTEST_SKIP() << "the built-in pictures were not imported";
     Game game;
     ASSERT_TRUE(game.Boot());
-    CGraphDataPtr entry = UIManager::FindEntry(kBrushPicture);
-    ASSERT_TRUE(entry);
-    game.ui->PlayGraph2(entry, false);
-    CWSVGManager* manager = nullptr;
-    ASSERT_TRUE(game.h.StepUntil(
-        [&] {
-            manager = CWSVGManager::ShareInstance.Get();
-            return manager && manager->cGraphData &&
-                   manager->cGraphData->GraphID == kBrushPicture && !manager->Opening() &&
-                   !manager->ListSVG.empty();
-        },
-        60 * 30));
-    game.h.StepSeconds(2);  // the mask has faded
+    CWSVGManager* manager = game.Paint(kBrushPicture);
+    ASSERT_NE(manager, nullptr);
     DataManager::SetToolCount(ToolType::Brush, 3);
 
     engine::GameObject* button = GamePanel::ShareInstance->gameObject()->Find("BtnBrush");
@@ -301,17 +308,8 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     if (!Packaged(kBrushPicture)) GTEST_SKIP() << "the built-in pictures were not imported";
     Game game;
     ASSERT_TRUE(game.Boot());
-    game.ui->PlayGraph2(UIManager::FindEntry(kBrushPicture), false);
-    CWSVGManager* manager = nullptr;
-    ASSERT_TRUE(game.h.StepUntil(
-        [&] {
-            manager = CWSVGManager::ShareInstance.Get();
-            return manager && manager->cGraphData &&
-                   manager->cGraphData->GraphID == kBrushPicture && !manager->Opening() &&
-                   !manager->ListSVG.empty();
-        },
-        60 * 30));
-    game.h.StepSeconds(2);
+    CWSVGManager* manager = game.Paint(kBrushPicture);
+    ASSERT_NE(manager, nullptr);
     DataManager::SetToolCount(ToolType::Bucket, 2);
     DataManager::SetToolCount(ToolType::Dropper, 2);
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
