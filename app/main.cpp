@@ -18,8 +18,8 @@
 #include "engine/render/WindowInput.h"
 #include "engine/storage/Config.h"
 #include "engine/text/TextSystem.h"
-#include "shell/DebugModeManager.h"
 #include "services/CWAdsMediation.h"
+#include "shell/DebugModeManager.h"
 #include "tessera/BuildVersion.h"
 
 namespace fs = std::filesystem;

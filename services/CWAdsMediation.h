@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "framework/IInitializable.h"
 #include "framework/Notification.h"
 #include "services/AdsRecordData.h"
 #include "services/CWAdsBase.h"
-#include "framework/IInitializable.h"
 
 class CWAdsMediation : public engine::Behaviour, public IInitializable {
   public:

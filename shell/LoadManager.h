@@ -17,7 +17,6 @@ struct MskSetting {
     int MskID = 0;
 };
 
-
 class LoadManager {
   public:
     static inline std::vector<SpriteAtlasPtr> ListAtlas;  // null where an atlas is missing

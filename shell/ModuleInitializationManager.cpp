@@ -6,9 +6,9 @@
 
 #include "engine/log/Guard.h"
 #include "engine/log/Log.h"
+#include "framework/IInitializable.h"
 #include "framework/MainThreadQueue.h"
 #include "framework/TKAssetBundleManager.h"
-#include "framework/IInitializable.h"
 
 namespace ModuleInitializationManagerSpace {
 namespace {

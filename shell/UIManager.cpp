@@ -1,9 +1,9 @@
 #include "shell/UIManager.h"
 
+#include "content/ContentSettings.h"
 #include "content/RecommendationSystem.h"
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
-#include "content/ContentSettings.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Config.h"
