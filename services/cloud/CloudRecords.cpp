@@ -195,8 +195,8 @@ Item VTDBGraph::Key() const {
     return Json{{"UUID", Attr::S(UUID)}, {"GraphID", Attr::S(GraphID)}};
 }
 
-std::string VTDBGraph::ToJsonText() const {
-    return Json{{"UUID", UUID},
+std::string VTDBGraph::ToJsonText(bool withUuid) const {
+    return Json{{"UUID", withUuid ? UUID : std::string("<id>")},
                 {"GraphID", GraphID},
                 {"AdsGet", AdsGet},
                 {"CompletePercent", engine::JsonFloat(CompletePercent)},

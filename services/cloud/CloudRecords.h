@@ -74,8 +74,9 @@ class VTDBGraph {
     cloud::Item ToItem() const;
     static VTDBGraph FromItem(const cloud::Item& item);
     cloud::Item Key() const;
-    // The record as JSON text, for log lines (thumbnails by size only).
-    std::string ToJsonText() const;
+    // The record as JSON text, for log lines (thumbnails by size only); the player id only
+    // when the log is meant to show ids.
+    std::string ToJsonText(bool withUuid) const;
 };
 
 class VTDBGraphList {

@@ -342,7 +342,7 @@ engine::Routine VTASWDBManager::Ie_ThreadActions() {
 void VTASWDBManager::BatchUploadGraphAsync(const std::vector<VTDBGraph>& list,
                                            std::function<void()> callback) {
     std::string text = fmt::format("BatchUploadGraphAsync:{}", list.size());
-    for (auto& g : list) text += "\n" + g.ToJsonText();
+    for (auto& g : list) text += "\n" + g.ToJsonText(flag_LogIds);
     Log(text);
     int number = StartThreadAction(std::move(callback));
     auto* client = Client();
@@ -378,7 +378,7 @@ void VTASWDBManager::QueryGraphData(const std::string& uuid,
                     }
                     if (flag_Log) {
                         if (list.empty()) Log("QueryGraphData is empty ");
-                        for (auto& g : list) Log(g.ToJsonText());
+                        for (auto& g : list) Log(g.ToJsonText(flag_LogIds));
                     }
                     GetThreadAction(number, [callback, list = std::move(list)] {
                         if (callback) callback(list);

@@ -321,6 +321,24 @@ TEST_F(CloudTables, DumpItemsAndTheBatchUploadReachTheTables) {
     EXPECT_EQ(Index("player-a")->size(), 2u);
 }
 
+TEST_F(CloudTables, PictureRecordsInTheLogShowThePlayerIdOnlyWhenAsked) {
+    bool called = false;
+    manager->BatchUploadGraphAsync({Graph("player-a", "b1", 0.3f)}, [&] { called = true; });
+    ASSERT_TRUE(Pump([&] { return called; }));
+    std::optional<std::vector<VTDBGraph>> listed;
+    manager->QueryGraphData("player-a", [&](auto list) { listed = std::move(list); });
+    ASSERT_TRUE(Pump([&] { return listed.has_value(); }));
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_TRUE(log.Contains("\"GraphID\":\"b1\""));
+    EXPECT_FALSE(log.Contains("player-a"));
+
+    manager->flag_LogIds = true;
+    listed.reset();
+    manager->QueryGraphData("player-a", [&](auto list) { listed = std::move(list); });
+    ASSERT_TRUE(Pump([&] { return listed.has_value(); }));
+    EXPECT_TRUE(log.Contains("\"UUID\":\"player-a\""));
+}
+
 TEST_F(CloudTables, DumpFilesOfEarlierRunsGoUpAsDumpItems) {
     auto old = h.dataDir() / "17Dump.dump";
     ASSERT_TRUE(engine::WriteFileAtomic(old, "an earlier start"));
