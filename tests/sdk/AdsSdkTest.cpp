@@ -30,9 +30,13 @@ TEST_F(Sdk, InitialisationFinishesOnAnotherThreadAndLoadsWaitForIt) {
     ads.Rewarded.OnAdLoadFailedEvent.Add(
         [&](const std::string& unit, sdk::ErrorInfo) { failures.push_back(unit); });
 
+    // The load ends (at 1 s) before the SDK is due to answer, whatever its thread does.
+    ads.initializationSeconds = 1.5;
     ads.LoadRewardedAd("r");
     ads.InitializeSdk();
     h.StepSeconds(1);
+    EXPECT_FALSE(ads.IsInitialized());
+    h.StepSeconds(0.5);
     ads.WaitIdle();
     EXPECT_TRUE(fromOtherThread);
     EXPECT_TRUE(ads.IsInitialized());
