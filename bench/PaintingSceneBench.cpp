@@ -124,9 +124,12 @@ void BM_OpenLargePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargePicture)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-void BM_TapHitAndFillStart(benchmark::State& state) {
+// One tap on the next open region: hit test and fill start; arg 1 also draws the frame that
+// shows it.
+void BM_Tap(benchmark::State& state) {
     Scene s;
     if (!s.Open()) state.SkipWithError("the picture did not open");
+    const bool withFrame = state.range(0) != 0;
     engine::Vector2 p;
     for (auto _ : state) {
         state.PauseTiming();
@@ -134,24 +137,20 @@ void BM_TapHitAndFillStart(benchmark::State& state) {
         s.Frame();
         state.ResumeTiming();
         if (!more || !s.manager->TouchLayerPoint(p)) state.SkipWithError("no region filled");
+        if (withFrame) s.Frame();
     }
 }
-BENCHMARK(BM_TapHitAndFillStart)->Unit(benchmark::kMicrosecond)->Iterations(200);
-
-void BM_TapWithItsFrame(benchmark::State& state) {
-    Scene s;
-    if (!s.Open()) state.SkipWithError("the picture did not open");
-    engine::Vector2 p;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const bool more = s.NextTap(p);
-        s.Frame();
-        state.ResumeTiming();
-        if (!more || !s.manager->TouchLayerPoint(p)) state.SkipWithError("no region filled");
-        s.Frame();
-    }
-}
-BENCHMARK(BM_TapWithItsFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+BENCHMARK(BM_Tap)
+    ->Name("BM_TapHitAndFillStart")
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
+BENCHMARK(BM_Tap)
+    ->Name("BM_TapWithItsFrame")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100)
+    ->UseRealTime();
 
 // The layer's mesh update of one finished fill: the region's vertices take their filled colour
 // and the changed range goes to the mesh (uploaded at the next draw). Arg 1: the whole layer

@@ -59,3 +59,13 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
 void RegisterPaintingPrefab() {
     engine::Templates::Get().Register(kGameManagerPrefab, BuildGameManager);
 }
+
+void ClearPaintingPrefabHooks() {
+    using Calderwyn::CWSVGManager;
+    CWSVGManager::PaletteReset = nullptr;
+    CWSVGManager::PaletteAdd = nullptr;
+    CWSVGManager::PaletteRemove = nullptr;
+    CWSVGManager::PanelInUICanvas = nullptr;
+    CWSVGManager::GamePanelTouchColor = nullptr;
+    CWSVGManager::ShowInterstitial = nullptr;
+}

@@ -8,3 +8,7 @@ inline const std::string kGameManagerPrefab = "Prefabs/GameManager";
 
 // Registers the template with the running engine's templates.
 void RegisterPaintingPrefab();
+
+// Unsets the controller's hooks that a built copy of the template set (palette bar, panel,
+// interstitial), for a scene that goes on without it.
+void ClearPaintingPrefabHooks();

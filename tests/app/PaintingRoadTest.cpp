@@ -70,11 +70,7 @@ struct Game {
         CWSVGManager::OnWinAnimation = [this](float) { ++wins; };
     }
     ~Game() {
-        for (auto* hook : {&CWSVGManager::PanelInUICanvas, &CWSVGManager::GamePanelTouchColor,
-                           &CWSVGManager::PaletteReset, &CWSVGManager::ShowInterstitial})
-            *hook = nullptr;
-        CWSVGManager::PaletteAdd = nullptr;
-        CWSVGManager::PaletteRemove = nullptr;
+        ClearPaintingPrefabHooks();
         CWSVGManager::OnWinAnimation = nullptr;
         CWSVGManager::LoadPictureBundle = nullptr;
         GamePanel::UICanvas = nullptr;

@@ -12,6 +12,7 @@
 #include "painting/TestAllSVG.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingPrefab.h"
 #include "tests/engine/ui/UITestScene.h"
 
 using namespace Calderwyn;
@@ -42,11 +43,7 @@ struct AutoPlayScene {
     ~AutoPlayScene() {
         CWSVGManager::OnWinAnimation = nullptr;
         CWSVGManager::LoadPictureBundle = nullptr;
-        CWSVGManager::PaletteReset = nullptr;
-        CWSVGManager::PaletteAdd = nullptr;
-        CWSVGManager::PaletteRemove = nullptr;
-        CWSVGManager::PanelInUICanvas = nullptr;
-        CWSVGManager::GamePanelTouchColor = nullptr;
+        ClearPaintingPrefabHooks();
         GamePanel::UICanvas = nullptr;
     }
     bool RunToEnd(int maxFrames = 40000) {

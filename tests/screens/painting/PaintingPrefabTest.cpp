@@ -58,11 +58,7 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("prefab"), (std::vector<int>{1}));
 
     CWSVGManager::LoadPictureBundle = nullptr;
-    CWSVGManager::PanelInUICanvas = nullptr;
-    CWSVGManager::GamePanelTouchColor = nullptr;
-    CWSVGManager::PaletteReset = nullptr;
-    CWSVGManager::PaletteAdd = nullptr;
-    CWSVGManager::PaletteRemove = nullptr;
+    ClearPaintingPrefabHooks();
     GamePanel::UICanvas = nullptr;
     GamePanel::GraphClickCount = nullptr;
 }
