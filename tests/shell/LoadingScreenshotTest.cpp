@@ -1,6 +1,6 @@
-// Headless screenshots of the logo screen and the loading mask on the manual clock, written as
-// PNG files ($TESSERA_SCREENSHOT_DIR, else a folder in the system temp folder) and checked
-// pixel by pixel.
+// Headless screenshots of the logo screen, the loading mask and the brush tool's finger on the
+// manual clock, written as PNG files ($TESSERA_SCREENSHOT_DIR, else a folder in the system temp
+// folder) and checked pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
+#include "painting/TKDrawLine.h"
 #include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
 #include "shell/SpriteAtlas.h"
@@ -153,6 +154,53 @@ TEST_F(LoadingShots, TheLogoBrushPlaysAndFadesOutBeforeTheLogo) {
     Image* logo = root->ui->uLogoLoading->LogoImage.Get();
     EXPECT_GT(logo->alpha(), 0.2f) << "while the logo still shows";
     EXPECT_FALSE(test::Near(At(*faded, RedTile(1.0f)), kBrand, 20));
+}
+
+// The brush tool's stroke surface shows the UI root's finger while it is open; the finger
+// loops its stroke over whatever is on screen.
+TEST_F(LoadingShots, TheStrokeSurfaceShowsTheLoopingFinger) {
+    StepTo(4.5);  // the logo is gone
+    GameObject* finger = root->ui->Mapping_DrawLineFingerAnimation.Get();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_FALSE(finger->activeSelf());
+    auto* graphic = finger->GetComponent<AnimatedGraphic>();
+    SpritePart* part = graphic ? graphic->FindPart("Finger") : nullptr;
+    ASSERT_TRUE(part && part->sprite());
+    // A point of the palm, and where the fingertip is, on the screen.
+    auto at = [&](float u, float v) {
+        Rect r = part->rectTransform()->rect();
+        Vector3 p = part->rectTransform()->TransformPoint(
+            {r.x + r.width * u / 128, r.y + r.height * (1 - v / 128), 0});
+        return Vector2{p.x, p.y};
+    };
+
+    GameObject* surface = CreateStretchedUIObject("Surface", root->ui->Mapping_UICanvas.Get());
+    auto* line = surface->AddComponent<Calderwyn::TKDrawLine>();
+    EXPECT_EQ(line->FingerAnimation.Get(), finger) << "the UI root's finger by default";
+    EXPECT_TRUE(finger->activeInHierarchy());
+    EXPECT_TRUE(graphic->state().GetCurrent(0)->loop);
+
+    StepTo(4.5 + 0.6);
+    // The finger's outline, in the square around its palm.
+    const Vector2 palm = at(74, 90);
+    auto outline = [&](const Texture2D& shot) {
+        int n = 0;
+        for (int y = -12; y <= 12; ++y)
+            for (int x = -12; x <= 12; ++x)
+                n += test::Near(At(shot, palm + Vector2(x, y)), {46, 58, 89, 255}, 24);
+        return n;
+    };
+    const int shown = outline(*Shot("stroke-finger"));
+    const Vector2 tip = at(50, 10);
+    StepTo(4.5 + 1.2);
+    EXPECT_GT(at(50, 10).x, tip.x + 10) << "drawing to the right";
+    StepTo(4.5 + 2.6);  // a loop later: back on the left
+    EXPECT_LT(at(50, 10).x, tip.x);
+
+    surface->SetActive(false);
+    EXPECT_FALSE(finger->activeSelf()) << "closing the surface hides it";
+    StepTo(4.5 + 2.7);
+    EXPECT_GT(shown, outline(*Shot("stroke-finger-gone")) + 20);
 }
 
 // The flow-light band runs in a track centred in the design frame, filled at every moment.
