@@ -117,7 +117,8 @@ TEST_F(LoadingShots, TheLogoGrowsInAndFadesOut) {
 // The brush on the logo plays its clips, and the logo's fade walk takes it out in half the
 // logo's time.
 TEST_F(LoadingShots, TheLogoBrushPlaysAndFadesOutBeforeTheLogo) {
-    auto* brush = root->ui->uLogoLoading->gameObject()->GetComponentInChildren<AnimatedGraphic>(true);
+    auto* brush =
+        root->ui->uLogoLoading->gameObject()->GetComponentInChildren<AnimatedGraphic>(true);
     ASSERT_NE(brush, nullptr);
     SpritePart* part = brush->FindPart("Brush");
     ASSERT_TRUE(part && part->sprite()) << "its sprite comes from the common atlas";
