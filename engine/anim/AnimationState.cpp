@@ -34,15 +34,15 @@ float TrackEntry::ClipTime() const {
     return loop ? std::fmod(trackTime, d) : std::min(trackTime, d);
 }
 
-AnimationState::Track* AnimationState::TrackFor(int index, const std::string& name,
-                                                AnimationClipPtr* clip) {
+AnimationState::Track* AnimationState::TrackFor(int index, const std::string& name, bool loop,
+                                                TrackEntryPtr* entry) {
     if (index < 0 || index >= kMaxTracks) {
         Log::Error(fmt::format("Animation: no track {} (0 to {}) for \"{}\"", index, kMaxTracks - 1,
                                name));
         return nullptr;
     }
-    *clip = clips_ ? clips_->Find(name) : nullptr;
-    if (!*clip) {
+    AnimationClipPtr clip = clips_ ? clips_->Find(name) : nullptr;
+    if (!clip) {
         TrackEntryPtr playing = GetCurrent(index);
         Log::Error(fmt::format(
             "Animation: no clip \"{}\"; track {} {}", name, index,
@@ -50,17 +50,17 @@ AnimationState::Track* AnimationState::TrackFor(int index, const std::string& na
         return nullptr;
     }
     if (static_cast<int>(tracks_.size()) <= index) tracks_.resize(index + 1);
+    *entry = std::make_shared<TrackEntry>();
+    (*entry)->track = index;
+    (*entry)->clip = std::move(clip);
+    (*entry)->loop = loop;
     return &tracks_[index];
 }
 
 TrackEntryPtr AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
-    AnimationClipPtr clip;
-    Track* t = TrackFor(track, name, &clip);
+    TrackEntryPtr entry;
+    Track* t = TrackFor(track, name, loop, &entry);
     if (!t) return nullptr;
-    auto entry = std::make_shared<TrackEntry>();
-    entry->track = track;
-    entry->clip = std::move(clip);
-    entry->loop = loop;
     // What was queued never started, so it sends nothing.
     t->queue.clear();
     if (t->current) Queue(AnimationEvent::End, t->current);
@@ -72,13 +72,9 @@ TrackEntryPtr AnimationState::SetAnimation(int track, const std::string& name, b
 
 TrackEntryPtr AnimationState::AddAnimation(int track, const std::string& name, bool loop,
                                            float delay) {
-    AnimationClipPtr clip;
-    Track* t = TrackFor(track, name, &clip);
+    TrackEntryPtr entry;
+    Track* t = TrackFor(track, name, loop, &entry);
     if (!t) return nullptr;
-    auto entry = std::make_shared<TrackEntry>();
-    entry->track = track;
-    entry->clip = std::move(clip);
-    entry->loop = loop;
     entry->delay = std::isfinite(delay) ? delay : 0;
     if (!t->current) {
         entry->trackTime = -std::max(entry->delay, 0.0f);

@@ -81,7 +81,9 @@ class AnimationState {
         TrackEntryPtr current;
         std::deque<TrackEntryPtr> queue;
     };
-    Track* TrackFor(int index, const std::string& name, AnimationClipPtr* clip);
+    // The track for a new entry of clip `name`, made into `entry`; null, logged, for a bad
+    // track or an unknown clip.
+    Track* TrackFor(int index, const std::string& name, bool loop, TrackEntryPtr* entry);
     // When the head of the queue takes over from the current entry.
     static void ScheduleNext(Track& track);
     void Advance(Track& track, float seconds);
