@@ -3,7 +3,11 @@
 //
 //   auto* g = CreateUIObject("Finger", parent)->AddComponent<AnimatedGraphic>();
 //   g->spriteSource = &LookUpSprite;
-//   g->AddPart({.name = "Finger", .size = {160, 160}, .pose = {.sprite = "finger"}});
+//   PartSetup finger;
+//   finger.name = "Finger";
+//   finger.size = {160, 160};
+//   finger.pose.sprite = "finger";
+//   g->AddPart(finger);
 //   g->LoadClips("Anim/DrawLineFinger");
 //   g->SetAnimation(0, "draw", true);
 //
