@@ -21,9 +21,11 @@
 #include "painting/CWSVGManager.h"
 #include "painting/ColorRules.h"
 #include "painting/TKDrawLine.h"
+#include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/PaintingHud.h"
+#include "screens/painting/UBtnScroll.h"
 #include "screens/painting/UImageClickTipsPanel.h"
 #include "shell/UIManager.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -314,9 +316,11 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     DataManager::SetToolCount(ToolType::Dropper, 2);
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
 
-    auto* hud = screen->GetComponent<PaintingHud>();
-    ASSERT_TRUE(hud && !hud->Swatches.empty());
-    game.Click(hud->Swatches[0].object.Get());
+    auto* bar = UBtnScroll::ShareInstance.Get();
+    ASSERT_TRUE(bar && !bar->ListBtnData.empty());
+    ColorButton* first = bar->ButtonOf(bar->ListBtnData[0]->Group);
+    ASSERT_NE(first, nullptr);
+    game.Click(first->gameObject());
     ASSERT_NE(manager->GetCurrentSVGColorGroup(), nullptr) << "the palette picked a colour";
     size_t before = manager->graphData->ListBlock.size();
     game.Click(screen->Find("BtnBucket"));
