@@ -40,6 +40,8 @@ ColorButton* ColorButton::Build(engine::GameObject* parent, float width) {
     auto* disc = go->AddComponent<CircleImage>();
     disc->segements = 64;
     auto* button = go->AddComponent<ColorButton>();
+    // A template built inside another one is created before it wakes.
+    button->Awake();
     button->Mask = disc;
     button->Bc1 = Ring(go, "Bc1", 10, 7);
     button->Bc2 = Ring(go, "Bc2", 0, 9);

@@ -69,6 +69,8 @@ PaintingHud* PaintingHud::Build(engine::GameObject* panel, Calderwyn::CWSVGManag
     hud->Progress = engine::AddLabel(progress->gameObject(), "0%", 60, engine::Color::white());
 
     hud->Bar = UBtnScroll::Build(panel, hud->PaletteHeight);
+    // Showing the screen makes the bar's pool; the panel was shown before the bar existed.
+    if (panel->activeInHierarchy()) hud->Bar->Init(20);
     return hud;
 }
 
