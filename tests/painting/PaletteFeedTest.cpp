@@ -107,6 +107,19 @@ NumberLabel* LabelOf(const BlockPtr& b) {
     return b->TextObject ? b->TextObject->GetComponent<NumberLabel>() : nullptr;
 }
 
+// Opens a row of 100-unit squares, one of each colour given, 200 units apart.
+bool OpenRow(PaintingScene& s, const std::string& id, std::initializer_list<Color32> colours) {
+    DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
+    SpriteMaker m;
+    float x = 0;
+    for (Color32 c : colours) {
+        Square(m, x, 0, c, 100);
+        x += 200;
+    }
+    s.bundles[id] = Bundle({{"0", Layer(m)}});
+    return s.Open(id);
+}
+
 }  // namespace
 
 TEST(PaletteFeed, ARefreshTellsEveryButtonAndTheToolGuideTheSelectedColour) {
@@ -129,13 +142,7 @@ TEST(PaletteFeed, ARefreshTellsEveryButtonAndTheToolGuideTheSelectedColour) {
 
 TEST(PaletteFeed, AColoursOpenLabelsTurnWhiteAndTheLastOnesBlackAgain) {
     PaintingScene s;
-    DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
-    SpriteMaker m;
-    Square(m, 0, 0, kRed, 100);
-    Square(m, 200, 0, kRed, 100);
-    Square(m, 400, 0, kBlue, 100);
-    s.bundles["labels"] = Bundle({{"0", Layer(m)}});
-    ASSERT_TRUE(s.Open("labels"));
+    ASSERT_TRUE(OpenRow(s, "labels", {kRed, kRed, kBlue}));
     CWSVGManager& manager = *s.manager;
     SVGColorGroup* red = s.Numbered(0);
     SVGColorGroup* blue = s.Numbered(1);
@@ -159,14 +166,7 @@ TEST(PaletteFeed, TheUnlabelledRegionAidVisitsThemForwardAndBackward) {
     for (const Case& c : {Case{1, {1, 2, 3, 1}}, Case{-1, {1, 3, 2, 1}}}) {
         SCOPED_TRACE(c.step);
         PaintingScene s;
-        DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
-        SpriteMaker m;
-        Square(m, 0, 0, kRed, 100);
-        Square(m, 200, 0, kBlue, 100);
-        Square(m, 400, 0, kGreen, 100);
-        Square(m, 600, 0, kWhite, 100);
-        s.bundles["aid"] = Bundle({{"0", Layer(m)}});
-        ASSERT_TRUE(s.Open("aid"));
+        ASSERT_TRUE(OpenRow(s, "aid", {kRed, kBlue, kGreen, kWhite}));
         // The first three colours' regions lost their labels; the fourth keeps its own.
         for (int i = 0; i < 3; ++i) s.Numbered(i)->ListBlock[0]->TextObject = nullptr;
         engine::LogCapture log;
