@@ -29,6 +29,7 @@ UBtnScroll* UBtnScroll::Build(engine::GameObject* parent, float height) {
     content->SetSizeDelta({0, 0});
     scroll->content = content;
     auto* bar = rt->gameObject()->AddComponent<UBtnScroll>();
+    ShareInstance = bar;
     bar->Scroll = scroll;
     const float width = height - 80;
     bar->BtnTemplate = [width](engine::GameObject* p) { return ColorButton::Build(p, width); };
