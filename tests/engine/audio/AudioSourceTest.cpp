@@ -116,10 +116,19 @@ TEST(AudioSourceTest, AnEndedVoiceDoesNotReachTheNextSoundOnItsChannel) {
 }
 
 // The same on SDL_mixer, through its dummy driver (plays nothing, keeps real time).
-TEST(AudioBackendTest, MixerVoiceIdsGoStaleWhenTheirChannelIsReused) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+namespace {
+// The mixer on SDL's silent audio driver.
+class MixerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!mixer.Open()) GTEST_SKIP() << "SDL_mixer has no dummy audio driver here";
+    }
     MixerAudioBackend mixer;
-    if (!mixer.Open()) GTEST_SKIP() << "SDL_mixer has no dummy audio driver here";
+};
+}  // namespace
+
+TEST_F(MixerTest, VoiceIdsGoStaleWhenTheirChannelIsReused) {
     auto clip = mixer.Load("hum", SilentWav(30));
     ASSERT_TRUE(clip);
     AudioVoice first = mixer.Play(clip, false, 1);
@@ -139,10 +148,7 @@ TEST(AudioBackendTest, MixerVoiceIdsGoStaleWhenTheirChannelIsReused) {
 // A pitched sound is a copy of the clip at the mixer's rate: pitch 2 lasts half as long, 0.5
 // twice as long (to the resampler's last few frames); each pitch is made once, and pitch 1
 // is the clip itself.
-TEST(AudioBackendTest, MixerPlaysAPitchedCopyOfTheClip) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    MixerAudioBackend mixer;
-    if (!mixer.Open()) GTEST_SKIP() << "SDL_mixer has no dummy audio driver here";
+TEST_F(MixerTest, PlaysAPitchedCopyOfTheClip) {
     auto clip = mixer.Load("hum", SilentWav(2));
     ASSERT_TRUE(clip);
     const double bytes = clip->chunk()->alen;
