@@ -313,6 +313,11 @@ void CWSVGManager::RestoreProgress() {
         if (block->Image) block->Image->Reflash(*block);
         if (block->TextObject) block->TextObject->SetActive(false);
     }
+    // Fills no file holds (their damaged file was set aside) are saved like new ones.
+    std::error_code ec;
+    if (!kept.empty() &&
+        !std::filesystem::exists(LocalFileManager::GetPath(graphData->GraphID), ec))
+        if (AutoSaveManager* saver = AutoSaveManager::Instance.Get()) saver->MarkDirty();
     if (dropped.empty()) return;
     engine::Log::Warning(
         fmt::format("PlayGraph: {} ids of the fill file of {} name no region of "

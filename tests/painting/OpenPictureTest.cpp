@@ -6,6 +6,7 @@
 #include "PaintingScene.h"
 #include "data/LocalFileManager.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "framework/CWSaveKey.h"
 #include "painting/NumberLabel.h"
@@ -115,6 +116,21 @@ TEST(OpenPicture, RestoredProgressFillsRegionsAndDropsFinishedColoursFromThePale
     s.saver->PerformSaveImmediate();
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"),
               (std::vector<int>{0, 1, s.Numbered(1)->ListBlock[0]->BlockID}));
+}
+
+TEST(OpenPicture, TheFillsOfADamagedFillFileAreSavedAnewBesideItsCopy) {
+    PaintingScene s;
+    s.bundles["pic"] = Bundle({{"0", Layer(LayerZero())}});
+    DataManager::CreateGraphData("pic");
+    // Counts five ids and holds two: set aside when read, its two fills kept.
+    const std::string damaged("\x05\0\0\0\0\0\0\0\x01\0\0\0", 12);
+    const auto path = LocalFileManager::GetPath("pic");
+    ASSERT_TRUE(engine::WriteFileAtomic(path, damaged));
+    ASSERT_TRUE(s.Open("pic"));
+    EXPECT_EQ(s.manager->graphData->ListBlock, (std::vector<int>{0, 1}));
+    s.scene.harness.StepSeconds(3.1);
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"), (std::vector<int>{0, 1}));
+    EXPECT_EQ(engine::ReadFile(path.string() + ".corrupt").value_or(""), damaged);
 }
 
 TEST(OpenPicture, PicturesThatCannotBePaintedFailCleanly) {
