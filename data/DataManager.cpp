@@ -61,19 +61,19 @@ void DataManager::LoadData() {
     LoadPlayerRecord();
     LoadCatalogue();
 
-    TData = LoadTable<TopBanner>("tb", Prefs().GetString("tb"), "Configure/topbanner");
+    TData = LoadTable<TopBanner>("tb", LocalStore::ReadText("tb"), "Configure/topbanner");
 
     if (!data->ListGraphData.empty()) gameData->GuideIndex = UserGuideIndex::Complete;
     if (gameData->ListCategory.empty()) gameData->ListCategory = AllGraphCategories();
     if (MuteSound) MuteSound(!GetKeyValue<bool>(CWSaveKey::Key_Music));
 
     recommendGraphData =
-        LoadTable<RecommendGraphData>("RecommendGraph", Prefs().GetString("RecommendGraph"));
+        LoadTable<RecommendGraphData>("RecommendGraph", LocalStore::ReadText("RecommendGraph"));
     // Until the content server has sent a calendar, the game shows its built-in one.
     MDData = LoadTable<MonthDailyData>(
         "MonthDaily", ConfigFileManager::LoadText("MonthDaily.json", "MonthDaily").value_or(""),
         "Configure/DefaultMonthDaily");
-    SMDData = LoadTable<SMonthDaily>("SMonthDaily", Prefs().GetString("SMonthDaily"));
+    SMDData = LoadTable<SMonthDaily>("SMonthDaily", LocalStore::ReadText("SMonthDaily"));
 
     version = Prefs().GetInt("version", 100000);
     TopBannerVersion = Prefs().GetInt("topbanerversion", 0);
@@ -104,7 +104,7 @@ void DataManager::LoadData() {
 }
 
 void DataManager::LoadProgress() {
-    std::string s = Prefs().GetString("s");
+    std::string s = LocalStore::ReadText("s");
     data = std::make_shared<SavaData>();
     progressFromBackup_ = false;
     if (!s.empty()) {
@@ -134,7 +134,7 @@ void DataManager::LoadProgress() {
 
 void DataManager::LoadProgressBackup() {
     // The old list the migration kept is only ever read: it stays as it is whatever happens.
-    const std::string backup = Prefs().GetString("bak_savedata");
+    const std::string backup = LocalStore::ReadText("bak_savedata");
     std::vector<std::string> damage;
     auto parsed = backup.empty() ? std::nullopt : SavaData::FromJson(backup, &damage);
     if (!parsed) {
@@ -170,7 +170,7 @@ void DataManager::RecoverProgress() {
 }
 
 void DataManager::LoadPlayerRecord() {
-    std::string gd = Prefs().GetString("gd");
+    std::string gd = LocalStore::ReadText("gd");
     gameData = std::make_shared<GameData>();
     if (!gd.empty()) {
         std::vector<std::string> replaced;
@@ -259,13 +259,13 @@ void DataManager::LoadThemeMananger() {
 
 void DataManager::LoadAchievementManager() {
     AchievementManager =
-        LoadTable<AchievementRecordManager>("achievement", Prefs().GetString("achievement"));
+        LoadTable<AchievementRecordManager>("achievement", LocalStore::ReadText("achievement"));
     for (auto& configured : AchievmentConfigureManager::ListData)
         AchievementManager->InitRecordData(configured->ID);
 }
 
 void DataManager::LoadPopupManager() {
-    std::string text = Prefs().GetString("popup");
+    std::string text = LocalStore::ReadText("popup");
     PopupManager = text.empty() ? nullptr : LoadTable<PopupDataManager>("popup", text);
 }
 

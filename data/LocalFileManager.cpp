@@ -83,14 +83,8 @@ std::vector<int> LocalFileManager::LoadPaintingProgress(const std::string& graph
     std::error_code ec;
     if (path.empty() || !fs::exists(path, ec)) return {};
     auto bytes = engine::ReadFile(path);
-    if (!bytes) {
-        // Left where it is: it may read at the next try, and nothing writes over it unread.
-        engine::Log::Error("Load Error: cannot read " + path.string());
-        if (intact) *intact = false;
-        return {};
-    }
-    std::string error;
-    auto blocks = Decode(*bytes, &error);
+    std::string error = bytes ? std::string() : "cannot read the file";
+    auto blocks = bytes ? Decode(*bytes, &error) : std::vector<int>{};
     if (!error.empty()) {
         engine::Log::Error("Load Error: " + path.string() + ": " + error);
         LocalStore::KeepUnreadable(path);

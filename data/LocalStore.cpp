@@ -38,6 +38,15 @@ fs::path Keep(const std::string& key, const std::string& text, const char* what,
 }
 }  // namespace
 
+std::string ReadText(const std::string& key) {
+    bool isString = true;
+    auto text = Prefs().GetAnyAsText(key, &isString);
+    if (!text) return {};
+    if (isString) return *text;
+    KeepUnreadable(key, *text);
+    return {};
+}
+
 fs::path KeepUnreadable(const fs::path& file) {
     ++gDamage;
     // SetAside logs where the file went, or why it could not go.

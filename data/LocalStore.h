@@ -21,6 +21,10 @@ namespace LocalStore {
 
 engine::Settings& Prefs();
 
+// The text stored under `key` ("" when absent). A value stored as a number where a record's
+// text belongs is unreadable: it is set aside, and "" returned.
+std::string ReadText(const std::string& key);
+
 // The new path, or empty when the data could not be set aside. Never throws.
 std::filesystem::path KeepUnreadable(const std::filesystem::path& file);
 std::filesystem::path KeepUnreadable(const std::string& key, const std::string& text);

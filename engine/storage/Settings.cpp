@@ -186,6 +186,21 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
     return defaultValue;
 }
 
+std::optional<std::string> Settings::GetAnyAsText(const std::string& key, bool* isString) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (isString) *isString = std::holds_alternative<std::string>(it->second);
+    return std::visit(
+        [](const auto& v) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return v;
+            else
+                return fmt::format("{}", v);
+        },
+        it->second);
+}
+
 bool Settings::HasKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
     return values_.count(key) > 0;

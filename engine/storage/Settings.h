@@ -30,6 +30,9 @@ class Settings {
     float GetFloat(const std::string& key, float defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const;
+    // The stored value as text whatever its type (a number in decimal), or nothing when the key
+    // is absent; `isString` tells whether it is stored as a string.
+    std::optional<std::string> GetAnyAsText(const std::string& key, bool* isString = nullptr) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

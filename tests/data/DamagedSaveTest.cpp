@@ -46,6 +46,15 @@ std::vector<int> Fills(int first, int count) {
     return fills;
 }
 
+// A stored progress list in the current layout, and fill files beside it.
+void StoreProgress(DataHarness& h, const std::string& list,
+                   const std::vector<std::pair<std::string, std::vector<int>>>& fills) {
+    h.prefs().SetString("s", list);
+    h.prefs().SetInt("Data_Migrated_V2", 1);
+    for (auto& [id, blocks] : fills)
+        ASSERT_TRUE(LocalFileManager::SavePaintingProgress(id, blocks));
+}
+
 }  // namespace
 
 // One damaged record costs only itself; a record left out comes back from its fill file.
@@ -81,10 +90,7 @@ TEST(DamagedSave, ProgressListIsReadRecordByRecord) {
         const std::string &a = pictures[0]->GraphID, &b = pictures[1]->GraphID,
                           &cc = pictures[2]->GraphID;
         const std::string stored = c.list(a, b, cc);
-        h.prefs().SetString("s", stored);
-        h.prefs().SetInt("Data_Migrated_V2", 1);
-        ASSERT_TRUE(LocalFileManager::SavePaintingProgress(a, Fills(0, 2)));
-        ASSERT_TRUE(LocalFileManager::SavePaintingProgress(b, Fills(0, 3)));
+        StoreProgress(h, stored, {{a, Fills(0, 2)}, {b, Fills(0, 3)}});
         LogCapture log;
         h.RestartGame();
 
@@ -130,11 +136,8 @@ TEST(DamagedSave, AnUnreadableListFallsBackToTheMigrationBackup) {
             R"(","AdsGet":true,"CompletePercent":0.01,"PlayTime":3,"LikeFlag":true,)"
             R"("completionTimestamp":0,"ListBlock":[0]},)" +
             Record(b, "0.75").substr(0, Record(b, "0.75").size() - 1) + R"(,"ListBlock":[]}]})";
-        h.prefs().SetString("s", stored);
         h.prefs().SetString("bak_savedata", backup);
-        h.prefs().SetInt("Data_Migrated_V2", 1);
-        ASSERT_TRUE(LocalFileManager::SavePaintingProgress(a, Fills(0, 4)));
-        ASSERT_TRUE(LocalFileManager::SavePaintingProgress(c, Fills(10, 2)));
+        StoreProgress(h, stored, {{a, Fills(0, 4)}, {c, Fills(10, 2)}});
         LogCapture log;
         h.RestartGame();
 
@@ -153,9 +156,7 @@ TEST(DamagedSave, AnUnreadableListFallsBackToTheMigrationBackup) {
 
     DataHarness h;
     const std::string a = Pictures()[0]->GraphID;
-    h.prefs().SetString("s", "[]");
-    h.prefs().SetInt("Data_Migrated_V2", 1);
-    ASSERT_TRUE(LocalFileManager::SavePaintingProgress(a, Fills(0, 1)));
+    StoreProgress(h, "[]", {{a, Fills(0, 1)}});
     LogCapture log;
     h.RestartGame();
     EXPECT_TRUE(log.Contains("no \"bak_savedata\""));
@@ -260,6 +261,17 @@ TEST(DamagedSave, PlayerRecordValuesThatDoNotReadAreNamedAndKept) {
         EXPECT_EQ(DataManager::GetGuid() == uuid, c.sameId);
         EXPECT_EQ(DataManager::GetKeyValue<int>(CWSaveKey::Key_Token), c.token);
     }
+
+    // A number stored where a record's text belongs is unreadable data too.
+    DataHarness h;
+    h.prefs().SetInt("gd", 5);
+    h.prefs().SetFloat("s", 0.5f);
+    h.prefs().SetInt("Data_Migrated_V2", 1);
+    LogCapture log;
+    h.RestartGame();
+    EXPECT_EQ(ReadFile(h.dataDir() / "gd.corrupt").value_or(""), "5");
+    EXPECT_EQ(ReadFile(h.dataDir() / "s.corrupt").value_or(""), "0.5");
+    EXPECT_TRUE(log.Contains("stored \"s\" is unreadable"));
 }
 
 // A damaged database gives way to the copy of the last clean start, and the fill files of
