@@ -47,10 +47,29 @@ bool SamePixels(const Texture2D& a, const Texture2D& b) {
 
 class MaterialEffectsTest : public RenderTest {
   protected:
+    void TearDown() override {
+        MaterialLibrary::Unregister("test-hsv");
+        RenderTest::TearDown();
+    }
     RawImage* Picture(GameObject* parent, TexturePtr texture, Vector2 at, Vector2 size) {
         auto* image = Fill<RawImage>(Box("Picture", parent, at, size), Color::white());
         image->SetTexture(std::move(texture));
         return image;
+    }
+    // Two red raw images side by side, left and right, with one shared "UI/HSV" material.
+    struct TwoReds {
+        RawImage *left, *right;
+        MaterialPtr shared;
+    };
+    TwoReds SharingHsv() {
+        GameObject* canvas = RootCanvas();
+        TexturePtr red = Halves(4, 4, 4, {204, 0, 0, 255}, {204, 0, 0, 255});
+        TwoReds t{Picture(canvas, red, {0, 0}, {100, 100}),
+                  Picture(canvas, red, {100, 0}, {100, 100}), Material::Create("UI/HSV")};
+        MaterialLibrary::Register("test-hsv", t.shared);
+        t.left->SetMaterial("test-hsv");
+        t.right->SetMaterial("test-hsv");
+        return t;
     }
 };
 
@@ -85,42 +104,26 @@ TEST_F(MaterialEffectsTest, BlurAtSizeZeroIsNoBlurAndABlackWhiteEdgeWidensAsTheS
 
 TEST_F(MaterialEffectsTest,
        HsvOnARawImageTurnsRedIntoGreenAtAThirdTurnAndIntoGreyWithoutSaturation) {
-    GameObject* canvas = RootCanvas();
-    TexturePtr red = Halves(4, 4, 4, {204, 0, 0, 255}, {204, 0, 0, 255});
-    RawImage* hue = Picture(canvas, red, {0, 0}, {100, 100});
-    RawImage* grey = Picture(canvas, red, {100, 0}, {100, 100});
-    auto hsv = Material::Create("UI/HSV");
-    MaterialLibrary::Register("test-hsv", hsv);
-    hue->SetMaterial("test-hsv");
-    hue->OwnMaterial().SetFloat("_Hue", 1.0f / 3);
-    grey->SetMaterial("test-hsv");
-    grey->OwnMaterial().SetFloat("_Saturation", 0);
+    TwoReds t = SharingHsv();
+    t.left->OwnMaterial().SetFloat("_Hue", 1.0f / 3);
+    t.right->OwnMaterial().SetFloat("_Saturation", 0);
     auto f = Frame();
     EXPECT_TRUE(Near(f->GetPixel32(50, 50), {0, 204, 0, 255}));
     EXPECT_TRUE(Near(f->GetPixel32(150, 50), {204, 204, 204, 255}));
-    EXPECT_EQ(hsv->GetFloat("_Hue"), 0) << "the shared material is as it was";
-    MaterialLibrary::Unregister("test-hsv");
+    EXPECT_EQ(t.shared->GetFloat("_Hue"), 0) << "the shared material is as it was";
 }
 
 TEST_F(MaterialEffectsTest, AMaterialFloatTweenOnOneGraphicLeavesAnotherWithTheSameMaterialAlone) {
-    GameObject* canvas = RootCanvas();
-    TexturePtr red = Halves(4, 4, 4, {204, 0, 0, 255}, {204, 0, 0, 255});
-    RawImage* tweened = Picture(canvas, red, {0, 0}, {100, 100});
-    RawImage* other = Picture(canvas, red, {100, 0}, {100, 100});
-    auto shared = Material::Create("UI/HSV");
-    MaterialLibrary::Register("test-shared", shared);
-    tweened->SetMaterial("test-shared");
-    other->SetMaterial("test-shared");
-    UITweens::MaterialFloat(tweened, "_Hue", 1.0f / 3, 0.5f)->SetEase(Ease::Linear);
+    TwoReds t = SharingHsv();
+    UITweens::MaterialFloat(t.left, "_Hue", 1.0f / 3, 0.5f)->SetEase(Ease::Linear);
     harness->StepSeconds(0.25);
-    EXPECT_NEAR(tweened->OwnMaterial().GetFloat("_Hue"), 1.0f / 6, 0.02f);
+    EXPECT_NEAR(t.left->OwnMaterial().GetFloat("_Hue"), 1.0f / 6, 0.02f);
     harness->StepSeconds(0.3);
     auto f = Frame();
     EXPECT_TRUE(Near(f->GetPixel32(50, 50), {0, 204, 0, 255}));
     EXPECT_TRUE(Near(f->GetPixel32(150, 50), {204, 0, 0, 255}));
-    EXPECT_FALSE(other->hasOwnMaterial());
-    EXPECT_EQ(shared->GetFloat("_Hue"), 0);
-    MaterialLibrary::Unregister("test-shared");
+    EXPECT_FALSE(t.right->hasOwnMaterial());
+    EXPECT_EQ(t.shared->GetFloat("_Hue"), 0);
 }
 
 TEST_F(MaterialEffectsTest, ABackdropBlursWhatLayBeneathItWhenItShowed) {
