@@ -9,10 +9,11 @@ namespace picture_import {
 
 struct ImportLimits {
     std::size_t fileBytes = 16u << 20;
-    int depth = 64;                 // nested elements, each <use> counting as one more level
-    std::size_t elements = 100000;  // elements visited, every <use> expansion counted again
-    std::size_t shapes = 20000;     // shapes drawn
-    std::size_t points = 400000;    // outline points of all shapes, curves flattened
+    int depth = 64;                   // nested elements, each <use> counting as one more level
+    std::size_t elements = 100000;    // elements visited, every <use> expansion counted again
+    std::size_t shapes = 20000;       // shapes drawn
+    std::size_t points = 100000;      // outline points of all shapes, curves flattened
+    std::size_t shapePoints = 10000;  // of one shape
     // |x| and |y| of every point after transforms, and stroke widths, in canvas units (the
     // canvas's longer side is 2048): 64 canvases across, well inside the integer range of
     // the polygon operations. No edge is longer than this range allows.

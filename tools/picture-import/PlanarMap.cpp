@@ -10,6 +10,7 @@
 
 #include "tools/picture-import/ColourMerge.h"
 #include "tools/picture-import/Conform.h"
+#include "tools/picture-import/ImportError.h"
 
 namespace picture_import {
 namespace {
@@ -395,6 +396,9 @@ PlanarMap BuildPlanarMap(const Artwork& art, const PlanarMapOptions& o) {
         if (!areaOf.count(p.colour)) firstSeen.push_back(p.colour);
         areaOf[p.colour] += AreaOf(p.paths);
     }
+    if (firstSeen.size() > o.maxVisibleColours)
+        throw ImportError("", "the artwork shows more than " + std::to_string(o.maxVisibleColours) +
+                                  " colours (translucent shapes blend into new ones)");
     std::vector<WeightedColour> weighted;
     for (auto& k : firstSeen) weighted.push_back({RgbOf(k), areaOf[k]});
     const std::vector<Rgb> merged = MergeColours(weighted, o.mergeDistance, o.maxColours);

@@ -496,8 +496,8 @@ class Reader {
             if (Trim(node.attribute("d").value()).empty()) return;
             std::string error;
             if (!ParsePathData(node.attribute("d").value(), tol, paths, error,
-                               limits().points - points_))
-                throw error == kTooManyPoints ? Over(node, limits().points, "outline points")
+                               std::min(limits().shapePoints, limits().points - points_)))
+                throw error == kTooManyPoints ? TooManyPoints(node)
                                               : ImportError(Describe(node), error);
         } else if (name == "rect") {
             const double x = len("x", viewWidth_), y = len("y", viewHeight_);
@@ -540,8 +540,8 @@ class Reader {
             if (n.size() % 2 != 0 ||
                 std::any_of(n.begin(), n.end(), [](double v) { return !std::isfinite(v); }))
                 throw ImportError(Describe(node), "bad points list");
-            if (n.size() / 2 > limits().points - points_)
-                throw Over(node, limits().points, "outline points");
+            if (n.size() / 2 > std::min(limits().shapePoints, limits().points - points_))
+                throw TooManyPoints(node);
             SubPath p;
             p.closed = name == "polygon";
             for (std::size_t i = 0; i + 1 < n.size(); i += 2) p.points.push_back({n[i], n[i + 1]});
@@ -586,10 +586,17 @@ class Reader {
     // Into canvas coordinates. Every point must stay finite and within the stated range, and
     // all shapes together within the point budget, or the geometry stages would overflow
     // their integers or run for hours.
+    ImportError TooManyPoints(const pugi::xml_node& node) const {
+        return ImportError(Describe(node), "more than " + std::to_string(limits().shapePoints) +
+                                               " outline points in one shape or " +
+                                               std::to_string(limits().points) + " in all");
+    }
     void Place(const pugi::xml_node& node, const Affine& m, std::vector<SubPath>& paths) {
+        std::size_t own = 0;
+        for (auto& p : paths) own += p.points.size();
+        points_ += own;
+        if (own > limits().shapePoints || points_ > limits().points) throw TooManyPoints(node);
         for (auto& p : paths) {
-            points_ += p.points.size();
-            if (points_ > limits().points) throw Over(node, limits().points, "outline points");
             for (auto& pt : p.points) {
                 pt = m.Apply(pt);
                 if (!(std::fabs(pt.x) <= limits().coordinate) ||
