@@ -141,9 +141,11 @@ std::vector<std::pair<Path, Paths>> Split(const Paths& p) {
 // overlaps, whatever else is covered.
 class Coverage {
   public:
+    // `bounds` holds every piece; without pieces it is empty (inverted).
     explicit Coverage(const Box& bounds) : bounds_(bounds) {
-        side_ =
-            std::max<cInt>(1, std::max(bounds.x1 - bounds.x0, bounds.y1 - bounds.y0) / kTiles + 1);
+        if (bounds.x0 > bounds.x1 || bounds.y0 > bounds.y1) bounds_ = {0, 0, 0, 0};
+        side_ = std::max<cInt>(
+            1, std::max(bounds_.x1 - bounds_.x0, bounds_.y1 - bounds_.y0) / kTiles + 1);
     }
     bool empty() const { return empty_; }
 

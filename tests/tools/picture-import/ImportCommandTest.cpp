@@ -234,6 +234,11 @@ TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
          {},
          1,
          "no region to paint"},
+        // Nothing drawn at all.
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'><image href='x.png'/></svg>",
+         {},
+         1,
+         "no region to paint"},
         {"", {"--category", "dragons"}, 2, "unknown category \"dragons\""},
         {"", {"--max-colours", "0"}, 2, "--max-colours"},
         {"", {"--bogus"}, 2, "unknown option --bogus"},
