@@ -583,14 +583,14 @@ class Reader {
         return {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)};
     }
 
-    // Into canvas coordinates. Every point must stay finite and within the stated range, and
-    // all shapes together within the point budget, or the geometry stages would overflow
-    // their integers or run for hours.
     ImportError TooManyPoints(const pugi::xml_node& node) const {
         return ImportError(Describe(node), "more than " + std::to_string(limits().shapePoints) +
                                                " outline points in one shape or " +
                                                std::to_string(limits().points) + " in all");
     }
+    // Into canvas coordinates. Every point must stay finite and within the stated range, and
+    // all shapes together within the point budget, or the geometry stages would overflow
+    // their integers or run for hours.
     void Place(const pugi::xml_node& node, const Affine& m, std::vector<SubPath>& paths) {
         std::size_t own = 0;
         for (auto& p : paths) own += p.points.size();
