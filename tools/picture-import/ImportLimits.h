@@ -1,7 +1,8 @@
 #pragma once
 // The most one import takes. Artwork comes from outside, so each limit bounds memory or time
-// of a stage; all lie far above what clip art needs (the built-in pictures stay below a tenth
-// of each). What goes beyond one is refused with the element that crossed it.
+// of a stage; all lie well above what clip art needs (the busiest built-in pictures have 578
+// shapes, 41,887 points, 3,058 in one shape and 233 colours). What goes beyond one is refused
+// with the element that crossed it.
 #include <cstddef>
 #include <string>
 
@@ -15,8 +16,8 @@ struct ImportLimits {
     std::size_t points = 100000;      // outline points of all shapes, curves flattened
     std::size_t shapePoints = 10000;  // of one shape
     // |x| and |y| of every point after transforms, and stroke widths, in canvas units (the
-    // canvas's longer side is 2048): 64 canvases across, well inside the integer range of
-    // the polygon operations. No edge is longer than this range allows.
+    // canvas's longer side is 2048): 64 canvas sides either way, well inside the integer range
+    // of the polygon operations. No edge is longer than this range allows.
     double coordinate = 131072;
     std::size_t styleRules = 2000;  // CSS rules, each matched against every element
     std::size_t colours = 4096;     // distinct paints, and distinct visible colours before merging
