@@ -4,6 +4,7 @@
 // each camera with a CameraTarget sees, into that target, then the screen's frame, which a
 // window then shows. The frame is drawn into a framebuffer of the screen's size, so offscreen
 // runs and windows read back the same way. Window events are pumped at FrameStage::Input.
+// A frame ends by waiting for the one before to be drawn (FrameFences): two at most in flight.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FrameDrawer.h"
+#include "engine/render/FrameFences.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
@@ -83,6 +85,7 @@ class Renderer {
     Engine& engine_;
     RenderContext context_;
     RenderDevice device_;
+    FrameFences fences_;
     std::vector<FrameDrawer*> drawers_;
     RenderTexture frame_{1, 1, "Frame"};
     std::shared_ptr<WindowInput> input_;
