@@ -53,7 +53,7 @@ struct HttpClient::Transfer {
     bool started = false;
     std::string url;      // where the answer now being read comes from
     long hopStatus = 0;   // that answer's status
-    std::string refused;  // a redirect that was not followed, as logged
+    std::string refused;  // a redirect that was not followed, quoted as logged
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -104,7 +104,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         // Checked before the library follows it; a refusal ends the transfer here.
         std::string target = ResolveRedirect(t->url, value);
         if (target.empty() || !RedirectAllowed(t->url, target)) {
-            t->refused = LogExcerpt(target.empty() ? value : target);
+            t->refused = "\"" + LogExcerpt(target.empty() ? value : target) + "\"";
             return 0;
         }
         t->url = std::move(target);
