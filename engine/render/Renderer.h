@@ -4,7 +4,6 @@
 // each camera with a CameraTarget sees, into that target, then the screen's frame, which a
 // window then shows. The frame is drawn into a framebuffer of the screen's size, so offscreen
 // runs and windows read back the same way. Window events are pumped at FrameStage::Input.
-// A frame ends by waiting for the one before to be drawn (FrameFences): two at most in flight.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,7 +84,7 @@ class Renderer {
     Engine& engine_;
     RenderContext context_;
     RenderDevice device_;
-    FrameFences fences_;
+    FrameFences fences_;  // a frame ends by waiting for the one before to be drawn
     std::vector<FrameDrawer*> drawers_;
     RenderTexture frame_{1, 1, "Frame"};
     std::shared_ptr<WindowInput> input_;
