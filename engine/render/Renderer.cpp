@@ -62,6 +62,7 @@ void Renderer::Stop() {
     renderHook_ = inputHook_ = 0;
     if (!context_.isOpen()) return;
     for (FrameDrawer* d : std::vector<FrameDrawer*>(drawers_)) d->ReleaseGpu();
+    fences_.Release();
     device_.Release();
     frame_.Release();
     context_.Close();
@@ -176,6 +177,7 @@ void Renderer::RenderFrame() {
         context_.Present();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    fences_.EndFrame();
     ++frames_;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FrameDrawer.h"
+#include "engine/render/FrameFences.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
@@ -85,6 +86,7 @@ class Renderer {
     Engine& engine_;
     RenderContext context_;
     RenderDevice device_;
+    FrameFences fences_;  // a frame ends by waiting for the one before to be drawn
     std::vector<FrameDrawer*> drawers_;
     RenderTexture frame_{1, 1, "Frame"};
     std::shared_ptr<WindowInput> input_;
