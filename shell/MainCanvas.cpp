@@ -19,6 +19,7 @@
 #include "painting/ScorllZoom.h"
 #include "painting/TKDrawLine.h"
 #include "painting/TestAllSVG.h"
+#include "painting/ToolPanel.h"
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/home/HomeScrolls.h"
 #include "screens/painting/Cap.h"
@@ -34,6 +35,7 @@
 #include "shell/LoadingAnimationManager.h"
 #include "shell/PackagedPictures.h"
 #include "shell/PanelTemplates.h"
+#include "shell/ParticleEffects.h"
 #include "shell/ProgressLoading.h"
 #include "shell/ScreenLayout.h"
 #include "shell/TKAudio.h"
@@ -275,6 +277,15 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     Calderwyn::CWSVGManager::CantGetNetWork = [uiRef] {
         if (uiRef) uiRef->CantGetNetWork();
     };
+    // The tools' effects default to the UI root's.
+    auto dropperEffect = [uiRef] {
+        return uiRef ? uiRef->Mapping_DropperPanelCompleteParticle.Get() : nullptr;
+    };
+    Calderwyn::CWSVGManager::DefaultBucketCompleteParticle = [uiRef] {
+        return uiRef ? uiRef->Mapping_BucketCompleteParticle.Get() : nullptr;
+    };
+    ToolPanel::DefaultCompleteParticle = dropperEffect;
+    Calderwyn::TKDrawLine::DefaultCompleteParticle = dropperEffect;
     Calderwyn::TKDrawLine::DefaultFingerAnimation = [uiRef] {
         return uiRef ? uiRef->Mapping_DrawLineFingerAnimation.Get() : nullptr;
     };
@@ -325,6 +336,9 @@ UIManager* BuildMainCanvas() {
     for (const auto& entry : DataManager::ListGuideGraph)
         if (entry) guidePanel->ListGraph.push_back(entry->GraphID);
     ui->UGuidePanel = guidePanel;
+    // The tools' effects: over the painting screen, under the card and the dialogs.
+    ui->Mapping_BucketCompleteParticle = BuildBucketCompleteParticle(design);
+    ui->Mapping_DropperPanelCompleteParticle = BuildDropperCompleteParticle(design);
 
     ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", design);
     ui->Parent_LoadingGraphPanel = Parent("Parent_LoadingGraphPanel", design);
