@@ -4,10 +4,12 @@
 // label search as parallel jobs), one tap (hit test,
 // fill start, and the frame that draws it), one bucket, and the frame time of the painting
 // scene empty, with the open picture still, while it is panned by a mouse drag and while it
-// is zoomed by the wheel, inside the canvas zoom view as the painting screen holds it. Run by
-// hand, like the other benchmarks.
+// is zoomed by the wheel, inside the canvas zoom view as the painting screen holds it; and the
+// painting screen with a 120-colour palette, still and while its bar is flung back and forth.
+// Run by hand, like the other benchmarks.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -30,9 +32,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Templates.h"
 #include "framework/CWSaveKey.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/UBtnScroll.h"
 #include "tests/painting/MosaicSprite.h"
 
 namespace {
@@ -277,6 +283,117 @@ void BM_FrameZooming(benchmark::State& state) {
     state.counters["frames"] = i;
 }
 BENCHMARK(BM_FrameZooming)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The painting screen as the game builds it, on a picture of 120 colour squares.
+struct PaletteScreen {
+    Scene s{false};
+    std::string bytes;
+    UBtnScroll* bar = nullptr;
+    engine::GameObject* canvas = nullptr;
+
+    PaletteScreen() {
+        engine::SpritePayload p;
+        for (int i = 0; i < 120; ++i) {
+            const engine::Color32 c{static_cast<std::uint8_t>(20 + (i * 53) % 200),
+                                    static_cast<std::uint8_t>(20 + (i * 17) % 200),
+                                    static_cast<std::uint8_t>(20 + (i * 29) % 200)};
+            const float x = static_cast<float>(i % 12) * 160 - 960,
+                        y = static_cast<float>(i / 12) * 160 - 800;
+            const auto base = static_cast<std::uint32_t>(p.vertices.size());
+            for (engine::Vector2 v :
+                 {engine::Vector2{x, y}, {x + 120, y}, {x + 120, y + 120}, {x, y + 120}}) {
+                p.vertices.push_back(v);
+                p.uv.push_back({0, 0});
+                p.colors.push_back(c);
+            }
+            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) p.triangles.push_back(base + k);
+        }
+        p.rect = {0, 0, 2048, 2048};
+        p.pivot = {1024, 1024};
+        p.pixelsPerUnit = 1;
+        p.boundsExtents = {1024, 1024};
+        engine::BundleWriter w;
+        w.AddSprite("0", p);
+        bytes = w.ToMemory().value_or("");
+        CWSVGManager::LoadPictureBundle = [this](const CGraphData&, auto done) {
+            done(engine::AssetBundle::LoadFromMemory(bytes));
+        };
+        canvas = engine::CreateUIObject("UICanvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        GamePanel::UICanvas = [this] { return canvas; };
+        RegisterPaintingPrefab();
+        engine::Templates::Get().Instantiate(kGameManagerPrefab, canvas);
+        s.manager = CWSVGManager::ShareInstance.Get();
+        bar = UBtnScroll::ShareInstance.Get();
+    }
+    ~PaletteScreen() {
+        ClearPaintingPrefabHooks();
+        GamePanel::UICanvas = nullptr;
+    }
+    bool Open() { return s.manager && bar && s.Open() && bar->ListBtnData.size() == 120; }
+    // Objects and components in the scene under the canvas.
+    long Objects() const {
+        long n = 0;
+        canvas->VisitSubtree(
+            [&](engine::GameObject& o) { n += 1 + static_cast<long>(o.Components().size()); },
+            true);
+        return n;
+    }
+};
+
+// The painting screen still, then with its palette flung: a fling of 20,000 units a second is
+// given again whenever the bar comes to rest, and the other way when it reaches an end.
+void BM_FramePalette(benchmark::State& state) {
+    const bool fling = state.range(0) != 0;
+    PaletteScreen p;
+    if (!p.Open()) {
+        state.SkipWithError("the picture did not open");
+        return;
+    }
+    engine::ScrollRect* scroll = p.bar->Scroll.Get();
+    engine::RectTransform* content = scroll->content.Get();
+    float direction = -1;
+    auto step = [&] {
+        if (fling) {
+            const float x = content->anchoredPosition().x, v = scroll->velocity().x;
+            if (x >= -1) direction = -1;
+            if (x <= 1081 - p.bar->ContentWidth()) direction = 1;
+            if (std::fabs(v) < 50 || v * direction < 0) scroll->SetVelocity({20000 * direction, 0});
+        }
+        p.s.Frame();
+    };
+    // Warm: the bar crosses its whole length once each way.
+    for (int i = 0; i < 600; ++i) step();
+    const long objects = p.Objects();
+    const size_t buttons = p.bar->ListBtn.size(), records = p.bar->ListDataPool.size();
+    double travel = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const float x = content->anchoredPosition().x;
+        step();
+        travel += std::fabs(content->anchoredPosition().x - x);
+        ++frames;
+    }
+    state.counters["units/frame"] = frames ? travel / static_cast<double>(frames) : 0;
+    state.counters["objects made"] = static_cast<double>(p.Objects() - objects);
+    state.counters["buttons made"] = static_cast<double>(p.bar->ListBtn.size() - buttons);
+    state.counters["records made"] = static_cast<double>(p.bar->ListDataPool.size() - records);
+    state.counters["buttons"] = static_cast<double>(p.bar->ListBtn.size());
+    state.counters["rendering"] = p.s.rendering;
+}
+BENCHMARK(BM_FramePalette)
+    ->Name("BM_FramePaintingScreenStill")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_FramePalette)
+    ->Name("BM_FramePaletteFling")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 }  // namespace
 

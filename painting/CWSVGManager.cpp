@@ -88,6 +88,9 @@ void CWSVGManager::ResetAll() {
     for (CWSVGIMAGE* image : ListSVG) image->CancelLabelSearch();
     for (SVGLayer* layer : ListLayer) layer->gameObject()->SetActive(false);
     ListBtn.clear();
+    ListColorButton.clear();
+    ListHightNumber.clear();
+    unNumberIndex = 0;
     if (PaletteReset) PaletteReset();
     for (engine::GameObject* label : ListNumber) label->SetActive(false);
     flag_GraphBG = flag_ReadImage = flag_ReadDot = false;
@@ -334,9 +337,15 @@ void CWSVGManager::FillPalette() {
     for (SVGColorGroup* g : NumberedGroups()) {
         ++number;
         if (g->IsCompleteColorGroup()) continue;
-        AddBtn({g, number, false});
-        if (PaletteAdd) PaletteAdd(number, g);
+        SlotPtr slot = PaletteAdd ? PaletteAdd(number, g) : nullptr;
+        if (!slot) {
+            slot = std::make_shared<UBtnData>();
+            slot->Group = g;
+            slot->Number = number;
+        }
+        AddBtn(std::move(slot));
     }
+    if (PaletteFilled) PaletteFilled();
 }
 
 engine::Routine CWSVGManager::Ie_WaitLabels(bool jobs) {

@@ -14,11 +14,11 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "painting/PaletteSlot.h"
 #include "painting/SVGGraphData.h"
 #include "painting/SVGLayer.h"
 #include "painting/SVGRecords.h"
 #include "painting/ToolPanel.h"
+#include "painting/UBtnData.h"
 
 namespace Calderwyn {
 
@@ -43,10 +43,14 @@ class CWSVGManager : public engine::Behaviour {
     static inline std::function<void()> GamePanelTouchColor;
     // The screen's reactions to one fill (tutorial, touch rewards, tool guide).
     static inline std::function<void(SVGColorBlock&, float fraction)> OnRegionFilled;
-    // The palette bar.
+    // The palette bar: it makes the slot records (none without a bar: the controller makes
+    // its own), scrolls to the left end once they are all in, and drops a finished slot.
     static inline std::function<void()> PaletteReset;
-    static inline std::function<void(int number, SVGColorGroup*)> PaletteAdd;
+    static inline std::function<SlotPtr(int number, SVGColorGroup*)> PaletteAdd;
+    static inline std::function<void()> PaletteFilled;
     static inline std::function<void(SVGColorGroup*)> PaletteRemove;
+    // The tool guide, told the region count of the selected colour.
+    static inline std::function<void(int blocks)> ColorBlockHelper;
     // The completion sequence, asked for at most once per opening.
     static inline std::function<void(float delay)> OnWinAnimation;
     // The screen's steps once the labels are placed (the HUD slides in by itself): the
@@ -108,7 +112,10 @@ class CWSVGManager : public engine::Behaviour {
     std::vector<GroupPtr> ListSVGColorGroup;
     int BlockCount = 0;
     std::vector<engine::GameObject*> ListNumber;
-    std::vector<PaletteSlot> ListBtn;
+    std::vector<SlotPtr> ListBtn;
+    std::vector<engine::Ref<PaletteButton>> ListColorButton;
+    std::vector<engine::Ref<engine::GameObject>> ListHightNumber;  // labels drawn white
+    int unNumberIndex = 0;
     bool flag_GraphBG = false, flag_ReadImage = false, flag_ReadDot = false;
     int read_count = 0;
     bool flag_LayerColor = false, flag_ShowWin = false, Flag_Playing = false;
@@ -151,9 +158,18 @@ class CWSVGManager : public engine::Behaviour {
     // The palette.
     void ChooseColor(SVGColorGroup* group, bool first, bool ForceClosedMask);
     SVGColorGroup* GetCurrentSVGColorGroup() const;
-    void AddBtn(const PaletteSlot& data);
+    void AddBtn(SlotPtr data);
     void UpdateButtonColor(bool first);
     void ChooseNextColor(SVGColorGroup* group);
+    // The labels of colour `c` still to paint drawn white, the last ones black again.
+    void ChangeNumberColor(Color c);
+    // Every active layer redrawn and its finished-reveal masks closed.
+    void ReflashAllMask();
+    // The unlabelled-region aid: selects the next (or the last) region without a label and
+    // brings it into view.
+    void NextUnNumber() { FindNextUnNumberColor(1); }
+    void LastUnNumber() { FindNextUnNumberColor(-1); }
+    void FindNextUnNumberColor(int v);
     // The completion: at most once per opened picture.
     void WinAnimation(float t);
     void OnClickPlayWinanimation();

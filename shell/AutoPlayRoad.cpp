@@ -8,7 +8,7 @@
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
-#include "screens/painting/PaintingHud.h"
+#include "screens/painting/UBtnScroll.h"
 #include "shell/MainCanvas.h"
 #include "shell/UIManager.h"
 
@@ -28,14 +28,12 @@ AutoPlayRoad* AutoPlayRoad::Install(AutoPlayDriver& driver, UIManager& root) {
     driver.Settled = [ref](const std::string& id) { return !ref || ref->Settled(id); };
     // A colour is chosen on its palette button, as a player taps it.
     driver.SelectColor = [](Calderwyn::SVGColorGroup* group) {
-        if (GamePanel* panel = GamePanel::ShareInstance.Get())
-            if (auto* hud = panel->gameObject()->GetComponent<PaintingHud>())
-                for (const auto& swatch : hud->Swatches)
-                    if (engine::GameObject* o = swatch.object.Get(); o && swatch.group == group)
-                        if (auto* button = o->GetComponent<ColorButton>()) {
-                            button->OnClickColor();
-                            return;
-                        }
+        if (UBtnScroll* bar = UBtnScroll::ShareInstance.Get())
+            if (ColorButton* button = bar->ButtonOf(group);
+                button && button->gameObject()->activeInHierarchy()) {
+                button->OnClickColor();
+                return;
+            }
         // A colour without a button (its slot scrolled away) is chosen directly.
         if (auto* m = Calderwyn::CWSVGManager::ShareInstance.Get())
             m->ChooseColor(group, false, false);

@@ -23,7 +23,6 @@
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/home/HomeScrolls.h"
 #include "screens/painting/Cap.h"
-#include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
@@ -226,15 +225,6 @@ void InstallServiceHooks(UIManager* ui) {
         return frame ? engine::RectOf(frame)->rect().height : 0.0f;
     };
     GridView::GetCGraphData = EntryOf;
-    // The colour buttons' rings count their group's regions.
-    ColorButton::RegionCount = [](const SVGColorGroup& g) {
-        return static_cast<int>(g.ListBlock.size());
-    };
-    ColorButton::FilledOrRevealing = [](const SVGColorGroup& g) {
-        return static_cast<int>(
-            std::count_if(g.ListBlock.begin(), g.ListBlock.end(),
-                          [](const Calderwyn::BlockPtr& b) { return b && b->IsDone(); }));
-    };
     // The touch rewards and the tool guides read the player's progress.
     TouchGetRewardManager::IsCompleteGameGuide = &DataManager::IsCompleteGameGuide;
     TouchGetRewardManager::GraphClickCount = [] {

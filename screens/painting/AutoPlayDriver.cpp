@@ -114,11 +114,11 @@ engine::Routine AutoPlayDriver::Run() {
 
 SVGColorBlock* AutoPlayDriver::NextRegion(CWSVGManager& manager, SVGColorGroup*& group) const {
     for (const auto& slot : manager.ListBtn) {
-        if (!slot.Group) continue;
-        for (const auto& b : slot.Group->ListBlock)
+        if (!slot->Group) continue;
+        for (const auto& b : slot->Group->ListBlock)
             if (Unfilled(*b) &&
                 std::find(missed_.begin(), missed_.end(), b.get()) == missed_.end()) {
-                group = slot.Group;
+                group = slot->Group;
                 return b.get();
             }
     }

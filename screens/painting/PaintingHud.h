@@ -1,7 +1,6 @@
 #pragma once
 // The plain painting screen around the picture: a top bar with the back button and the
-// progress, the canvas zoom view in the area between the bars, and the
-// palette: one numbered button per colour slot of the bar, the selected one raised.
+// progress, the canvas zoom view in the area between the bars, and the palette bar.
 #include <functional>
 #include <vector>
 
@@ -26,25 +25,15 @@ class PaintingHud : public engine::Behaviour {
     float PaletteHeight = 200;
     engine::Ref<Calderwyn::CWSVGManager> Manager;
     engine::Ref<UBtnScroll> Bar;
-    engine::Ref<engine::GameObject> PaintArea;   // the picture's area between the bars
-    engine::Ref<engine::GameObject> PaletteRow;  // holds the palette buttons
+    engine::Ref<engine::GameObject> PaintArea;  // the picture's area between the bars
     engine::Ref<engine::Text> Progress;
 
-    struct Swatch {
-        SVGColorGroup* group = nullptr;
-        int number = 0;
-        engine::Ref<engine::GameObject> object;
-    };
-    std::vector<Swatch> Swatches;
-
     // Builds the bars under `panel` around the controller's object.
-    static PaintingHud* Build(engine::GameObject* panel, Calderwyn::CWSVGManager* manager,
-                              UBtnScroll* bar);
+    static PaintingHud* Build(engine::GameObject* panel, Calderwyn::CWSVGManager* manager);
     void OnClickBack();
+    void OnEnable() override;
     void LateUpdate() override;
 
   private:
     void ShowLabels();
-    void SyncPalette();
-    void ShowSelection();
 };

@@ -8,6 +8,7 @@
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingWiring.h"
+#include "screens/painting/ToolGuide.h"
 #include "screens/painting/ToolOverlays.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
@@ -21,24 +22,27 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
                         ->AddComponent<Calderwyn::CWSVGManager>();
     Calderwyn::ScorllZoom::Build(panel->gameObject(), *manager);
     InstallPaintingHooks();
-    auto* bar = engine::CreateStretchedUIObject("UBtnScroll", panel->gameObject())
-                    ->AddComponent<UBtnScroll>();
-    PaintingHud* hud = PaintingHud::Build(panel->gameObject(), manager, bar);
+    PaintingHud* hud = PaintingHud::Build(panel->gameObject(), manager);
     BuildToolOverlays(panel->gameObject(), manager, hud->PaletteHeight);
     engine::Ref<GamePanel> ref(panel);
-    engine::Ref<UBtnScroll> barRef(bar);
-    // The bar mirrors the controller's palette slots.
+    engine::Ref<UBtnScroll> barRef(hud->Bar);
+    // The bar makes the controller's palette slots and shows them.
     Calderwyn::CWSVGManager::PaletteReset = [barRef] {
         if (barRef) barRef->ResetBtn();
     };
     Calderwyn::CWSVGManager::PaletteAdd = [barRef](int number, SVGColorGroup* group) {
-        if (barRef) barRef->AddBtn(number, group);
+        return barRef ? barRef->AddBtn(number, group) : nullptr;
+    };
+    Calderwyn::CWSVGManager::PaletteFilled = [barRef] {
+        if (!barRef) return;
+        barRef->SetScrollToLeft();
+        barRef->ReflashBtnPos();
     };
     Calderwyn::CWSVGManager::PaletteRemove = [barRef](SVGColorGroup* group) {
         if (barRef) barRef->RemoveBtn(group);
     };
-    UBtnData::GroupComplete = [](const SVGColorGroup& g) {
-        return !g.ListBlock.empty() && g.IsCompleteColorGroup();
+    Calderwyn::CWSVGManager::ColorBlockHelper = [](int blocks) {
+        if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->ColorBlockHelper(blocks);
     };
     Calderwyn::CWSVGManager::PanelInUICanvas = [ref] {
         if (ref) ref->PanelInUICanvas();
@@ -64,6 +68,8 @@ void ClearPaintingPrefabHooks() {
     using Calderwyn::CWSVGManager;
     CWSVGManager::PaletteReset = nullptr;
     CWSVGManager::PaletteAdd = nullptr;
+    CWSVGManager::PaletteFilled = nullptr;
+    CWSVGManager::ColorBlockHelper = nullptr;
     CWSVGManager::PaletteRemove = nullptr;
     CWSVGManager::PanelInUICanvas = nullptr;
     CWSVGManager::GamePanelTouchColor = nullptr;

@@ -1,50 +1,61 @@
 #pragma once
-// The palette bar: one slot per colour group in bar order, with buttons only for the slots in
-// view. The colour groups belong to the painting engine, which registers itself through
-// OnSlotAdded / OnSlotRemoved / OnReset to keep its own list in step.
+// The palette bar: one slot per colour still to paint, in colour-number order, on a horizontal
+// scroll view. Only the slots in the visible window (reaching half a button past the right
+// edge) and the selected colour's slot hold a button; buttons come from a pool and move from
+// slot to slot as the bar scrolls. The slot records are shared with the painting controller,
+// which walks them after every fill.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/ScrollRect.h"
+#include "painting/UBtnData.h"
 #include "screens/painting/PaintingTypes.h"
 
 class ColorButton;
-
-struct UBtnData {
-    SVGColorGroup* Group = nullptr;
-    int Number = 0;
-    float Width = 0;
-    ColorButton* btn = nullptr;  // none while out of view
-
-    // Every region of Group filled or being revealed (false without regions).
-    static inline std::function<bool(const SVGColorGroup&)> GroupComplete;
-    bool Complete() const { return Group && GroupComplete && GroupComplete(*Group); }
-};
+using Calderwyn::SlotPtr;
+using Calderwyn::UBtnData;
 
 class UBtnScroll : public engine::Behaviour {
   public:
-    static constexpr int kPoolSize = 25;
-    float SlotWidth = 130;
+    static inline engine::Ref<UBtnScroll> ShareInstance;
 
-    static inline std::function<void(UBtnData&)> OnSlotAdded;
-    static inline std::function<void(UBtnData&)> OnSlotRemoved;
-    static inline std::function<void()> OnReset;
-    // Same colour (and, with "LayerColor", the same layer) as the painting engine decides.
-    static inline std::function<bool(const SVGColorGroup&, const SVGColorGroup&)> SameSlot;
+    float LeftPad = 34, RightPad = 34, Spacing = 44;
+    // Makes one colour button under `parent` (the template).
+    std::function<ColorButton*(engine::GameObject* parent)> BtnTemplate;
+    engine::Ref<engine::ScrollRect> Scroll;
 
-    std::vector<std::unique_ptr<UBtnData>> Pool;  // made on first use
-    std::vector<UBtnData*> Slots;                 // bar order
-    float ContentWidth = 0;
-    float ScrollX = 0;
+    std::vector<SlotPtr> ListBtnData;   // the slots of the bar
+    std::vector<SlotPtr> ListDataPool;  // every record made; one without a Group is free
+    std::vector<engine::Ref<ColorButton>> ListBtn;  // every button made; an inactive one is free
+    float btnWidth = 0, btnHalfWidth = 0;
+    float viewLeft = 0, viewRight = 0;
+    bool flag_init = false;
 
+    // Builds the bar's scroll view (`height` high, along the bottom of `parent`) with its
+    // button template.
+    static UBtnScroll* Build(engine::GameObject* parent, float height);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Init(int Count);
+    // Returns the slot, registered with the painting controller.
+    SlotPtr AddBtn(int number, SVGColorGroup* group);
+    void SetScrollToLeft();
+    void ReflashBtnPos();
     void ResetBtn();
-    void AddBtn(int number, SVGColorGroup* group);
     void RemoveBtn(SVGColorGroup* colorGroup);
-    void SetScrollToLeft() { ScrollX = 0; }
-    void ReflashBtnPos() {}
+    void OnValueChange();
+    ColorButton* FindEmptyBtn();
+    ColorButton* SpawnBtn();
+    SlotPtr FindEmptyBtnData();
+
+    // The button showing `group`'s slot, or none while it is out of view.
+    ColorButton* ButtonOf(const SVGColorGroup* group) const;
+    float ContentWidth() const;
 
   private:
-    void MakePool();
-    void Layout();
+    void SetViewRight();
 };

@@ -24,8 +24,10 @@
 #include "painting/CWSVGManager.h"
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/painting/AutoPlayDriver.h"
+#include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingHud.h"
+#include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
 #include "tests/screens/painting/PngFile.h"
 
@@ -144,17 +146,18 @@ void ExpectHalfWayFrame(engine::test::Harness& h) {
     EXPECT_TRUE(
         Near(frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y)), filled->group->c))
         << "a filled region shows its colour";
-    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
-    ASSERT_NE(hud, nullptr);
+    auto* bar = UBtnScroll::ShareInstance.Get();
+    ASSERT_NE(bar, nullptr);
     int swatches = 0;
-    for (const auto& swatch : hud->Swatches) {
-        engine::GameObject* o = swatch.object.Get();
-        if (!o || !o->activeInHierarchy() || !swatch.group) continue;
-        const engine::Vector3 at = engine::RectOf(o)->position();
-        // Just inside its left edge (its pivot), away from the number in its middle.
+    for (const auto& slot : bar->ListBtnData) {
+        ColorButton* button = bar->ButtonOf(slot->Group);
+        if (!button || !button->gameObject()->activeInHierarchy()) continue;
+        const engine::Vector3 at = button->rt->position();
+        // Left of the middle, inside the disc and away from the number.
+        const float r = button->rt->rect().width / 2 * button->rt->lossyScale().x;
         const engine::Color32 c =
-            frame->GetPixel32(static_cast<int>(at.x) + 3, static_cast<int>(at.y));
-        swatches += Near(c, swatch.group->c);
+            frame->GetPixel32(static_cast<int>(at.x - r * 0.6f), static_cast<int>(at.y));
+        swatches += Near(c, slot->Group->c);
     }
     EXPECT_GE(swatches, 1) << "the palette shows its colours";
 }

@@ -12,8 +12,10 @@
 #include "painting/CWSVGManager.h"
 #include "painting/ColorRules.h"
 #include "screens/home/HomeGraphGrid.h"
+#include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingHud.h"
+#include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -62,10 +64,11 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     // A click on the first colour of the palette picks it, and one on a number of that colour
     // fills its region.
     auto* manager = Calderwyn::CWSVGManager::ShareInstance.Get();
-    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_FALSE(hud->Swatches.empty());
-    engine::Vector3 swatch = engine::RectOf(hud->Swatches[0].object.Get())->position();
+    auto* bar = UBtnScroll::ShareInstance.Get();
+    ASSERT_TRUE(bar && !bar->ListBtnData.empty());
+    ColorButton* first = bar->ButtonOf(bar->ListBtnData[0]->Group);
+    ASSERT_NE(first, nullptr);
+    engine::Vector3 swatch = first->rt->position();
     input.Press({swatch.x, swatch.y});
     h.Step();
     input.Release({swatch.x, swatch.y});

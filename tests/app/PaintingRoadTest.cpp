@@ -126,9 +126,9 @@ TEST(PaintingRoad, ABuiltInPictureOpensThroughTheBundleServiceAndATapFillsOneReg
     // Labels carry the palette's numbers.
     const auto groups = m.NumberedGroups();
     ASSERT_GE(groups.size(), 2u);
-    ASSERT_EQ(game.bar->Slots.size(), groups.size());
+    ASSERT_EQ(game.bar->ListBtnData.size(), groups.size());
     for (size_t n = 0; n < groups.size(); ++n) {
-        EXPECT_EQ(game.bar->Slots[n]->Number, static_cast<int>(n + 1));
+        EXPECT_EQ(game.bar->ListBtnData[n]->Number, static_cast<int>(n + 1));
         for (const BlockPtr& b : groups[n]->ListBlock) {
             ASSERT_TRUE(b->TextObject) << b->BlockID;
             EXPECT_EQ(b->TextObject->GetComponent<NumberLabel>()->text, std::to_string(n + 1));

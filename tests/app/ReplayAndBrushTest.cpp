@@ -22,9 +22,11 @@
 #include "painting/CWSVGManager.h"
 #include "painting/ColorRules.h"
 #include "painting/TKDrawLine.h"
+#include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/PaintingHud.h"
+#include "screens/painting/UBtnScroll.h"
 #include "screens/painting/UImageClickTipsPanel.h"
 #include "shell/UIManager.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -92,6 +94,15 @@ struct Game {
         h.Step();
         input.Release({p.x, p.y});
         h.Step();
+    }
+    // A click on the palette's first colour; false when it shows no button.
+    bool ClickFirstColour() {
+        UBtnScroll* bar = UBtnScroll::ShareInstance.Get();
+        ColorButton* first =
+            bar && !bar->ListBtnData.empty() ? bar->ButtonOf(bar->ListBtnData[0]->Group) : nullptr;
+        if (!first) return false;
+        Click(first->gameObject());
+        return true;
     }
 };
 
@@ -319,9 +330,7 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     DataManager::SetToolCount(ToolType::Dropper, 2);
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
 
-    auto* hud = screen->GetComponent<PaintingHud>();
-    ASSERT_TRUE(hud && !hud->Swatches.empty());
-    game.Click(hud->Swatches[0].object.Get());
+    ASSERT_TRUE(game.ClickFirstColour());
     ASSERT_NE(manager->GetCurrentSVGColorGroup(), nullptr) << "the palette picked a colour";
     size_t before = manager->graphData->ListBlock.size();
     game.Click(screen->Find("BtnBucket"));
@@ -371,9 +380,7 @@ TEST(ToolButtons, TheBucketsBurstDrawsTexturedStarsOverThePicture) {
     ASSERT_NE(manager, nullptr);
     DataManager::SetToolCount(ToolType::Bucket, 2);
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
-    auto* hud = screen->GetComponent<PaintingHud>();
-    ASSERT_TRUE(hud && !hud->Swatches.empty());
-    game.Click(hud->Swatches[0].object.Get());
+    ASSERT_TRUE(game.ClickFirstColour());
     game.h.StepSeconds(1);
     game.Click(screen->Find("BtnBucket"));
     engine::GameObject* burst = game.ui->Mapping_BucketCompleteParticle.Get();

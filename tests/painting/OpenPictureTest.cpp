@@ -73,7 +73,7 @@ TEST(OpenPicture, LayersLoadInOrderAndWaitBeforeLabelsNumberedLikeThePalette) {
     EXPECT_EQ(m.BlockCount, 5);
     EXPECT_EQ(Labels(m), "11123") << "white and black take no number";
     ASSERT_EQ(m.ListBtn.size(), 3u);
-    EXPECT_EQ(m.ListBtn[2].Number, 3);
+    EXPECT_EQ(m.ListBtn[2]->Number, 3);
     EXPECT_EQ(m.TextProgress, "0%");
     s.scene.harness.Step(5);
     EXPECT_EQ(s.opened, 1) << "the callback runs once";
@@ -105,7 +105,7 @@ TEST(OpenPicture, RestoredProgressFillsRegionsAndDropsFinishedColoursFromThePale
     EXPECT_TRUE(s.Numbered(0)->ListBlock[0]->Flag_Color);
     EXPECT_FALSE(s.Numbered(0)->ListBlock[0]->TextObject->activeSelf());
     ASSERT_EQ(m.ListBtn.size(), 1u) << "red is finished: numbered, without a slot";
-    EXPECT_EQ(m.ListBtn[0].Number, 2);
+    EXPECT_EQ(m.ListBtn[0]->Number, 2);
     EXPECT_EQ(m.graphData->ListBlock, (std::vector<int>{0, 1}));
     EXPECT_EQ(m.TextProgress, "66%") << "only regions of the picture count: 2 of 3";
     int said = 0;

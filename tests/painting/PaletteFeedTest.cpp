@@ -2,7 +2,9 @@
 
 #include "MosaicSprite.h"
 #include "PaintingScene.h"
+#include "engine/log/Log.h"
 #include "framework/CWSaveKey.h"
+#include "painting/NumberLabel.h"
 
 using namespace Calderwyn;
 using namespace painting_test;
@@ -89,4 +91,97 @@ TEST(PaletteFeed, FillingEveryRegionOfAMosaicByTapsAsksForTheCompletionOnce) {
     EXPECT_EQ(m.TextProgress, "100%");
     EXPECT_EQ(wins, 1);
     EXPECT_TRUE(m.CompletionRequested());
+}
+
+namespace {
+
+// A palette button as the controller sees it: it records what it is told.
+struct RecordingButton : PaletteButton {
+    std::vector<std::pair<SVGColorGroup*, bool>> told;
+    void SetChooseButton(SVGColorGroup* group, bool First) override {
+        told.emplace_back(group, First);
+    }
+};
+
+NumberLabel* LabelOf(const BlockPtr& b) {
+    return b->TextObject ? b->TextObject->GetComponent<NumberLabel>() : nullptr;
+}
+
+// Opens a row of 100-unit squares, one of each colour given, 200 units apart.
+bool OpenRow(PaintingScene& s, const std::string& id, std::initializer_list<Color32> colours) {
+    DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
+    SpriteMaker m;
+    float x = 0;
+    for (Color32 c : colours) {
+        Square(m, x, 0, c, 100);
+        x += 200;
+    }
+    s.bundles[id] = Bundle({{"0", Layer(m)}});
+    return s.Open(id);
+}
+
+}  // namespace
+
+TEST(PaletteFeed, ARefreshTellsEveryButtonAndTheToolGuideTheSelectedColour) {
+    PaletteScene s;
+    std::vector<int> helped;
+    CWSVGManager::ColorBlockHelper = [&](int blocks) { helped.push_back(blocks); };
+    auto* button = engine::CreateUIObject("Button", s.scene.root)->AddComponent<RecordingButton>();
+    s.manager->ListBtn[0]->SetBtn(button);
+    EXPECT_EQ(button->ParentData, s.manager->ListBtn[0].get());
+    s.manager->ChooseColor(s.Numbered(2), false, false);
+    ASSERT_EQ(button->told.size(), 1u);
+    EXPECT_EQ(button->told[0], std::make_pair(s.Numbered(2), false));
+    EXPECT_EQ(helped, std::vector<int>{1});
+    s.manager->ChooseColor(nullptr, false, false);
+    EXPECT_EQ(helped.size(), 1u) << "nothing selected: the guide is not told";
+    s.manager->ListBtn[0]->SetBtn(nullptr);
+    EXPECT_EQ(button->ParentData, nullptr);
+    CWSVGManager::ColorBlockHelper = nullptr;
+}
+
+TEST(PaletteFeed, AColoursOpenLabelsTurnWhiteAndTheLastOnesBlackAgain) {
+    PaintingScene s;
+    ASSERT_TRUE(OpenRow(s, "labels", {kRed, kRed, kBlue}));
+    CWSVGManager& manager = *s.manager;
+    SVGColorGroup* red = s.Numbered(0);
+    SVGColorGroup* blue = s.Numbered(1);
+    ASSERT_EQ(red->ListBlock.size(), 2u);
+    red->ListBlock[0]->Flag_Color = true;  // filled: its label stays as it is
+    manager.ChangeNumberColor(red->c);
+    EXPECT_EQ(LabelOf(red->ListBlock[1])->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(LabelOf(red->ListBlock[0])->color, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(manager.ListHightNumber.size(), 1u);
+    manager.ChangeNumberColor(blue->c);
+    EXPECT_EQ(LabelOf(red->ListBlock[1])->color, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(LabelOf(blue->ListBlock[0])->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(manager.ListHightNumber.size(), 1u);
+}
+
+TEST(PaletteFeed, TheUnlabelledRegionAidVisitsThemForwardAndBackward) {
+    struct Case {
+        int step;
+        std::vector<int> order;  // colour numbers selected, from 1
+    };
+    for (const Case& c : {Case{1, {1, 2, 3, 1}}, Case{-1, {1, 3, 2, 1}}}) {
+        SCOPED_TRACE(c.step);
+        PaintingScene s;
+        ASSERT_TRUE(OpenRow(s, "aid", {kRed, kBlue, kGreen, kWhite}));
+        // The first three colours' regions lost their labels; the fourth keeps its own.
+        for (int i = 0; i < 3; ++i) s.Numbered(i)->ListBlock[0]->TextObject = nullptr;
+        engine::LogCapture log;
+        std::vector<int> order;
+        for (size_t k = 0; k < c.order.size(); ++k) {
+            if (c.step > 0)
+                s.manager->NextUnNumber();
+            else
+                s.manager->LastUnNumber();
+            const auto groups = s.manager->NumberedGroups();
+            const auto at =
+                std::find(groups.begin(), groups.end(), s.manager->GetCurrentSVGColorGroup());
+            order.push_back(static_cast<int>(at - groups.begin()) + 1);
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(log.Count("颜色 RGBA("), static_cast<int>(c.order.size()));
+    }
 }

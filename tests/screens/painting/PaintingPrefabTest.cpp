@@ -43,18 +43,19 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
 
     auto* bar = scene.root->GetComponentInChildren<UBtnScroll>(true);
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->Slots.size(), 2u) << "the bar shows the palette";
-    EXPECT_EQ(bar->Slots[1]->Number, 2);
+    ASSERT_EQ(bar->ListBtnData.size(), 2u) << "the bar shows the palette";
+    EXPECT_EQ(bar->ListBtnData[1]->Number, 2);
     manager->ChooseColor(manager->NumberedGroups().at(1), false, false);
     // The zoom view holds the picture at its fit: the screen point over layer point (250, 50).
     const engine::Vector3 at = manager->ListSVG[0]->rectTransform()->TransformPoint({250, 50, 0});
     ASSERT_TRUE(manager->TouchPosition({at.x, at.y}));
     EXPECT_GE(panel->TouchTimerStart, 0) << "the panel was told of the fill";
     EXPECT_EQ(manager->TextProgress, "50%");
-    scene.harness.StepSeconds(0.5);
-    ASSERT_EQ(bar->Slots.size(), 1u) << "the finished colour left the bar";
-    EXPECT_EQ(bar->Slots[0]->Group, manager->NumberedGroups().at(0));
-    scene.harness.StepSeconds(2.6);
+    // The reveal, then the ring runs down, the button pauses and shrinks away.
+    scene.harness.StepSeconds(1.5);
+    ASSERT_EQ(bar->ListBtnData.size(), 1u) << "the finished colour left the bar";
+    EXPECT_EQ(bar->ListBtnData[0]->Group, manager->NumberedGroups().at(0));
+    scene.harness.StepSeconds(1.6);
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("prefab"), (std::vector<int>{1}));
 
     CWSVGManager::LoadPictureBundle = nullptr;
