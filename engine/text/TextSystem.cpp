@@ -146,6 +146,7 @@ void TextSystem::CheckFonts() {
     if (glyphFonts_ == fonts_.version()) return;
     glyphFonts_ = fonts_.version();
     tooLarge_.clear();
+    strings_.Reset();
     ResetStandardPage();
     if (pages_.size() > 1) DropLargePages();
 }
@@ -240,6 +241,12 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
     release();
     page.dirty = true;
     return &(glyphs_[key] = g);
+}
+
+bool TextSystem::BuildString(const std::string& font, const std::string& text, int pixelSize,
+                             StringImage& out) {
+    CheckFonts();
+    return strings_.Get(font, text, pixelSize, out);
 }
 
 void TextSystem::Build(const Text& text, float pixelsPerUnit, std::vector<TextRun>& runs) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LabelBatch.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,8 @@ enum Kind : unsigned {
     kRectMask = 4,
     kGraphic = 8,
     kMask = 16,
-    kCanvasGroup = 32
+    kCanvasGroup = 32,
+    kLabelBatch = 64
 };
 
 unsigned KindOf(Component* c) {
@@ -45,7 +47,8 @@ unsigned KindOf(Component* c) {
            (dynamic_cast<RectMask2D*>(c) ? unsigned{kRectMask} : 0u) |
            (dynamic_cast<Graphic*>(c) ? unsigned{kGraphic} : 0u) |
            (dynamic_cast<Mask*>(c) ? unsigned{kMask} : 0u) |
-           (dynamic_cast<CanvasGroup*>(c) ? unsigned{kCanvasGroup} : 0u);
+           (dynamic_cast<CanvasGroup*>(c) ? unsigned{kCanvasGroup} : 0u) |
+           (dynamic_cast<LabelBatch*>(c) ? unsigned{kLabelBatch} : 0u);
 }
 
 template <class T>
@@ -82,6 +85,7 @@ CanvasRenderer::Parts CanvasRenderer::Scan(const GameObject* o) {
         First(b, k, kRectMask, p.rectMask);
         First(b, k, kGraphic, p.graphic);
         First(b, k, kMask, p.mask);
+        First(b, k, kLabelBatch, p.labels);
         if ((k & kCanvasGroup) && b->enabled()) {
             auto* g = static_cast<CanvasGroup*>(b);
             p.groupAlpha *= g->alpha();
@@ -251,6 +255,11 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         float s = std::max(std::fabs(m.a), std::fabs(m.b));
         state.clip.softness = p.rectMask->softness * s;
     }
+    if (p.labels && p.graphic == p.labels) {
+        // Its labels are its children: drawn by it, not walked.
+        DrawLabels(*p.labels, state, Test(state.level, state.inverseBits), out);
+        return;
+    }
     Graphic* g = p.graphic;
     Mask* mask = p.mask;
     bool masking = mask && mask->MaskEnabled() && g;
@@ -382,34 +391,71 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilSt
     }
     MaterialPtr material = MaterialLibrary::Find(g.material());
     for (auto& owned : c.parts) {
-        Part& part = *owned;
-        if (picture_)
-            if (auto* t = dynamic_cast<Texture2D*>(part.texture)) {
-                auto& shown = picture_->shown;
-                if (std::none_of(shown.begin(), shown.end(), [t](auto& s) { return s.first == t; }))
-                    shown.emplace_back(t, t->version());
-            }
-        DrawCommand& cmd = out.commands.emplace_back();
+        DrawCommand& cmd = AddPart(*owned, c.stamp, m, alpha, out);
         cmd.state.material = material.get();
-        cmd.state.texture = part.texture;
         cmd.state.clip = state.clip;
         cmd.state.stencil = stencil;
         cmd.state.colorWrite = colorWrite;
         cmd.state.maskWrite = maskWrite;
-        cmd.model = Matrix4::FromAffine(m);
-        cmd.alpha = std::max(alpha, 0.0f);
-        if (part.data->VertexCount() <= RenderDevice::kBatchableVertices) {
-            cmd.batchable = part.data;
-            cmd.batchId = part.id;
-            cmd.batchStamp = c.stamp;
-        } else {
-            if (!part.gpu.valid() || part.gpuStamp != c.stamp) {
-                part.gpu.Upload(*part.data);
-                part.gpuStamp = c.stamp;
-            }
-            cmd.mesh = &part.gpu;
-        }
     }
+}
+
+DrawCommand& CanvasRenderer::AddPart(Part& part, std::uint64_t stamp, const Affine2D& m,
+                                     float alpha, DrawList& out) {
+    if (picture_)
+        if (auto* t = dynamic_cast<Texture2D*>(part.texture)) {
+            auto& shown = picture_->shown;
+            if (std::none_of(shown.begin(), shown.end(), [t](auto& s) { return s.first == t; }))
+                shown.emplace_back(t, t->version());
+        }
+    DrawCommand& cmd = out.commands.emplace_back();
+    cmd.state.texture = part.texture;
+    cmd.model = Matrix4::FromAffine(m);
+    cmd.alpha = std::max(alpha, 0.0f);
+    if (part.data->VertexCount() <= RenderDevice::kBatchableVertices) {
+        cmd.batchable = part.data;
+        cmd.batchId = part.id;
+        cmd.batchStamp = stamp;
+    } else {
+        if (!part.gpu.valid() || part.gpuStamp != stamp) {
+            part.gpu.Upload(*part.data);
+            part.gpuStamp = stamp;
+        }
+        cmd.mesh = &part.gpu;
+    }
+    return cmd;
+}
+
+void CanvasRenderer::DrawLabels(LabelBatch& batch, const State& state, const StencilState& stencil,
+                                DrawList& out) {
+    RectTransform* rt = batch.rectTransform();
+    TextMeshBuilder* builder = TextMeshBuilder::Current();
+    const float alpha = state.alpha * batch.rendererAlpha();
+    if (!rt || !builder || alpha <= 0) return;
+    const Affine2D m = rt->LocalToWorld();
+    // Each label is kept or left out against the view (and the clip) here, before batching.
+    const Rect view = state.clip.enabled ? Intersect(view_.rect, state.clip.rect) : view_.rect;
+    batch.Prepare(WorldBounds(m.Inverse(), view), PixelsPerUnit(m), *builder);
+    const MeshData& mesh = batch.labelMesh();
+    if (mesh.indices.empty()) return;
+    auto& slot = (*cacheMap_)[&batch];
+    if (!slot || slot->owner != batch.GetLifetime()) {
+        slot = std::make_unique<Cached>();
+        slot->owner = batch.GetLifetime();
+    }
+    Cached& c = *slot;
+    c.seen = true;
+    Resize(c.parts, 1);
+    Part& part = *c.parts[0];
+    if (!part.id) part.id = nextId_++;
+    part.data = &mesh;
+    part.texture = batch.labelTexture();
+    c.stamp = batch.meshVersion();
+    ++drawnNow_;
+    DrawCommand& cmd = AddPart(part, c.stamp, m, alpha, out);
+    cmd.state.material = MaterialLibrary::Find(batch.material()).get();
+    cmd.state.clip = state.clip;
+    cmd.state.stencil = stencil;
 }
 
 Rect CanvasRenderer::SubtreeBounds(GameObject* root) {
@@ -418,6 +464,14 @@ Rect CanvasRenderer::SubtreeBounds(GameObject* root) {
     auto visit = [&](auto& self, GameObject* o) -> void {
         if (!o->activeInHierarchy()) return;
         Parts p = Scan(o);
+        if (p.labels && p.graphic == p.labels) {
+            if (RectTransform* rt = RectOf(o)) {
+                Rect w = WorldBounds(rt->LocalToWorld(), p.labels->LocalBounds());
+                bounds = any ? Union(bounds, w) : w;
+                any = true;
+            }
+            return;
+        }
         if (p.graphic)
             if (RectTransform* rt = RectOf(o)) {
                 Cached& c = Refresh(*p.graphic);

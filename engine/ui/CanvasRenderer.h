@@ -8,7 +8,8 @@
 // Mask writes its graphic's shape into the stencil buffer, nested masks counting up in the low
 // five bits, and an inverse mask setting one of the top three bits so that what it covers is
 // cut where the shape is. Canvas-group alpha multiplies every graphic below it. A subtree
-// marked with CachedSubtree is drawn from a picture of itself.
+// marked with CachedSubtree is drawn from a picture of itself. A LabelBatch draws its child
+// labels itself, culled one by one against the view, so they are not walked.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ class RectTransform;
 class Engine;
 class GameObject;
 class Graphic;
+class LabelBatch;
 class RenderDevice;
 class Texture2D;
 
@@ -117,6 +119,7 @@ class CanvasRenderer final : public FrameDrawer {
         RectMask2D* rectMask = nullptr;
         Graphic* graphic = nullptr;
         Mask* mask = nullptr;
+        LabelBatch* labels = nullptr;
         float groupAlpha = 1;
         bool ignoreParentGroups = false;
     };
@@ -132,6 +135,11 @@ class CanvasRenderer final : public FrameDrawer {
     void DrawGraphic(Graphic& graphic, const State& state, const StencilState& stencil,
                      bool colorWrite, bool maskWrite, DrawList& out);
     Cached& Refresh(Graphic& graphic);
+    // A command for one part of a mesh as it stands at `stamp`; the caller sets its state.
+    DrawCommand& AddPart(Part& part, std::uint64_t stamp, const Affine2D& world, float alpha,
+                         DrawList& out);
+    void DrawLabels(LabelBatch& batch, const State& state, const StencilState& stencil,
+                    DrawList& out);
     void DrawCachedSubtree(CachedSubtree& cache, GameObject* object, const State& state,
                            const StencilState& stencil, DrawList& out);
     void RedrawPicture(CachedSubtree& cache, GameObject* object, Picture& picture,

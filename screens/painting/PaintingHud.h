@@ -44,7 +44,6 @@ class PaintingHud : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
-    void ShowLabels();
     void SyncPalette();
     void ShowSelection();
 };

@@ -131,7 +131,7 @@ TEST(PaintingRoad, ABuiltInPictureOpensThroughTheBundleServiceAndATapFillsOneReg
         EXPECT_EQ(game.bar->Slots[n]->Number, static_cast<int>(n + 1));
         for (const BlockPtr& b : groups[n]->ListBlock) {
             ASSERT_TRUE(b->TextObject) << b->BlockID;
-            EXPECT_EQ(b->TextObject->GetComponent<NumberLabel>()->text, std::to_string(n + 1));
+            EXPECT_EQ(b->TextObject->GetComponent<NumberLabel>()->text(), std::to_string(n + 1));
         }
     }
     EXPECT_EQ(m.TextProgress, "0%");
