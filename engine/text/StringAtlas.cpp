@@ -34,13 +34,21 @@ StringAtlas::StringAtlas(FontLibrary& fonts, int pageSize)
 
 int StringAtlas::PixelSize(int fontSize, float pixelsPerUnit) {
     if (fontSize <= 0) return 1;
-    const double want = static_cast<double>(fontSize) * static_cast<double>(pixelsPerUnit);
+    double want = static_cast<double>(fontSize) * static_cast<double>(pixelsPerUnit);
     if (!(want > 1)) return 1;  // NaN included
     if (want >= kMaxPixels) return kMaxPixels;
-    // The smallest step at least `want`; a step asked for again gives itself back.
-    const double k = std::ceil(kStepsPerDoubling * std::log2(want / fontSize) - 1e-4);
-    const double px = std::round(fontSize * std::exp2(k / kStepsPerDoubling));
-    return static_cast<int>(std::clamp(px, 1.0, static_cast<double>(kMaxPixels)));
+    // A step asked for again (as pixelsPerUnit = step / fontSize) must give itself back.
+    want *= 1 - 1e-4;
+    auto step = [fontSize](int k) {
+        const double px =
+            static_cast<double>(fontSize) * std::exp2(static_cast<double>(k) / kStepsPerDoubling);
+        return std::max(1.0, std::round(px));
+    };
+    // The smallest step at least `want`: near the estimate, since steps never go down.
+    int k = static_cast<int>(std::floor(kStepsPerDoubling * std::log2(want / fontSize)));
+    while (step(k) < want) ++k;
+    while (step(k - 1) >= want) --k;
+    return static_cast<int>(std::min(step(k), static_cast<double>(kMaxPixels)));
 }
 
 void StringAtlas::Reset() {
