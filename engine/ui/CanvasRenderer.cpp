@@ -256,8 +256,13 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         state.clip.softness = p.rectMask->softness * s;
     }
     if (p.labels && p.graphic == p.labels) {
-        // Its labels are its children: drawn by it, not walked.
-        DrawLabels(*p.labels, state, Test(state.level, state.inverseBits), out);
+        // Its labels are its children: drawn by it, not walked. Inside a cached picture they
+        // are drawn over it every frame instead, so showing or hiding them (as a zoom does,
+        // label by label) never draws the picture again.
+        if (picture_)
+            picture_->labels.push_back({p.labels, state.alpha});
+        else
+            DrawLabels(*p.labels, state, Test(state.level, state.inverseBits), out);
         return;
     }
     Graphic* g = p.graphic;
@@ -617,8 +622,19 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
         redraw = seen.width > 0 && seen.height > 0 && !Contains(pic.region, seen);
     }
     pic.lastWorld = world;
-    if (redraw) InPicture(pic, [&] { RedrawPicture(cache, o, pic, world, epoch); });
-    if (!pic.valid || state.alpha <= 0) return;
+    if (redraw) {
+        pic.labels.clear();
+        InPicture(pic, [&] { RedrawPicture(cache, o, pic, world, epoch); });
+    }
+    auto labels = [&] {
+        for (auto& [batch, alpha] : pic.labels)
+            if (batch) {
+                State s = state;
+                s.alpha *= alpha;
+                DrawLabels(*batch, s, stencil, out);
+            }
+    };
+    if (!pic.valid || state.alpha <= 0) return labels();
     DrawCommand& cmd = out.commands.emplace_back();
     cmd.state.texture = pic.target.get();
     cmd.state.clip = state.clip;
@@ -631,6 +647,7 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
     cmd.batchable = &pic.quad;
     cmd.batchId = pic.id;
     cmd.batchStamp = pic.quadStamp;
+    labels();
 }
 
 void CanvasRenderer::EndFrame() {

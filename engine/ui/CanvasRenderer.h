@@ -9,7 +9,8 @@
 // five bits, and an inverse mask setting one of the top three bits so that what it covers is
 // cut where the shape is. Canvas-group alpha multiplies every graphic below it. A subtree
 // marked with CachedSubtree is drawn from a picture of itself. A LabelBatch draws its child
-// labels itself, culled one by one against the view, so they are not walked.
+// labels itself, culled one by one against the view, so they are not walked; inside a cached
+// subtree it is drawn over the picture, live.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -99,6 +100,9 @@ class CanvasRenderer final : public FrameDrawer {
         RenderTexturePtr target;
         long version = -1, textEpoch = -1, textures = -1;
         std::vector<std::pair<Texture2D*, long>> shown;  // textures drawn, at their versions
+        // Label batches inside, with the alpha of the groups between: drawn over the picture
+        // every frame (any clip or mask inside the subtree does not reach them).
+        std::vector<std::pair<Ref<LabelBatch>, float>> labels;
         // What the subtree's objects hold, kept while the picture shows them and swept when it
         // is drawn again, so that frames showing the picture never walk the subtree.
         CacheMap cache;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/CachedSubtree.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMeshBuilder.h"
 
@@ -99,8 +98,9 @@ void LabelBatch::SetFontSize(int size) {
 }
 
 void LabelBatch::MarkLabelsChanged() {
+    // Nothing cached above needs drawing again: the renderer draws batches over cached
+    // pictures, not into them.
     ++version_;
-    CachedSubtree::NoteChange(gameObject());
 }
 
 void LabelBatch::OnPopulateMesh(VertexHelper&) {}

@@ -8,7 +8,9 @@
 // Labels with no alpha, and labels outside the view being drawn, are left out before anything
 // is batched, so a thousand hidden labels cost nothing to draw. The mesh is kept while the
 // labels, the size steps and the part of the view it covers hold; the renderer does not walk
-// the batch's children, so nothing else under a label object is drawn.
+// the batch's children, so nothing else under a label object is drawn. Inside a cached
+// subtree the batch is drawn over the subtree's picture every frame rather than into it, so
+// labels shown and hidden one by one during a zoom never draw the picture again.
 #include <cstdint>
 #include <string>
 #include <vector>

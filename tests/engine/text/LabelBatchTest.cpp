@@ -156,20 +156,28 @@ TEST_F(LabelBatchTest, StillFramesKeepTheMeshAndWhatItShowsBuildsItAgain) {
     EXPECT_EQ(batch->labelsDrawn(), 1);
 }
 
-// Inside a cached picture the labels are drawn into the picture: showing one draws the
-// picture again, and still frames draw nothing.
-TEST_F(LabelBatchTest, ShowingALabelInACachedPictureDrawsThePictureAgain) {
+// Inside a cached picture the labels are drawn over it, live: showing one draws no picture,
+// and the labels move with the picture when it is panned.
+TEST_F(LabelBatchTest, LabelsInACachedPictureShowWithoutDrawingThePictureAgain) {
     auto* cache = page->gameObject()->AddComponent<CachedSubtree>();
-    BatchedLabel* label = Add("3", {50, 50}, 0);
-    auto f = Frame();
+    BatchedLabel* label = Add("3", {50, 50});
+    harness->Step(2);
     const long renders = cache->renders();
-    harness->Step(3);
-    EXPECT_EQ(cache->renders(), renders);
+    label->SetAlpha(0);
+    auto f = Frame();
     EXPECT_EQ(DarkIn(*f, {50, 50, 40, 30}), 0);
     label->SetAlpha(1);
     f = Frame();
-    EXPECT_EQ(cache->renders(), renders + 1);
     EXPECT_GT(DarkIn(*f, {50, 50, 40, 30}), 15);
+    EXPECT_EQ(cache->renders(), renders) << "hidden and shown without drawing the picture";
+    // A white screen under the page, so that where it was reads light.
+    Fill(Box("Back", page->gameObject()->Parent(), {0, 0}, {200, 200}), Color::white())
+        ->gameObject()
+        ->SetSiblingIndex(0);
+    page->SetAnchoredPosition({60, 0});
+    f = Frame();
+    EXPECT_EQ(DarkIn(*f, {50, 50, 40, 30}), 0);
+    EXPECT_GT(DarkIn(*f, {110, 50, 40, 30}), 15) << "the label moved with the picture";
 }
 
 TEST(StringAtlasTest, SizesComeInQuarterDoublingsRoundedUp) {
