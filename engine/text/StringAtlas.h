@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "engine/text/GlyphPages.h"
 #include "engine/ui/TextMeshBuilder.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class StringAtlas {
     // Strings are never rasterised above this; larger labels scale their picture up.
     static constexpr int kMaxPixels = 512;
 
-    explicit StringAtlas(FontLibrary& fonts, int pageSize = 2048);
+    explicit StringAtlas(FontLibrary& fonts, int pageSize = 1024);
 
     static int PixelSize(int fontSize, float pixelsPerUnit);
     // False when the string has no ink, its font does not open, or it is larger than a page.
@@ -33,6 +34,7 @@ class StringAtlas {
     void Reset();
     // Bumps whenever the page started over.
     long epoch() const { return epoch_; }
+    // Null until the first string is drawn.
     const std::shared_ptr<Texture2D>& page() const { return page_; }
     size_t size() const { return images_.size(); }
 
@@ -43,14 +45,13 @@ class StringAtlas {
         Rect box;                        // StringImage::ink
     };
     using Key = std::tuple<std::string, std::string, int>;
-    bool Place(int w, int h, int& x, int& y);
 
     FontLibrary& fonts_;
     int pageSize_;
     std::shared_ptr<Texture2D> page_;
     // Pages started over this frame: draws recorded earlier in it may still sample them.
     std::vector<std::pair<std::shared_ptr<Texture2D>, long>> retired_;
-    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+    Shelf shelf_;
     std::map<Key, Entry> images_;
     long epoch_ = 0;
 };

@@ -18,6 +18,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphPages.h"
 #include "engine/text/StringAtlas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/TextMeshBuilder.h"
@@ -70,7 +71,7 @@ class TextSystem final : public FontMetrics, public TextMeshBuilder {
     };
     struct Page {
         std::shared_ptr<Texture2D> texture;
-        int shelfX = 0, shelfY = 0, shelfH = 0;
+        Shelf shelf;
         bool dirty = false;  // written since its last Apply
     };
     // What layout asks for one font at one size, kept so layout never waits on a font.

@@ -97,14 +97,7 @@ CanvasRenderer::Parts CanvasRenderer::Scan(const GameObject* o) {
 
 namespace {
 Rect WorldBounds(const Affine2D& m, Rect local) {
-    Vector2 p[4] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMin(), local.yMax()}),
-                    m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMax(), local.yMin()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (auto& q : p) {
-        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return m.MapRect(local);
 }
 
 Rect Intersect(Rect a, Rect b) {
@@ -313,15 +306,19 @@ float CanvasRenderer::PixelsPerUnit(const Affine2D& m) const {
     return std::sqrt(std::fabs(m.Determinant())) * view_.worldToPixel;
 }
 
-CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
-    if (g.NeedsRebuild()) g.Rebuild();
+CanvasRenderer::Cached& CanvasRenderer::CacheOf(const Graphic& g) {
     auto& slot = (*cacheMap_)[&g];
     if (!slot || slot->owner != g.GetLifetime()) {
         slot = std::make_unique<Cached>();
         slot->owner = g.GetLifetime();
     }
-    Cached& c = *slot;
-    c.seen = true;
+    slot->seen = true;
+    return *slot;
+}
+
+CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
+    if (g.NeedsRebuild()) g.Rebuild();
+    Cached& c = CacheOf(g);
     auto* text = dynamic_cast<Text*>(&g);
     if (text) {
         TextMeshBuilder* builder = TextMeshBuilder::Current();
@@ -443,13 +440,7 @@ void CanvasRenderer::DrawLabels(LabelBatch& batch, const State& state, const Ste
     batch.Prepare(WorldBounds(m.Inverse(), view), PixelsPerUnit(m), *builder);
     const MeshData& mesh = batch.labelMesh();
     if (mesh.indices.empty()) return;
-    auto& slot = (*cacheMap_)[&batch];
-    if (!slot || slot->owner != batch.GetLifetime()) {
-        slot = std::make_unique<Cached>();
-        slot->owner = batch.GetLifetime();
-    }
-    Cached& c = *slot;
-    c.seen = true;
+    Cached& c = CacheOf(batch);
     Resize(c.parts, 1);
     Part& part = *c.parts[0];
     if (!part.id) part.id = nextId_++;

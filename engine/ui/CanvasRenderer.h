@@ -138,6 +138,8 @@ class CanvasRenderer final : public FrameDrawer {
               bool cacheRoot);
     void DrawGraphic(Graphic& graphic, const State& state, const StencilState& stencil,
                      bool colorWrite, bool maskWrite, DrawList& out);
+    // The graphic's entry in the current map, made fresh for a new graphic.
+    Cached& CacheOf(const Graphic& graphic);
     Cached& Refresh(Graphic& graphic);
     // A command for one part of a mesh as it stands at `stamp`; the caller sets its state.
     DrawCommand& AddPart(Part& part, std::uint64_t stamp, const Affine2D& world, float alpha,

@@ -15,17 +15,6 @@ bool SameAffine(const Affine2D& x, const Affine2D& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
 
-Rect BoxOf(const Affine2D& m, Rect r) {
-    const Vector2 p[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
-                          m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (const Vector2& q : p) {
-        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
-}
-
 Rect Union(Rect a, Rect b) {
     return Rect::MinMax(std::min(a.xMin(), b.xMin()), std::min(a.yMin(), b.yMin()),
                         std::max(a.xMax(), b.xMax()), std::max(a.yMax(), b.yMax()));
@@ -162,7 +151,8 @@ void LabelBatch::Build(Rect view, float step, TextMeshBuilder& builder) {
             const float hw =
                 0.5f * std::max(r.width, 0.75f * size * static_cast<float>(label->text().size()));
             const float hh = 0.5f * std::max(r.height, 1.25f * size);
-            const Rect box = BoxOf(m, Rect::MinMax(mid.x - hw, mid.y - hh, mid.x + hw, mid.y + hh));
+            const Rect box =
+                m.MapRect(Rect::MinMax(mid.x - hw, mid.y - hh, mid.x + hw, mid.y + hh));
             shownBounds_ = anyShown_ ? Union(shownBounds_, box) : box;
             anyShown_ = true;
             if (!Touches(box, region_)) {

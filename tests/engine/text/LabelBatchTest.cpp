@@ -187,8 +187,9 @@ TEST(StringAtlasTest, SizesComeInQuarterDoublingsRoundedUp) {
         int want;
     };
     const Case cases[] = {
-        {20, 1, 20},    {20, 1.01f, 24}, {20, 1.19f, 24}, {20, 0.5f, 10}, {20, 0.4f, 8},
-        {64, 100, 512}, {20, 0, 1},      {0, 1, 1},       {20, 1e-3f, 1}, {64, 1.0f, 64},
+        {20, 1, 20},    {20, 1.01f, 24}, {20, 1.19f, 24},  {20, 0.5f, 10},
+        {20, 0.4f, 8},  {64, 100, 512},  {20, 0, 1},       {0, 1, 1},
+        {20, 1e-3f, 1}, {64, 1.0f, 64},  {1, 1.00005f, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StringAtlas::PixelSize(c.fontSize, c.pixelsPerUnit), c.want)
