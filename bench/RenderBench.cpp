@@ -4,8 +4,9 @@
 // labels in one label batch (still, zooming, and all hidden by their alpha as the zoom view
 // hides them at the fit). Each case reports its frame time over the empty frame's, and the
 // layer cases over the still layers', both measured in the same run. Run by hand: build with
-// -DTESSERA_BENCH=ON, then ./build/bench/render_bench. LABEL_TEXTS=1 draws the labels as
-// separate texts instead, LABEL_IMAGES=1 as plain quads, LABEL_PX sets their font size.
+// -DTESSERA_BENCH=ON, then ./build/bench/render_bench. The text-label case draws them as
+// separate texts, as before the batch; LABEL_IMAGES=1 draws plain quads instead, LABEL_PX sets
+// their font size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -86,10 +87,9 @@ struct Scene {
             layers.push_back(rt->gameObject()->AddComponent<TriangleField>());
         }
     }
-    void AddLabels(float alpha = 1) {
+    void AddLabels(float alpha = 1, bool texts = false) {
         text = TextSystem::Install();
         const int px = std::getenv("LABEL_PX") ? std::atoi(std::getenv("LABEL_PX")) : 22;
-        const bool texts = std::getenv("LABEL_TEXTS") != nullptr;
         GameObject* holder = parent->gameObject();
         if (!texts && !std::getenv("LABEL_IMAGES")) {
             auto* rt = RectOf(CreateUIObject("Labels", holder));
@@ -244,6 +244,10 @@ void BM_LabelsZooming(benchmark::State& st) {
     Run(
         st, [](Scene& s) { s.AddLabels(); }, Zoom, false);
 }
+void BM_TextLabelsStill(benchmark::State& st) {
+    Run(
+        st, [](Scene& s) { s.AddLabels(1, true); }, [](Scene&, int) {}, false);
+}
 void BM_LabelsHiddenByZoom(benchmark::State& st) {
     Run(
         st, [](Scene& s) { s.AddLabels(0); }, [](Scene&, int) {}, false);
@@ -262,6 +266,7 @@ FRAME_BENCH(BM_LayersRecolourOnePercent);
 FRAME_BENCH(BM_CachedLayersPanning);
 FRAME_BENCH(BM_LabelsStill);
 FRAME_BENCH(BM_LabelsZooming);
+FRAME_BENCH(BM_TextLabelsStill);
 FRAME_BENCH(BM_LabelsHiddenByZoom);
 FRAME_BENCH(BM_LabelsHiddenZooming);
 
