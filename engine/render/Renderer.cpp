@@ -18,7 +18,8 @@
 
 namespace engine {
 
-Renderer::Renderer(Engine& engine) : engine_(engine), input_(std::make_shared<WindowInput>()) {}
+Renderer::Renderer(Engine& engine)
+    : engine_(engine), input_(std::make_shared<WindowInput>()), window_(engine) {}
 
 Renderer::~Renderer() {
     Stop();
@@ -75,6 +76,10 @@ void Renderer::PumpEvents() {
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             context_.RefreshSize();
             engine_.Service<Screen>().SetSize(context_.width(), context_.height());
+            Log::Info(fmt::format("Renderer: window resized to {}x{}", context_.width(),
+                                  context_.height()));
+        } else if (e.type == SDL_WINDOWEVENT) {
+            window_.Feed(e.window.event);
         } else {
             input_->Feed(e, context_.width(), context_.height());
         }

@@ -3,7 +3,8 @@
 // or SDL's offscreen driver), and at FrameStage::Render asks its drawers to draw: first what
 // each camera with a CameraTarget sees, into that target, then the screen's frame, which a
 // window then shows. The frame is drawn into a framebuffer of the screen's size, so offscreen
-// runs and windows read back the same way. Window events are pumped at FrameStage::Input.
+// runs and windows read back the same way. Window events are pumped at FrameStage::Input; the
+// window's minimise, restore and focus reach the components as pause and focus (WindowState).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/WindowState.h"
 
 namespace engine {
 
@@ -86,6 +88,7 @@ class Renderer {
     std::vector<FrameDrawer*> drawers_;
     RenderTexture frame_{1, 1, "Frame"};
     std::shared_ptr<WindowInput> input_;
+    WindowState window_;  // pause and focus from the window's events
     int renderHook_ = 0, inputHook_ = 0;
     long frames_ = 0;
     std::uint64_t oneOffStamp_ = 0;
