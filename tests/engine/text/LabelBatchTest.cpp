@@ -154,6 +154,10 @@ TEST_F(LabelBatchTest, StillFramesKeepTheMeshAndWhatItShowsBuildsItAgain) {
         EXPECT_EQ(batch->meshVersion() != version, c.rebuilds) << c.what;
     }
     EXPECT_EQ(batch->labelsDrawn(), 1);
+    // A shown label destroyed is gone from the next build, and nothing reads what it left.
+    Destroy(RectOf(batch)->gameObject()->Child(1));
+    harness->Step(2);
+    EXPECT_EQ(batch->labelsDrawn(), 0);
 }
 
 // Inside a cached picture the labels are drawn over it, live: showing one draws no picture,
