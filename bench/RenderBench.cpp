@@ -1,10 +1,12 @@
 // Frame times of the renderer at 1080x1920, offscreen, for the cases the painting screen lives
 // on: four custom-mesh layers of 60,000 triangles each (still, zooming, rebuilt every frame,
-// 1% of their colours changed every frame, and panned as one cached subtree) and 1,500 text
-// labels (still and zooming), and the still layers under a full-screen blurred backdrop. Each case
-// reports its frame time over the empty frame's, and the layer cases over the still layers', both
-// measured in the same run. Run by hand: build with -DTESSERA_BENCH=ON, then
-// ./build/bench/render_bench.
+// 1% of their colours changed every frame, and panned as one cached subtree), the still layers
+// under a full-screen blurred backdrop, and 1,500 number labels in one label batch (still,
+// zooming, and all hidden by their alpha as the zoom view hides them at the fit). Each case
+// reports its frame time over the empty frame's, and the layer cases over the still layers',
+// both measured in the same run. Run by hand: build with -DTESSERA_BENCH=ON, then
+// ./build/bench/render_bench. The text-label case draws them as separate texts, as before the
+// batch; LABEL_IMAGES=1 draws plain quads instead, LABEL_PX sets their font size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LabelBatch.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -62,7 +65,7 @@ struct Scene {
     GameObject* canvas = nullptr;
     RectTransform* parent = nullptr;
     std::vector<TriangleField*> layers;
-    std::vector<Text*> labels;
+    std::vector<BatchedLabel*> labels;
     std::shared_ptr<TextSystem> text;
     bool ok = false;
 
@@ -86,10 +89,20 @@ struct Scene {
             layers.push_back(rt->gameObject()->AddComponent<TriangleField>());
         }
     }
-    void AddLabels() {
+    void AddLabels(float alpha = 1, bool texts = false) {
         text = TextSystem::Install();
+        const int px = std::getenv("LABEL_PX") ? std::atoi(std::getenv("LABEL_PX")) : 22;
+        GameObject* holder = parent->gameObject();
+        if (!texts && !std::getenv("LABEL_IMAGES")) {
+            auto* rt = RectOf(CreateUIObject("Labels", holder));
+            rt->SetAnchors({0, 0}, {1, 1});
+            rt->SetSizeDelta({0, 0});
+            rt->SetPivot({0, 0});
+            rt->gameObject()->AddComponent<LabelBatch>()->SetFontSize(px);
+            holder = rt->gameObject();
+        }
         for (int i = 0; i < 1500; ++i) {
-            auto* rt = RectOf(CreateUIObject("Label", parent->gameObject()));
+            auto* rt = RectOf(CreateUIObject("Label", holder));
             rt->SetAnchors({0, 0}, {0, 0});
             rt->SetSizeDelta({60, 30});
             rt->SetAnchoredPosition(
@@ -98,10 +111,17 @@ struct Scene {
                 rt->gameObject()->AddComponent<Image>()->SetColor(Color(1, 1, 1, 1));
                 continue;
             }
-            auto* t = rt->gameObject()->AddComponent<Text>();
-            t->SetFontSize(std::getenv("LABEL_PX") ? std::atoi(std::getenv("LABEL_PX")) : 22);
-            t->SetText(std::to_string(i % 120 + 1));
-            labels.push_back(t);
+            if (texts) {
+                auto* t = rt->gameObject()->AddComponent<Text>();
+                t->SetFontSize(px);
+                t->SetText(std::to_string(i % 120 + 1));
+                t->SetAlpha(alpha);
+                continue;
+            }
+            auto* label = rt->gameObject()->AddComponent<BatchedLabel>();
+            label->SetText(std::to_string(i % 120 + 1));
+            label->SetAlpha(alpha);
+            labels.push_back(label);
         }
     }
     void Frame() {
@@ -238,6 +258,18 @@ void BM_LabelsZooming(benchmark::State& st) {
     Run(
         st, [](Scene& s) { s.AddLabels(); }, Zoom, false);
 }
+void BM_TextLabelsStill(benchmark::State& st) {
+    Run(
+        st, [](Scene& s) { s.AddLabels(1, true); }, [](Scene&, int) {}, false);
+}
+void BM_LabelsHiddenByZoom(benchmark::State& st) {
+    Run(
+        st, [](Scene& s) { s.AddLabels(0); }, [](Scene&, int) {}, false);
+}
+void BM_LabelsHiddenZooming(benchmark::State& st) {
+    Run(
+        st, [](Scene& s) { s.AddLabels(0); }, Zoom, false);
+}
 
 #define FRAME_BENCH(fn) BENCHMARK(fn)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)
 FRAME_BENCH(BM_Empty);
@@ -249,6 +281,9 @@ FRAME_BENCH(BM_CachedLayersPanning);
 FRAME_BENCH(BM_LayersUnderBlurredBackdrop);
 FRAME_BENCH(BM_LabelsStill);
 FRAME_BENCH(BM_LabelsZooming);
+FRAME_BENCH(BM_TextLabelsStill);
+FRAME_BENCH(BM_LabelsHiddenByZoom);
+FRAME_BENCH(BM_LabelsHiddenZooming);
 
 }  // namespace
 

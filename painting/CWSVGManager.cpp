@@ -22,6 +22,8 @@ using engine::Vector2;
 namespace {
 engine::GameObject* NewLabel(engine::GameObject* parent, const std::string& name) {
     engine::GameObject* go = engine::CreateUIObject(name, parent);
+    // The number is centred in a 100-unit box, which the label's scale fits to its region.
+    engine::RectOf(go)->SetSizeDelta({100, 100});
     go->AddComponent<NumberLabel>();
     go->SetActive(false);
     return go;
@@ -38,6 +40,7 @@ void CWSVGManager::Awake() {
     SVGBgImage->gameObject()->SetActive(false);
     GraphRoot = engine::CreateStretchedUIObject("GraphRoot", TargetRoot);
     NumberParent = engine::CreateStretchedUIObject("NumberParent", TargetRoot);
+    NumberParent->AddComponent<engine::LabelBatch>()->SetFontSize(64);
     SetHooks();
     Init();
     ResetAll();
@@ -396,7 +399,7 @@ void CWSVGManager::CreateNumber(SVGColorBlock& block, Vector2 pos, float radius,
     block.CalcMaxCircle();
     const float scale = std::min(radius * 0.8f * 2 / 100, 1.25f);
     rt->SetLocalScale({scale, scale, scale});
-    label->GetComponent<NumberLabel>()->text = std::to_string(number);
+    label->GetComponent<NumberLabel>()->SetText(std::to_string(number));
 }
 
 void CWSVGManager::FinishOpening() {

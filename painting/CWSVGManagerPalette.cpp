@@ -93,7 +93,9 @@ void CWSVGManager::ChooseNextColor(SVGColorGroup* group) {
 namespace {
 
 void SetLabelColor(engine::GameObject* label, Color c) {
-    if (auto* number = label->GetComponent<NumberLabel>()) number->color = c;
+    // The alpha is the zoom view's show or hide: only the ink changes.
+    if (auto* number = label->GetComponent<NumberLabel>())
+        number->SetColor({c.r, c.g, c.b, number->alpha()});
 }
 
 }  // namespace

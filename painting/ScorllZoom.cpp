@@ -194,7 +194,7 @@ void ScorllZoom::UpdateNumber() {
         if (!label->activeSelf()) continue;
         const float scale = parentScale * engine::RectOf(label)->localScale().x;
         const bool show = zoomedIn && (_currentZoom >= _maxZoom || scale >= ShowNumberMinScale);
-        if (auto* n = label->GetComponent<NumberLabel>()) n->color.a = show ? 1.0f : 0.0f;
+        if (auto* n = label->GetComponent<NumberLabel>()) n->SetAlpha(show ? 1.0f : 0.0f);
     }
 }
 
@@ -207,7 +207,7 @@ void ScorllZoom::ShowAllNumber() {
         if (label->activeSelf() && zoomedIn &&
             (_currentZoom >= _maxZoom ||
              parentScale * engine::RectOf(label)->localScale().x >= ShowNumberMinScale))
-            if (auto* n = label->GetComponent<NumberLabel>()) n->color.a = 1;
+            if (auto* n = label->GetComponent<NumberLabel>()) n->SetAlpha(1);
 }
 
 void ScorllZoom::TakePhotoZoom(const std::string& id) {

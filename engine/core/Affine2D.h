@@ -20,6 +20,17 @@ struct Affine2D {
         return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    // The axis-aligned box around a mapped rect.
+    Rect MapRect(Rect r) const {
+        const Vector2 p[4] = {Apply({r.xMin(), r.yMin()}), Apply({r.xMin(), r.yMax()}),
+                              Apply({r.xMax(), r.yMax()}), Apply({r.xMax(), r.yMin()})};
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const Vector2& q : p) {
+            x0 = q.x < x0 ? q.x : x0, x1 = q.x > x1 ? q.x : x1;
+            y0 = q.y < y0 ? q.y : y0, y1 = q.y > y1 ? q.y : y1;
+        }
+        return Rect::MinMax(x0, y0, x1, y1);
+    }
     float Determinant() const { return a * d - b * c; }
     bool Invertible() const { return std::fabs(Determinant()) > 1e-12f; }
     Affine2D Inverse() const {

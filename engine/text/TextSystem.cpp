@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/text/GlyphPages.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -15,30 +16,11 @@ namespace engine {
 namespace {
 constexpr int kPad = 1;
 constexpr int kStepsPerDoubling = 8;
-
-long FrameNow() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->Time().frameCount : LONG_MIN;
-}
-
-std::shared_ptr<Texture2D> NewPage(int w, int h, const char* name) {
-    auto page = Texture2D::Create(w, h, TextureFormat::RGBA32, name);
-    page->filterMode = FilterMode::Bilinear;
-    page->wrapMode = TextureWrapMode::Clamp;
-    return page;
-}
-
-// The k-th step of a font size: the size scaled by 2^(k/8), in whole pixels.
-int Step(int fontSize, int k) {
-    double px = static_cast<double>(fontSize) *
-                std::exp2(static_cast<double>(k) / static_cast<double>(kStepsPerDoubling));
-    return static_cast<int>(std::max(1.0, std::min(std::round(px), 1e9)));
-}
 }  // namespace
 
 TextSystem::TextSystem(int pageSize, int maxOpenSizes)
     : fonts_(maxOpenSizes), pageSize_(std::clamp(pageSize, 16, kMaxPageSize)) {
-    pages_.push_back({NewPage(pageSize_, pageSize_, "GlyphAtlas")});
+    pages_.push_back({NewGlyphPage(pageSize_, pageSize_, "GlyphAtlas"), {}});
     metricsFonts_ = glyphFonts_ = fonts_.version();
 }
 
@@ -99,19 +81,7 @@ float TextSystem::LineHeight(const std::string& font, int fontSize) const {
 }
 
 int TextSystem::GlyphPixelSize(int fontSize, float pixelsPerUnit) const {
-    if (fontSize <= 0) return 1;
-    double want = static_cast<double>(fontSize) * static_cast<double>(pixelsPerUnit);
-    if (!(want > 1)) return 1;  // NaN included
-    if (want >= kMaxGlyphPixels) return kMaxGlyphPixels;
-    // A step asked for again (as pixelsPerUnit = step / fontSize) must give itself back, so
-    // the float round trip's error does not count as asking for more.
-    want *= 1 - 1e-4;
-    if (want <= 1) return 1;
-    // The smallest step at least `want`: near the estimate, since steps never go down.
-    int k = static_cast<int>(std::floor(kStepsPerDoubling * std::log2(want / fontSize)));
-    while (Step(fontSize, k) < want) ++k;
-    while (Step(fontSize, k - 1) >= want) --k;
-    return std::min(Step(fontSize, k), kMaxGlyphPixels);
+    return SteppedPixelSize(fontSize, pixelsPerUnit, kStepsPerDoubling, kMaxGlyphPixels);
 }
 
 void TextSystem::Retire(std::shared_ptr<Texture2D> texture) {
@@ -127,7 +97,7 @@ void TextSystem::ResetStandardPage() {
     // A new texture rather than the old one cleared: what this frame drew before still
     // samples the glyphs it was built with.
     Retire(std::move(pages_.front().texture));
-    pages_.front() = {NewPage(pageSize_, pageSize_, "GlyphAtlas")};
+    pages_.front() = {NewGlyphPage(pageSize_, pageSize_, "GlyphAtlas"), {}};
     std::erase_if(glyphs_, [](const auto& g) { return g.second.page == 0; });
     ++epoch_;
     resetThisBuild_ = true;
@@ -146,24 +116,13 @@ void TextSystem::CheckFonts() {
     if (glyphFonts_ == fonts_.version()) return;
     glyphFonts_ = fonts_.version();
     tooLarge_.clear();
+    strings_.Reset();
     ResetStandardPage();
     if (pages_.size() > 1) DropLargePages();
 }
 
 bool TextSystem::Place(Page& page, int w, int h, int& x, int& y) {
-    int W = page.texture->width(), H = page.texture->height();
-    if (w + kPad > W || h + kPad > H) return false;
-    if (page.shelfX + w + kPad > W) {
-        page.shelfY += page.shelfH + kPad;
-        page.shelfX = 0;
-        page.shelfH = 0;
-    }
-    if (page.shelfY + h + kPad > H) return false;
-    x = page.shelfX;
-    y = page.shelfY;
-    page.shelfX += w + kPad;
-    page.shelfH = std::max(page.shelfH, h);
-    return true;
+    return page.shelf.Place(page.texture->width(), page.texture->height(), w, h, x, y);
 }
 
 const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t c, int px) {
@@ -172,43 +131,17 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
     if (tooLarge_.count(key)) return nullptr;
     TTF_Font* f = fonts_.FontFor(font, c, px);
     if (!f) return nullptr;
-    SDL_Surface* s =
-        TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
-    if (!s) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!rgba) return nullptr;
-    // Glyphs come at the font's full line height; only their ink (and a clear pixel around
-    // it, for filtering) goes on the page, so drawn quads cover no more than they must.
-    SDL_LockSurface(rgba);
-    auto alphaAt = [&](int x, int y) {
-        return static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
-    };
-    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x)
-            if (alphaAt(x, y)) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
+    const InkImage ink(
+        TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255}));
+    if (!ink.rendered()) return nullptr;
     Glyph g;
-    auto release = [&] {
-        SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
-    };
-    if (x1 < 0) {  // no ink (a space, or a glyph the font draws empty)
-        release();
-        return &(glyphs_[key] = g);
-    }
-    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
-    x1 = std::min(rgba->w - 1, x1 + 1), y1 = std::min(rgba->h - 1, y1 + 1);
-    g.w = x1 - x0 + 1;
-    g.h = y1 - y0 + 1;
-    g.left = x0;
-    g.ascent = static_cast<float>(TTF_FontAscent(f) - y0);
+    if (!ink.ok()) return &(glyphs_[key] = g);
+    g.w = ink.w;
+    g.h = ink.h;
+    g.left = ink.x0;
+    g.ascent = static_cast<float>(TTF_FontAscent(f) - ink.y0);
     bool fitsStandard = g.w + kPad <= pageSize_ && g.h + kPad <= pageSize_;
     if (!fitsStandard && (g.w > kMaxPageSize || g.h > kMaxPageSize)) {
-        release();
         tooLarge_.insert(key);
         Log::Warning(
             fmt::format("TextSystem: glyph U+{:04X} at {} px ({}x{}) is larger than a "
@@ -219,27 +152,26 @@ const TextSystem::Glyph* TextSystem::GlyphFor(const std::string& font, char32_t 
     if (fitsStandard) {
         if (!Place(pages_.front(), g.w, g.h, g.x, g.y)) {
             ResetStandardPage();
-            if (!Place(pages_.front(), g.w, g.h, g.x, g.y)) {
-                release();
-                return nullptr;
-            }
+            if (!Place(pages_.front(), g.w, g.h, g.x, g.y)) return nullptr;
         }
     } else {
         // Starting the standard page over would not make room for it, and would throw away
         // every other glyph: it gets a page of its own.
         long pixels = static_cast<long>(g.w) * g.h;
         g.page = static_cast<int>(pages_.size());
-        pages_.push_back({NewPage(g.w, g.h, "GlyphPage")});
+        pages_.push_back({NewGlyphPage(g.w, g.h, "GlyphPage"), {}});
         largePixels_ += pixels;
     }
     Page& page = pages_[static_cast<size_t>(g.page)];
-    for (int j = 0; j < g.h; ++j)
-        for (int i = 0; i < g.w; ++i)
-            page.texture->SetPixel32(g.x + i, g.y + g.h - 1 - j,
-                                     {255, 255, 255, alphaAt(x0 + i, y0 + j)});
-    release();
+    ink.CopyTo(*page.texture, g.x, g.y);
     page.dirty = true;
     return &(glyphs_[key] = g);
+}
+
+bool TextSystem::BuildString(const std::string& font, const std::string& text, int pixelSize,
+                             StringImage& out) {
+    CheckFonts();
+    return strings_.Get(font, text, pixelSize, out);
 }
 
 void TextSystem::Build(const Text& text, float pixelsPerUnit, std::vector<TextRun>& runs) {

@@ -7,6 +7,7 @@
 // Pages: the standard page holds glyphs side by side; a glyph too large for it gets a page of
 // its own, sized to fit. When the standard page is full, or the large pages take more than
 // their budget, they start over (Epoch() bumps) and earlier text meshes are rebuilt.
+// Whole strings for one-quad labels come from a string atlas of their own (StringAtlas.h).
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,8 @@
 
 #include "engine/render/Texture2D.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphPages.h"
+#include "engine/text/StringAtlas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/TextMeshBuilder.h"
 
@@ -50,7 +53,14 @@ class TextSystem final : public FontMetrics, public TextMeshBuilder {
     float LineHeight(const std::string& font, int fontSize) const override;
     int GlyphPixelSize(int fontSize, float pixelsPerUnit) const override;
     void Build(const Text& text, float pixelsPerUnit, std::vector<TextRun>& out) override;
-    long Epoch() const override { return epoch_; }
+    // Both kinds of page starting over count, so that nothing samples a page that is gone.
+    long Epoch() const override { return epoch_ + strings_.epoch(); }
+    int StringPixelSize(int fontSize, float pixelsPerUnit) const override {
+        return StringAtlas::PixelSize(fontSize, pixelsPerUnit);
+    }
+    bool BuildString(const std::string& font, const std::string& text, int pixelSize,
+                     StringImage& out) override;
+    const StringAtlas& strings() const { return strings_; }
 
   private:
     struct Glyph {
@@ -61,7 +71,7 @@ class TextSystem final : public FontMetrics, public TextMeshBuilder {
     };
     struct Page {
         std::shared_ptr<Texture2D> texture;
-        int shelfX = 0, shelfY = 0, shelfH = 0;
+        Shelf shelf;
         bool dirty = false;  // written since its last Apply
     };
     // What layout asks for one font at one size, kept so layout never waits on a font.
@@ -82,6 +92,7 @@ class TextSystem final : public FontMetrics, public TextMeshBuilder {
     void CheckFonts();
 
     mutable FontLibrary fonts_;
+    StringAtlas strings_{fonts_};
     int pageSize_;
     std::vector<Page> pages_;  // the standard page first
     long largePixels_ = 0;

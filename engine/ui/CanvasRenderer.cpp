@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LabelBatch.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,7 +39,8 @@ enum Kind : unsigned {
     kGraphic = 8,
     kMask = 16,
     kCanvasGroup = 32,
-    kBackdrop = 64
+    kBackdrop = 64,
+    kLabelBatch = 128
 };
 
 unsigned KindOf(Component* c) {
@@ -48,7 +50,8 @@ unsigned KindOf(Component* c) {
            (dynamic_cast<Graphic*>(c) ? unsigned{kGraphic} : 0u) |
            (dynamic_cast<Mask*>(c) ? unsigned{kMask} : 0u) |
            (dynamic_cast<CanvasGroup*>(c) ? unsigned{kCanvasGroup} : 0u) |
-           (dynamic_cast<Backdrop*>(c) ? unsigned{kBackdrop} : 0u);
+           (dynamic_cast<Backdrop*>(c) ? unsigned{kBackdrop} : 0u) |
+           (dynamic_cast<LabelBatch*>(c) ? unsigned{kLabelBatch} : 0u);
 }
 
 template <class T>
@@ -86,6 +89,7 @@ CanvasRenderer::Parts CanvasRenderer::Scan(const GameObject* o) {
         First(b, k, kGraphic, p.graphic);
         First(b, k, kMask, p.mask);
         First(b, k, kBackdrop, p.backdrop);
+        First(b, k, kLabelBatch, p.labels);
         if ((k & kCanvasGroup) && b->enabled()) {
             auto* g = static_cast<CanvasGroup*>(b);
             p.groupAlpha *= g->alpha();
@@ -97,14 +101,7 @@ CanvasRenderer::Parts CanvasRenderer::Scan(const GameObject* o) {
 
 namespace {
 Rect WorldBounds(const Affine2D& m, Rect local) {
-    Vector2 p[4] = {m.Apply({local.xMin(), local.yMin()}), m.Apply({local.xMin(), local.yMax()}),
-                    m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMax(), local.yMin()})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (auto& q : p) {
-        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
+    return m.MapRect(local);
 }
 
 Rect Intersect(Rect a, Rect b) {
@@ -315,6 +312,16 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         float s = std::max(std::fabs(m.a), std::fabs(m.b));
         state.clip.softness = p.rectMask->softness * s;
     }
+    if (p.labels && p.graphic == p.labels) {
+        // Its labels are its children: drawn by it, not walked. Inside a cached picture they
+        // are drawn over it every frame instead, so showing or hiding them (as a zoom does,
+        // label by label) never draws the picture again.
+        if (picture_)
+            picture_->labels.push_back({p.labels, state.alpha});
+        else
+            DrawLabels(*p.labels, state, Test(state.level, state.inverseBits), out);
+        return;
+    }
     Graphic* g = p.graphic;
     Mask* mask = p.mask;
     bool masking = mask && mask->MaskEnabled() && g;
@@ -365,15 +372,19 @@ float CanvasRenderer::PixelsPerUnit(const Affine2D& m) const {
     return std::sqrt(std::fabs(m.Determinant())) * view_.worldToPixel;
 }
 
-CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
-    if (g.NeedsRebuild()) g.Rebuild();
+CanvasRenderer::Cached& CanvasRenderer::CacheOf(const Graphic& g) {
     auto& slot = (*cacheMap_)[&g];
     if (!slot || slot->owner != g.GetLifetime()) {
         slot = std::make_unique<Cached>();
         slot->owner = g.GetLifetime();
     }
-    Cached& c = *slot;
-    c.seen = true;
+    slot->seen = true;
+    return *slot;
+}
+
+CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
+    if (g.NeedsRebuild()) g.Rebuild();
+    Cached& c = CacheOf(g);
     auto* text = dynamic_cast<Text*>(&g);
     if (text) {
         TextMeshBuilder* builder = TextMeshBuilder::Current();
@@ -448,34 +459,65 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilSt
     }
     MaterialPtr material = g.materialForRendering();
     for (auto& owned : c.parts) {
-        Part& part = *owned;
-        if (picture_)
-            if (auto* t = dynamic_cast<Texture2D*>(part.texture)) {
-                auto& shown = picture_->shown;
-                if (std::none_of(shown.begin(), shown.end(), [t](auto& s) { return s.first == t; }))
-                    shown.emplace_back(t, t->version());
-            }
-        DrawCommand& cmd = out.commands.emplace_back();
+        DrawCommand& cmd = AddPart(*owned, c.stamp, m, alpha, out);
         cmd.state.material = material.get();
-        cmd.state.texture = part.texture;
         cmd.state.clip = state.clip;
         cmd.state.stencil = stencil;
         cmd.state.colorWrite = colorWrite;
         cmd.state.maskWrite = maskWrite;
-        cmd.model = Matrix4::FromAffine(m);
-        cmd.alpha = std::max(alpha, 0.0f);
-        if (part.data->VertexCount() <= RenderDevice::kBatchableVertices) {
-            cmd.batchable = part.data;
-            cmd.batchId = part.id;
-            cmd.batchStamp = c.stamp;
-        } else {
-            if (!part.gpu.valid() || part.gpuStamp != c.stamp) {
-                part.gpu.Upload(*part.data);
-                part.gpuStamp = c.stamp;
-            }
-            cmd.mesh = &part.gpu;
-        }
     }
+}
+
+DrawCommand& CanvasRenderer::AddPart(Part& part, std::uint64_t stamp, const Affine2D& m,
+                                     float alpha, DrawList& out) {
+    if (picture_)
+        if (auto* t = dynamic_cast<Texture2D*>(part.texture)) {
+            auto& shown = picture_->shown;
+            if (std::none_of(shown.begin(), shown.end(), [t](auto& s) { return s.first == t; }))
+                shown.emplace_back(t, t->version());
+        }
+    DrawCommand& cmd = out.commands.emplace_back();
+    cmd.state.texture = part.texture;
+    cmd.model = Matrix4::FromAffine(m);
+    cmd.alpha = std::max(alpha, 0.0f);
+    if (part.data->VertexCount() <= RenderDevice::kBatchableVertices) {
+        cmd.batchable = part.data;
+        cmd.batchId = part.id;
+        cmd.batchStamp = stamp;
+    } else {
+        if (!part.gpu.valid() || part.gpuStamp != stamp) {
+            part.gpu.Upload(*part.data);
+            part.gpuStamp = stamp;
+        }
+        cmd.mesh = &part.gpu;
+    }
+    return cmd;
+}
+
+void CanvasRenderer::DrawLabels(LabelBatch& batch, const State& state, const StencilState& stencil,
+                                DrawList& out) {
+    RectTransform* rt = batch.rectTransform();
+    TextMeshBuilder* builder = TextMeshBuilder::Current();
+    const float alpha = state.alpha * batch.rendererAlpha();
+    if (!rt || !builder || alpha <= 0) return;
+    const Affine2D m = rt->LocalToWorld();
+    // Each label is kept or left out against the view (and the clip) here, before batching.
+    const Rect view = state.clip.enabled ? Intersect(view_.rect, state.clip.rect) : view_.rect;
+    batch.Prepare(WorldBounds(m.Inverse(), view), PixelsPerUnit(m), *builder);
+    const MeshData& mesh = batch.labelMesh();
+    if (mesh.indices.empty()) return;
+    Cached& c = CacheOf(batch);
+    Resize(c.parts, 1);
+    Part& part = *c.parts[0];
+    if (!part.id) part.id = nextId_++;
+    part.data = &mesh;
+    part.texture = batch.labelTexture();
+    c.stamp = batch.meshVersion();
+    ++drawnNow_;
+    DrawCommand& cmd = AddPart(part, c.stamp, m, alpha, out);
+    cmd.state.material = MaterialLibrary::Find(batch.material()).get();
+    cmd.state.clip = state.clip;
+    cmd.state.stencil = stencil;
 }
 
 Rect CanvasRenderer::SubtreeBounds(GameObject* root) {
@@ -484,6 +526,14 @@ Rect CanvasRenderer::SubtreeBounds(GameObject* root) {
     auto visit = [&](auto& self, GameObject* o) -> void {
         if (!o->activeInHierarchy()) return;
         Parts p = Scan(o);
+        if (p.labels && p.graphic == p.labels) {
+            if (RectTransform* rt = RectOf(o)) {
+                Rect w = WorldBounds(rt->LocalToWorld(), p.labels->LocalBounds());
+                bounds = any ? Union(bounds, w) : w;
+                any = true;
+            }
+            return;
+        }
         if (p.graphic)
             if (RectTransform* rt = RectOf(o)) {
                 Cached& c = Refresh(*p.graphic);
@@ -629,8 +679,19 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
         redraw = seen.width > 0 && seen.height > 0 && !Contains(pic.region, seen);
     }
     pic.lastWorld = world;
-    if (redraw) InPicture(pic, [&] { RedrawPicture(cache, o, pic, world, epoch); });
-    if (!pic.valid || state.alpha <= 0) return;
+    if (redraw) {
+        pic.labels.clear();
+        InPicture(pic, [&] { RedrawPicture(cache, o, pic, world, epoch); });
+    }
+    auto labels = [&] {
+        for (auto& [batch, alpha] : pic.labels)
+            if (batch) {
+                State s = state;
+                s.alpha *= alpha;
+                DrawLabels(*batch, s, stencil, out);
+            }
+    };
+    if (!pic.valid || state.alpha <= 0) return labels();
     DrawCommand& cmd = out.commands.emplace_back();
     cmd.state.texture = pic.target.get();
     cmd.state.clip = state.clip;
@@ -643,6 +704,7 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
     cmd.batchable = &pic.quad;
     cmd.batchId = pic.id;
     cmd.batchStamp = pic.quadStamp;
+    labels();
 }
 
 void CanvasRenderer::EndFrame() {

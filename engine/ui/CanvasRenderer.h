@@ -8,7 +8,9 @@
 // Mask writes its graphic's shape into the stencil buffer, nested masks counting up in the low
 // five bits, and an inverse mask setting one of the top three bits so that what it covers is
 // cut where the shape is. Canvas-group alpha multiplies every graphic below it. A subtree
-// marked with CachedSubtree is drawn from a picture of itself.
+// marked with CachedSubtree is drawn from a picture of itself. A LabelBatch draws its child
+// labels itself, culled one by one against the view, so they are not walked; inside a cached
+// subtree it is drawn over the picture, live.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -35,6 +37,7 @@ class RectTransform;
 class Engine;
 class GameObject;
 class Graphic;
+class LabelBatch;
 class RenderDevice;
 class Texture2D;
 
@@ -98,6 +101,9 @@ class CanvasRenderer final : public FrameDrawer {
         RenderTexturePtr target;
         long version = -1, textEpoch = -1, textures = -1;
         std::vector<std::pair<Texture2D*, long>> shown;  // textures drawn, at their versions
+        // Label batches inside, with the alpha of the groups between: drawn over the picture
+        // every frame (any clip or mask inside the subtree does not reach them).
+        std::vector<std::pair<Ref<LabelBatch>, float>> labels;
         // What the subtree's objects hold, kept while the picture shows them and swept when it
         // is drawn again, so that frames showing the picture never walk the subtree.
         CacheMap cache;
@@ -119,6 +125,7 @@ class CanvasRenderer final : public FrameDrawer {
         Graphic* graphic = nullptr;
         Mask* mask = nullptr;
         Backdrop* backdrop = nullptr;
+        LabelBatch* labels = nullptr;
         float groupAlpha = 1;
         bool ignoreParentGroups = false;
     };
@@ -140,7 +147,14 @@ class CanvasRenderer final : public FrameDrawer {
               bool cacheRoot);
     void DrawGraphic(Graphic& graphic, const State& state, const StencilState& stencil,
                      bool colorWrite, bool maskWrite, DrawList& out);
+    // The graphic's entry in the current map, made fresh for a new graphic.
+    Cached& CacheOf(const Graphic& graphic);
     Cached& Refresh(Graphic& graphic);
+    // A command for one part of a mesh as it stands at `stamp`; the caller sets its state.
+    DrawCommand& AddPart(Part& part, std::uint64_t stamp, const Affine2D& world, float alpha,
+                         DrawList& out);
+    void DrawLabels(LabelBatch& batch, const State& state, const StencilState& stencil,
+                    DrawList& out);
     void DrawCachedSubtree(CachedSubtree& cache, GameObject* object, const State& state,
                            const StencilState& stencil, DrawList& out);
     void RedrawPicture(CachedSubtree& cache, GameObject* object, Picture& picture,

@@ -3,6 +3,7 @@
 // without it texts are not drawn (their layout still runs on the fixed metrics).
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/VertexHelper.h"
@@ -18,6 +19,14 @@ struct TextRun {
     UIMesh mesh;
 };
 
+// A one-line string drawn whole, as one picture: its ink and a clear pixel around it.
+struct StringImage {
+    Texture* texture = nullptr;
+    Rect uv;   // where it lies on the texture
+    Rect ink;  // pixels from the middle of the string's line box (its advance by its line
+               // height), y up: where the picture goes around a centred label's middle
+};
+
 class TextMeshBuilder {
   public:
     virtual ~TextMeshBuilder() = default;
@@ -31,8 +40,21 @@ class TextMeshBuilder {
     // Glyph quads for the text's laid-out character quads, one run per texture they sample;
     // no runs when there is nothing to draw.
     virtual void Build(const Text& text, float pixelsPerUnit, std::vector<TextRun>& out) = 0;
-    // Bumps when earlier meshes' uvs are no longer valid (the atlas was rebuilt).
+    // Bumps when earlier meshes' uvs are no longer valid (the atlas was rebuilt), string
+    // pictures' included.
     virtual long Epoch() const = 0;
+
+    // Pixel sizes whole strings are drawn at, in coarser steps than glyphs: each size of a
+    // string is a picture of its own.
+    virtual int StringPixelSize(int fontSize, float pixelsPerUnit) const {
+        return GlyphPixelSize(fontSize, pixelsPerUnit);
+    }
+    // `text` at `pixelSize` as one picture, kept until the epoch changes; false when it has no
+    // ink or the builder draws no whole strings.
+    virtual bool BuildString(const std::string& /*font*/, const std::string& /*text*/,
+                             int /*pixelSize*/, StringImage& /*out*/) {
+        return false;
+    }
 
     // The running engine's builder; null when it has none (or no engine runs).
     static TextMeshBuilder* Current();

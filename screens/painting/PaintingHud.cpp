@@ -8,7 +8,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ColorRules.h"
-#include "painting/NumberLabel.h"
 #include "painting/SVGColorGroup.h"
 #include "painting/ScorllZoom.h"
 #include "screens/painting/ColorButton.h"
@@ -87,25 +86,6 @@ void PaintingHud::OnEnable() {
 }
 
 void PaintingHud::LateUpdate() {
-    ShowLabels();
     if (auto* manager = Manager.Get(); manager && Progress)
         Progress->SetText(manager->TextProgress.empty() ? "0%" : manager->TextProgress);
-}
-
-void PaintingHud::ShowLabels() {
-    auto* manager = Manager.Get();
-    if (!manager) return;
-    // The controller keeps a label's number; the screen draws it, in a 100-unit box that the
-    // controller scales to the region.
-    for (engine::GameObject* label : manager->ListNumber) {
-        if (!label->activeSelf()) continue;
-        auto* number = label->GetComponent<Calderwyn::NumberLabel>();
-        if (!number) continue;
-        auto* text = label->GetComponent<engine::Text>();
-        if (!text) {
-            engine::RectOf(label)->SetSizeDelta({100, 100});
-            text = engine::AddLabel(label, number->text, 64, {0.18f, 0.18f, 0.2f, 1});
-        }
-        if (text->text() != number->text) text->SetText(number->text);
-    }
 }

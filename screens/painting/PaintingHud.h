@@ -33,7 +33,4 @@ class PaintingHud : public engine::Behaviour {
     void OnClickBack();
     void OnEnable() override;
     void LateUpdate() override;
-
-  private:
-    void ShowLabels();
 };

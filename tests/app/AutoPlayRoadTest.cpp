@@ -20,8 +20,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
+#include "engine/text/TextSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "painting/CWSVGManager.h"
+#include "painting/ScorllZoom.h"
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "screens/painting/ColorButton.h"
@@ -29,6 +31,7 @@
 #include "screens/painting/PaintingHud.h"
 #include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
+#include "tests/app/LabelPixels.h"
 #include "tests/screens/painting/PngFile.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +58,7 @@ struct PlayCounts {
 HomeGraphGrid* StartGame(engine::test::Harness& h, const std::optional<std::string>& play,
                          PlayCounts& run) {
     EXPECT_TRUE(h.engine().Service<engine::Renderer>().Start({true, 270, 480, "autoplay"}));
+    EXPECT_TRUE(engine::TextSystem::Install()) << "the numbers are drawn";
     if (!play)
         DisableAutoPlay();
     else
@@ -119,8 +123,8 @@ bool Near(engine::Color32 a, engine::Color b) {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-// Half-way through, the frame shows the painting screen: a filled region in its colour, the
-// numbers of the unfilled ones and the palette's colours.
+// Half-way through, the frame shows the painting screen: a filled region in its colour and
+// the palette's colours; zoomed in on an unfilled region, its number.
 void ExpectHalfWayFrame(engine::test::Harness& h) {
     using Calderwyn::CWSVGManager;
     ASSERT_TRUE(h.StepUntil(
@@ -137,11 +141,10 @@ void ExpectHalfWayFrame(engine::test::Harness& h) {
     for (const auto& g : m->ListSVGColorGroup)
         for (const auto& b : g->ListBlock) {
             if (!filled && b->Flag_Color && b->dotRadius() > 8) filled = b.get();
-            if (!open && !b->IsDone() && b->TextObject && b->TextObject->activeInHierarchy())
-                open = b.get();
+            // The last one, which the auto-play comes to last.
+            if (!b->IsDone() && b->TextObject && b->TextObject->activeInHierarchy()) open = b.get();
         }
     ASSERT_NE(filled, nullptr);
-    EXPECT_NE(open, nullptr) << "no number shows";
     const engine::Vector2 p = AutoPlayDriver::LabelScreenPoint(*filled);
     EXPECT_TRUE(
         Near(frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y)), filled->group->c))
@@ -160,6 +163,15 @@ void ExpectHalfWayFrame(engine::test::Harness& h) {
         swatches += Near(c, slot->Group->c);
     }
     EXPECT_GE(swatches, 1) << "the palette shows its colours";
+
+    // The numbers show only zoomed in, past the fit.
+    ASSERT_TRUE(m->ScorllZoom);
+    ASSERT_NE(open, nullptr);
+    m->ScorllZoom->setPositionScale(open->TextObject.Get(), {}, nullptr);
+    h.Step(3);
+    ASSERT_TRUE(open->TextObject->activeSelf());
+    EXPECT_GT(LabelInkPixels(h, *m, {open->TextObject.Get()}), 20) << "no number shows";
+    m->ScorllZoom->InitZoom(m->ScorllZoom->_Width, {}, 0, true, false, nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // loopback, and taps fill regions on the manual clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,12 +16,14 @@
 #include "data/LocalFileManager.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/serialization/Json.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
+#include "engine/text/TextSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
@@ -30,6 +34,7 @@
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/UBtnScroll.h"
+#include "tests/app/LabelPixels.h"
 #include "tests/content/ContentServer.h"
 #include "tools/picture-import/ImportCommand.h"
 
@@ -40,7 +45,8 @@ namespace {
 
 constexpr const char* kPicture = "builtin_pear";
 
-// The main scene with the painting scene object on a 1080 x 1920 canvas.
+// The main scene with the painting scene object on a 1080 x 1920 canvas; with `render`, drawn
+// offscreen at that size.
 struct Game {
     struct {
         engine::test::Harness harness;
@@ -48,9 +54,17 @@ struct Game {
     } ui;
     CWSVGManager* manager = nullptr;
     UBtnScroll* bar = nullptr;
+    std::shared_ptr<engine::TextSystem> text;
     int opened = 0, failed = 0, wins = 0;
 
-    Game() {
+    explicit Game(bool render = false) {
+        if (render) {
+            const char* d = std::getenv("DISPLAY");
+            if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            EXPECT_TRUE(
+                ui.harness.engine().Service<engine::Renderer>().Start({true, 1080, 1920, "road"}));
+            text = engine::TextSystem::Install();
+        }
         DataManager::LoadData();
         RegisterScenes(ui.harness.engine().Scenes());
         ui.harness.engine().Scenes().LoadScene(1);
@@ -131,7 +145,7 @@ TEST(PaintingRoad, ABuiltInPictureOpensThroughTheBundleServiceAndATapFillsOneReg
         EXPECT_EQ(game.bar->ListBtnData[n]->Number, static_cast<int>(n + 1));
         for (const BlockPtr& b : groups[n]->ListBlock) {
             ASSERT_TRUE(b->TextObject) << b->BlockID;
-            EXPECT_EQ(b->TextObject->GetComponent<NumberLabel>()->text, std::to_string(n + 1));
+            EXPECT_EQ(b->TextObject->GetComponent<NumberLabel>()->text(), std::to_string(n + 1));
         }
     }
     EXPECT_EQ(m.TextProgress, "0%");
@@ -180,6 +194,35 @@ TEST(PaintingRoad, ABuiltInPictureOpensThroughTheBundleServiceAndATapFillsOneReg
     ASSERT_TRUE(again->TextObject);
     EXPECT_FALSE(again->TextObject->activeSelf());
     EXPECT_EQ(m.TextProgress, std::to_string(static_cast<int>(100.0f / m.BlockCount)) + "%");
+}
+
+// The numbers follow the zoom into the frame: none at the fit, where the whole picture shows;
+// zoomed in past the show scale, they are drawn.
+TEST(PaintingRoad, NoNumberShowsAtTheFitAndZoomingInShowsThem) {
+    Game game(true);
+    if (!Packaged()) GTEST_SKIP() << "the built-in pictures were not imported";
+    CWSVGManager& m = *game.manager;
+    ASSERT_TRUE(game.Open(kPicture));
+    ASSERT_TRUE(m.ScorllZoom);
+    game.h().Step(3);
+    std::vector<const engine::GameObject*> labels;
+    SVGColorBlock* roomiest = nullptr;
+    for (SVGColorGroup* g : m.NumberedGroups())
+        for (const BlockPtr& b : g->ListBlock) {
+            if (b->TextObject && b->TextObject->activeSelf()) labels.push_back(b->TextObject.Get());
+            if (b->TextObject && (!roomiest || b->dotRadius() > roomiest->dotRadius()))
+                roomiest = b.get();
+        }
+    ASSERT_FALSE(labels.empty());
+    EXPECT_FLOAT_EQ(m.ScorllZoom->_currentZoom, m.ScorllZoom->_minZoom);
+    EXPECT_EQ(LabelInkPixels(game.h(), m, labels), 0) << "digits at the fit zoom";
+
+    m.ScorllZoom->setPositionScale(roomiest->TextObject.Get(), {}, nullptr);
+    game.h().Step(3);
+    const engine::GameObject* label = roomiest->TextObject.Get();
+    EXPECT_GE(std::fabs(engine::RectOf(label)->lossyScale().x), m.ScorllZoom->ShowNumberMinScale);
+    EXPECT_EQ(label->GetComponent<NumberLabel>()->alpha(), 1);
+    EXPECT_GT(LabelInkPixels(game.h(), m, {label}), 200) << "no digits past the show scale";
 }
 
 TEST(PaintingRoad, FillingEveryRegionByTapsAsksForTheCompletionOnce) {

@@ -39,7 +39,7 @@ std::string Labels(const CWSVGManager& m) {
     std::string out;
     for (const auto& g : m.ListSVGColorGroup)
         for (const auto& b : g->ListBlock)
-            if (b->TextObject) out += b->TextObject->GetComponent<NumberLabel>()->text;
+            if (b->TextObject) out += b->TextObject->GetComponent<NumberLabel>()->text();
     return out;
 }
 

@@ -63,7 +63,7 @@ TEST(ScorllZoom, OpeningFitsThePictureBetweenTheBarsAndHidesTheLabels) {
     const Vector2 centre = s.At(0, 0);
     EXPECT_NEAR(centre.x, 540, 0.5f);
     EXPECT_NEAR(centre.y, 180 + (1920 - 200) * 0.5f, 0.5f);
-    EXPECT_EQ(s.a->TextObject->GetComponent<NumberLabel>()->color.a, 0) << "hidden at the fit";
+    EXPECT_EQ(s.a->TextObject->GetComponent<NumberLabel>()->alpha(), 0) << "hidden at the fit";
 }
 
 TEST(ScorllZoom, TheWheelZoomsAboutThePointerWithinItsLimits) {
@@ -90,7 +90,7 @@ TEST(ScorllZoom, TheWheelZoomsAboutThePointerWithinItsLimits) {
     }
     EXPECT_FLOAT_EQ(s.zoom->_currentZoom, 10);
     s.Step(60);
-    EXPECT_EQ(s.a->TextObject->GetComponent<NumberLabel>()->color.a, 1) << "shown at the limit";
+    EXPECT_EQ(s.a->TextObject->GetComponent<NumberLabel>()->alpha(), 1) << "shown at the limit";
     for (int i = 0; i < 40; ++i) {
         s.input->Wheel(-5);
         s.Step();
