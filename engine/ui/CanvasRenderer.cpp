@@ -137,19 +137,6 @@ void Resize(std::vector<std::unique_ptr<T>>& v, size_t n) {
         if (!p) p = std::make_unique<T>();
 }
 
-// Grows `into` by the local bounds of the triangles that use a vertex in [first, first + count).
-void IncludeTrianglesUsing(const MeshData& mesh, size_t first, size_t count,
-                           std::optional<Rect>& into) {
-    const auto& idx = mesh.indices;
-    const auto& pos = mesh.positions;
-    auto changed = [&](std::uint32_t v) { return v >= first && v - first < count; };
-    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
-        if (!changed(idx[t]) && !changed(idx[t + 1]) && !changed(idx[t + 2])) continue;
-        for (size_t k = t; k < t + 3; ++k)
-            if (idx[k] < pos.size()) Include(into, {pos[idx[k]].x, pos[idx[k]].y, 0, 0});
-    }
-}
-
 // What a graphic under `level` masks must pass. Outside every mask the stencil is all zeros,
 // so no test is needed there (and the rasteriser skips the stencil buffer).
 StencilState Test(int level, int inverseBits) {
@@ -350,8 +337,8 @@ CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
         c.epoch = builder->Epoch();
         c.glyphPixels = px;
         c.colorVersion = g.colorVersion();
-        c.shapeStamp = c.recolorBase = ++c.stamp;
-        c.recolored.reset();
+        c.shapeStamp = c.changeBase = ++c.stamp;
+        c.changed.reset();
         return c;
     }
     if (c.rebuild != g.rebuildCount()) {
@@ -362,18 +349,30 @@ CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
         c.rebuild = g.rebuildCount();
         c.colorVersion = g.colorVersion();
         g.TakeColorChanges();
-        c.shapeStamp = c.recolorBase = ++c.stamp;
-        c.recolored.reset();
+        c.shapeStamp = ++c.stamp;
+        if (picture_ && c.drawnMesh) {
+            // A picture redraws only where the rebuilt mesh differs from the one it drew.
+            IncludeChangedTriangles(*c.drawnMesh, g.mesh(), c.changed);
+        } else {
+            c.changeBase = c.stamp;
+            c.changed.reset();
+        }
+        if (picture_) c.drawnMesh = g.mesh();
     } else if (c.colorVersion != g.colorVersion()) {
         c.colorVersion = g.colorVersion();
         ++c.stamp;
         auto [first, count] = g.TakeColorChanges();
         if (picture_) {
             // A picture redraws only where the recoloured triangles lie.
-            if (count)
-                IncludeTrianglesUsing(g.mesh(), first, count, c.recolored);
-            else
-                c.recolorBase = c.stamp;
+            const auto& colors = g.mesh().colors;
+            if (count && c.drawnMesh && c.drawnMesh->colors.size() == colors.size()) {
+                IncludeTrianglesUsing(g.mesh(), first, count, c.changed);
+                std::copy_n(colors.begin() + static_cast<long>(first), count,
+                            c.drawnMesh->colors.begin() + static_cast<long>(first));
+            } else {
+                c.changeBase = c.stamp;
+                c.drawnMesh = g.mesh();
+            }
         }
         Part& part = *c.parts[0];
         // Only the recoloured vertices go up, when the mesh lives on the GPU already.
@@ -409,9 +408,12 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilSt
         ++drawnNow_;
     }
     MaterialPtr material = MaterialLibrary::Find(g.material());
+    // Glyph pages only gain glyphs beside those drawn, or start over with a new epoch: text
+    // changes what it shows through its own mesh.
+    const bool glyphs = picture_ && dynamic_cast<Text*>(&g);
     for (auto& owned : c.parts) {
         Part& part = *owned;
-        if (picture_)
+        if (picture_ && !glyphs)
             if (auto* t = dynamic_cast<Texture2D*>(part.texture)) {
                 auto& shown = picture_->shown;
                 if (std::none_of(shown.begin(), shown.end(), [t](auto& s) { return s.first == t; }))
@@ -496,8 +498,8 @@ void CanvasRenderer::Record(Part& part, const Cached& c, const Affine2D& m, Rect
     PictureDraw& d = picture_->drawing.emplace_back();
     d.key = PictureDrawKey(part.id, state.stencil, state.colorWrite, state.maskWrite);
     d.stamp = c.stamp;
-    d.recolorBase = c.recolorBase;
-    if (c.recolored) d.recolored = WorldBounds(m, *c.recolored);
+    d.changeBase = c.changeBase;
+    if (c.changed) d.changed = WorldBounds(m, *c.changed);
     d.bounds = bounds;
     d.state = state;
     d.model = m;
@@ -624,8 +626,8 @@ void CanvasRenderer::RedrawPicture(CachedSubtree& cache, GameObject* o, Picture&
         pic.drawn.swap(pic.drawing);
         pic.drawing.clear();
         for (auto& [g, c] : pic.cache) {
-            c->recolorBase = c->stamp;
-            c->recolored.reset();
+            c->changeBase = c->stamp;
+            c->changed.reset();
         }
         DropUnseen(pic.cache);
         DropUnseen(pic.kinds);
@@ -771,7 +773,7 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
         // was drawn again (its serial as its mesh version).
         PictureDraw& d = picture_->drawing.emplace_back();
         d.key = PictureDrawKey(pic.id, stencil, true, false);
-        d.stamp = d.recolorBase = pic.serial;
+        d.stamp = d.changeBase = pic.serial;
         d.bounds = WorldBounds(world, pic.quad.Bounds());
         d.state = cmd.state;
         d.model = world;

@@ -88,11 +88,12 @@ class CanvasRenderer final : public FrameDrawer {
         long rebuild = -1, epoch = -1, colorVersion = -1;
         int glyphPixels = -1;
         Rect bounds;  // local
-        // In a picture: since `recolorBase` only colours changed, on triangles in `recolored`
+        // In a picture: since `changeBase` the mesh changed only on triangles in `changed`
         // (local), until the picture takes them.
-        std::uint64_t recolorBase = 0;
-        std::optional<Rect> recolored;
-        std::uint64_t shapeStamp = 0;  // the stamp of the last change of more than colours
+        std::uint64_t changeBase = 0;
+        std::optional<Rect> changed;
+        std::uint64_t shapeStamp = 0;       // the stamp of the last change of more than colours
+        std::optional<MeshData> drawnMesh;  // in a picture: the graphic's mesh as last drawn
         bool seen = false;
     };
     struct Kinds {

@@ -14,12 +14,11 @@ bool SameMap(const Affine2D& x, const Affine2D& y) {
 // What a pair of draws of one part, before and now, damages.
 void Compare(const PictureDraw& was, const PictureDraw& is, DamageRects& damage) {
     const bool same = was.state == is.state && SameMap(was.model, is.model) &&
-                      was.alpha == is.alpha && (was.command < 0) == (is.command < 0) &&
-                      was.bounds == is.bounds;
-    if (same && was.stamp == is.stamp) return;
-    if (same && is.recolorBase <= was.stamp) {
-        // Only colours changed since it was drawn: where their triangles lie.
-        if (is.recolored) damage.Add(*is.recolored);
+                      was.alpha == is.alpha && (was.command < 0) == (is.command < 0);
+    if (same && was.stamp == is.stamp && was.bounds == is.bounds) return;
+    if (same && is.changeBase <= was.stamp) {
+        // Since it was drawn its mesh changed only on some triangles: where they lie.
+        if (is.changed) damage.Add(*is.changed);
         return;
     }
     damage.Add(was.bounds);
@@ -94,6 +93,62 @@ void DamageRects::Add(Rect r) {
     rects_.erase(rects_.begin() + static_cast<long>(b));
     rects_.erase(rects_.begin() + static_cast<long>(a));
     Add(u);
+}
+
+void IncludeTrianglesUsing(const MeshData& mesh, size_t first, size_t count,
+                           std::optional<Rect>& into) {
+    const auto& idx = mesh.indices;
+    const auto& pos = mesh.positions;
+    auto changed = [&](std::uint32_t v) { return v >= first && v - first < count; };
+    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+        if (!changed(idx[t]) && !changed(idx[t + 1]) && !changed(idx[t + 2])) continue;
+        for (size_t k = t; k < t + 3; ++k)
+            if (idx[k] < pos.size()) Include(into, {pos[idx[k]].x, pos[idx[k]].y, 0, 0});
+    }
+}
+
+namespace {
+// One corner of a triangle as drawn: what its vertex holds, short arrays read as the draw
+// layer reads them.
+bool SameCorner(const MeshData& a, std::uint32_t i, const MeshData& b, std::uint32_t j) {
+    if (i >= a.positions.size() || j >= b.positions.size()) return false;
+    const Vector3 &p = a.positions[i], &q = b.positions[j];
+    if (p.x != q.x || p.y != q.y || p.z != q.z) return false;
+    const Color32 white{255, 255, 255, 255};
+    if ((i < a.colors.size() ? a.colors[i] : white) != (j < b.colors.size() ? b.colors[j] : white))
+        return false;
+    for (auto uv : {&MeshData::uv0, &MeshData::uv1, &MeshData::uv2, &MeshData::uv3}) {
+        const Vector2 u = i < (a.*uv).size() ? (a.*uv)[i] : Vector2{};
+        const Vector2 v = j < (b.*uv).size() ? (b.*uv)[j] : Vector2{};
+        if (u.x != v.x || u.y != v.y) return false;
+    }
+    return true;
+}
+
+bool SameTriangle(const MeshData& a, size_t s, const MeshData& b, size_t t) {
+    return SameCorner(a, a.indices[s], b, b.indices[t]) &&
+           SameCorner(a, a.indices[s + 1], b, b.indices[t + 1]) &&
+           SameCorner(a, a.indices[s + 2], b, b.indices[t + 2]);
+}
+
+void IncludeTriangles(const MeshData& m, size_t from, size_t to, std::optional<Rect>& into) {
+    for (size_t k = from; k < to; ++k)
+        if (m.indices[k] < m.positions.size()) {
+            const Vector3& p = m.positions[m.indices[k]];
+            Include(into, {p.x, p.y, 0, 0});
+        }
+}
+}  // namespace
+
+void IncludeChangedTriangles(const MeshData& was, const MeshData& now, std::optional<Rect>& into) {
+    const size_t a = was.indices.size() / 3, b = now.indices.size() / 3;
+    size_t head = 0, tail = 0;
+    while (head < a && head < b && SameTriangle(was, head * 3, now, head * 3)) ++head;
+    while (tail < a - head && tail < b - head &&
+           SameTriangle(was, (a - 1 - tail) * 3, now, (b - 1 - tail) * 3))
+        ++tail;
+    IncludeTriangles(was, head * 3, (a - tail) * 3, into);
+    IncludeTriangles(now, head * 3, (b - tail) * 3, into);
 }
 
 DamageRects PictureDamage(const std::vector<PictureDraw>& before,

@@ -24,11 +24,13 @@ namespace {
 // A grid of quads over the rect, one colour; more vertices than the device merges.
 struct Grid : MaskableGraphic {
     int cells = 40;  // per side: 6,400 vertices
+    int hole = -1;   // a cell left out, counted row by row
     void OnPopulateMesh(VertexHelper& vh) override {
         Rect r = GetPixelAdjustedRect();
         float w = r.width / static_cast<float>(cells), h = r.height / static_cast<float>(cells);
         for (int y = 0; y < cells; ++y)
             for (int x = 0; x < cells; ++x) {
+                if (y * cells + x == hole) continue;
                 float x0 = r.xMin() + static_cast<float>(x) * w;
                 float y0 = r.yMin() + static_cast<float>(y) * h;
                 auto s = static_cast<std::uint32_t>(vh.currentVertCount());
@@ -300,10 +302,11 @@ TEST_F(PipelineTest, ACachedSubtreeRedrawsOnEveryKindOfChangeInsideAndOnlyThen) 
     }
 }
 
-// Recolouring a few vertices of a large mesh damages only the triangles that use them, so
-// the picture redraws that part alone, under a mask and overlapped as it is; recolours far
-// apart in one frame reach over most of it, and it is drawn whole.
-TEST_F(PipelineTest, ACachedSubtreeRedrawsOnlyTheRecolouredPartOfALargeMesh) {
+// Recolouring a few vertices of a large mesh damages only the triangles that use them, and
+// a rebuild only the triangles that differ from those drawn, so the picture redraws that part
+// alone, under a mask and overlapped as it is; recolours far apart in one frame reach over
+// most of it, and it is drawn whole.
+TEST_F(PipelineTest, ACachedSubtreeRedrawsOnlyTheChangedPartOfALargeMesh) {
     GameObject* canvas = RootCanvas();
     Fill(Box("Back", canvas, {0, 0}, {200, 200}), kBack);
     auto* root = Box("Picture", canvas, {0, 0}, {200, 200});
@@ -332,10 +335,20 @@ TEST_F(PipelineTest, ACachedSubtreeRedrawsOnlyTheRecolouredPartOfALargeMesh) {
     EXPECT_EQ(cache->partialRenders() - parts, 1);
     EXPECT_TRUE(Near(Frame()->GetPixel32(12, 12), Color32(0, 128, 127, 255), 3));
 
+    grid->hole = 2 * 40 + 2;  // cell (2, 2) taken out
+    grid->SetVerticesDirty();
+    sameAsWhole("a cell taken out");
+    EXPECT_EQ(cache->partialRenders() - parts, 2);
+    EXPECT_TRUE(Near(Frame()->GetPixel32(12, 12), Color32(0, 0, 160, 255), 3));  // the back
+    grid->hole = -1;
+    grid->SetVerticesDirty();
+    sameAsWhole("the cell put back");
+    EXPECT_EQ(cache->partialRenders() - parts, 3);
+
     ASSERT_TRUE(grid->SetMeshColors(grid->CellVertex(0, 0), green.data(), 4));
     ASSERT_TRUE(grid->SetMeshColors(grid->CellVertex(39, 39), green.data(), 4));
     sameAsWhole("two far cells");
-    EXPECT_EQ(cache->partialRenders() - parts, 1);
+    EXPECT_EQ(cache->partialRenders() - parts, 3);
 }
 
 TEST_F(PipelineTest, ACameraRendersOnDemandIntoATargetOfItsOwnSize) {
