@@ -3,21 +3,11 @@
 // frame has the very pixels of the picture drawn whole.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "data/AutoSaveManager.h"
-#include "data/DataManager.h"
-#include "data/GConfigure.h"
-#include "engine/log/Log.h"
-#include "engine/render/Renderer.h"
-#include "engine/testing/Harness.h"
+#include "BuiltinPainting.h"
 #include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
-#include "framework/CWSaveKey.h"
 #include "painting/CWSVGManager.h"
 #include "painting/PaintingHooks.h"
 #include "screens/painting/GamePanel.h"
@@ -26,41 +16,19 @@
 namespace fs = std::filesystem;
 using namespace Calderwyn;
 
-namespace {
-
-fs::path BundleFile(const std::string& id) {
-    return engine::test::SourceDir() / "resources/StreamingAssets/android/svg/svg" / (id + "s");
-}
-
-std::string FirstBuiltinPicture() {
-    std::ifstream in(engine::test::SourceDir() / "tools/pictures/builtin-pictures.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') return line.substr(0, line.find('|'));
-    return {};
-}
-
-}  // namespace
-
 TEST(TapRedraw, ATapRedrawsOnlyItsPartOfThePictureWithThePixelsOfAWholeRedraw) {
-    const std::string id = FirstBuiltinPicture();
+    const std::string id = GeneratedBuiltinPicture();
     ASSERT_FALSE(id.empty());
-    if (!fs::exists(BundleFile(id))) GTEST_SKIP() << "the built-in pictures were not imported";
-    engine::Log::SetEcho(false);
-    const char* d = std::getenv("DISPLAY");
-    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!fs::exists(BuiltinBundleFile(id)))
+        GTEST_SKIP() << "the built-in pictures were not imported";
     engine::test::Harness harness;
+    ASSERT_NE(StartBuiltinPainting(harness, 540, 960, "tap"), nullptr);
     auto& renderer = harness.engine().Service<engine::Renderer>();
-    ASSERT_TRUE(renderer.Start({true, 540, 960, "tap"}));
-
-    DataManager::LoadData();
-    DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
-    engine::GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
-    engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>()->UseJobs = true;
     engine::GameObject* ui = engine::CreateUIObject("UICanvas");
     ui->AddComponent<engine::Canvas>();
     GamePanel::UICanvas = [&] { return ui; };
     CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
-        done(engine::AssetBundle::LoadFromFile(BundleFile(data.GraphID)));
+        done(engine::AssetBundle::LoadFromFile(BuiltinBundleFile(data.GraphID)));
     };
     RegisterPaintingPrefab();
     ASSERT_NE(engine::Templates::Get().Instantiate(kGameManagerPrefab, ui), nullptr);
@@ -77,11 +45,13 @@ TEST(TapRedraw, ATapRedrawsOnlyItsPartOfThePictureWithThePixelsOfAWholeRedraw) {
         entry, [&](bool ok) { opened += ok; }, false);
     ASSERT_TRUE(harness.StepUntil([&] { return opened == 1; }, 20000));
 
-    // The largest region of the first colour, its colour chosen and its highlight shown.
+    // The smallest labelled region of the first colour, its colour chosen and its highlight
+    // shown.
     SVGColorGroup* group = manager->NumberedGroups().at(0);
     const SVGColorBlock* region = nullptr;
     for (const BlockPtr& b : group->ListBlock)
-        if (!region || b->dotRadius() > region->dotRadius()) region = b.get();
+        if (b->dotRadius() > 0 && (!region || b->dotRadius() < region->dotRadius()))
+            region = b.get();
     ASSERT_NE(region, nullptr);
     manager->ChooseColor(group, false, false);
     harness.Step(60);
