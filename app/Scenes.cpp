@@ -9,6 +9,7 @@
 #include "data/DailyManager.h"
 #include "data/GConfigure.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,6 +19,7 @@
 #include "framework/FontManager.h"
 #include "framework/LanaguageConfigure.h"
 #include "framework/StartupPieces.h"
+#include "framework/TKDateTime.h"
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
 #include "painting/CWSVGManager.h"
@@ -48,6 +50,31 @@ using engine::GameObject;
 namespace {
 
 std::optional<AutoPlayRequest> gAutoPlay;
+std::optional<CalendarDate> gDebugDate;
+
+// The debug date from the command line, else from the config's keys named like the fields.
+void ApplyDebugDate(GConfigure& config) {
+    std::optional<CalendarDate> date = gDebugDate;
+    const engine::Config& file = engine::Config::Current();
+    if (!date && file.Bool("Flag_DebugMonthNewest", false)) {
+        const int y = static_cast<int>(file.Number("Year", 0));
+        const int m = static_cast<int>(file.Number("Month", 0));
+        const int d = static_cast<int>(file.Number("Day", 0));
+        if (TKDateTime::TryOf(y, m, d))
+            date = CalendarDate{y, m, d};
+        else
+            engine::Log::Error(fmt::format(
+                "config: Year {}, Month {}, Day {} is no calendar date; the debug date stays off",
+                y, m, d));
+    }
+    if (!date) return;
+    config.Flag_DebugMonthNewest = true;
+    config.Year = date->year;
+    config.Month = date->month;
+    config.Day = date->day;
+    engine::Log::Info(fmt::format("Debug date {:04}-{:02}-{:02} stands in for today", date->year,
+                                  date->month, date->day));
+}
 
 // The logo screen shown while the modules start: the brand colour and the name.
 void BuildBootCanvas() {
@@ -177,7 +204,9 @@ void BuildMainScene(engine::Scene&) {
     // The game data's scene components, with their documented defaults.
     // Until the in-painting tutorial exists the game starts on the home screen: a first run
     // would otherwise open the tutorial picture with no tutorial around it.
-    GameObject::Create("GConfigure")->AddComponent<GConfigure>()->JumpGuidePanel = true;
+    auto* config = GameObject::Create("GConfigure")->AddComponent<GConfigure>();
+    config->JumpGuidePanel = true;
+    ApplyDebugDate(*config);
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
     // The localisation package's link: device language, stored terms, fonts by language.
@@ -225,6 +254,10 @@ void EnableAutoPlay(AutoPlayRequest request) {
 
 void DisableAutoPlay() {
     gAutoPlay.reset();
+}
+
+void SetDebugDate(std::optional<CalendarDate> date) {
+    gDebugDate = date;
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {

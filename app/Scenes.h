@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/MonthDailyData.h"
 #include "engine/core/Scene.h"
 
 // The game's scenes: 0 the boot scene, 1 the main scene. What each holds is scene data, set
@@ -18,3 +19,8 @@ struct AutoPlayRequest {
 void EnableAutoPlay(AutoPlayRequest request);
 // The next main scene is played by hand again.
 void DisableAutoPlay();
+
+// The calendar's stand-in date for the next main scene (GConfigure's Flag_DebugMonthNewest with
+// Year, Month and Day); without one the config's keys of those names give it, when they make a
+// calendar date.
+void SetDebugDate(std::optional<CalendarDate> date);

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ClockOptions.h"
 #include "app/Scenes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -42,12 +43,15 @@ struct Options {
     bool debug = false;
     std::optional<std::string> autoplay;  // "" for the whole catalogue
     std::optional<double> debugRewardVideo;
+    std::optional<std::int64_t> now;  // Unix seconds the wall clock starts at
+    std::optional<CalendarDate> debugDate;
 };
 
 const char* kUsage =
     "usage: tessera [--data-dir DIR] [--config FILE] [--headless] [--size WxH] [--frames N]\n"
     "               [--fixed-dt S] [--screenshot FILE] [--autoplay[=ID]] [--debug]\n"
-    "               [--debug-reward-video S] [--version]\n";
+    "               [--debug-reward-video S] [--now YYYY-MM-DDTHH:MM:SSZ]\n"
+    "               [--debug-date YYYY-MM-DD] [--version]\n";
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "tessera: %s\n%s", why.c_str(), kUsage);
@@ -98,6 +102,16 @@ Options Parse(int argc, char** argv) {
                 o.debugRewardVideo = std::stod(v, &used);
                 if (used != v.size() || !(*o.debugRewardVideo >= 0))
                     Fail("--debug-reward-video takes seconds >= 0");
+            } else if (arg == "--now") {
+                std::string v = value(i);
+                o.now = ParseUtcInstant(v);
+                if (!o.now)
+                    Fail("--now takes a UTC time like 2025-12-15T09:00:00Z, not '" + v + "'");
+            } else if (arg == "--debug-date") {
+                std::string v = value(i);
+                o.debugDate = ParseCalendarDate(v);
+                if (!o.debugDate)
+                    Fail("--debug-date takes a calendar date like 2025-12-15, not '" + v + "'");
             } else if (arg == "--screenshot") {
                 o.screenshot = value(i);
             } else if (arg == "--autoplay") {
@@ -121,6 +135,17 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+// The date and time the game takes for now, in the time zone of TZ.
+void LogLocalDate(const engine::WallClock& wall) {
+    const std::tm local = engine::WallClock::Local(wall.UnixNow());
+    const long offset = local.tm_gmtoff;
+    engine::Log::Info(
+        fmt::format("Local date {:04}-{:02}-{:02}, time {:02}:{:02}:{:02}, UTC{}{:02}:{:02}",
+                    local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                    local.tm_min, local.tm_sec, offset < 0 ? '-' : '+', std::labs(offset) / 3600,
+                    std::labs(offset) % 3600 / 60));
+}
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -135,7 +160,9 @@ int main(int argc, char** argv) {
     engine::EngineOptions engineOptions;
     if (options.dataDir) engineOptions.paths.data = *options.dataDir;
     std::error_code ec;
-    fs::create_directories(engineOptions.paths.data, ec);
+    // Once, here: code that joins a relative folder to another path would nest it in itself.
+    engineOptions.paths.data = fs::absolute(engineOptions.paths.data, ec).lexically_normal();
+    if (!ec) fs::create_directories(engineOptions.paths.data, ec);
     if (ec || !fs::is_directory(engineOptions.paths.data)) {
         std::fprintf(stderr, "tessera: cannot use data folder %s: %s\n",
                      engineOptions.paths.data.c_str(), ec ? ec.message().c_str() : "not a folder");
@@ -162,6 +189,10 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(std::move(engineOptions));
     engine.targetFrameRate = 60;
+    if (options.now)
+        engine.SetWallClock(std::make_shared<engine::FrameWallClock>(*options.now, engine.Clock()));
+    LogLocalDate(engine.Wall());
+    if (options.debugDate) SetDebugDate(*options.debugDate);
     engine.AddFrameHook(engine::FrameStage::EndOfFrame, [&engine] {
         if (gStop) engine.Quit();
     });

@@ -1,9 +1,10 @@
 // Frame times of the renderer at 1080x1920, offscreen, for the cases the painting screen lives
 // on: four custom-mesh layers of 60,000 triangles each (still, zooming, rebuilt every frame,
 // 1% of their colours changed every frame, and panned as one cached subtree) and 1,500 text
-// labels (still and zooming). Each case reports its frame time over the empty frame's, and the
-// layer cases over the still layers', both measured in the same run. Run by hand: build with
-// -DTESSERA_BENCH=ON, then ./build/bench/render_bench.
+// labels (still and zooming), and the still layers under a full-screen blurred backdrop. Each case
+// reports its frame time over the empty frame's, and the layer cases over the still layers', both
+// measured in the same run. Run by hand: build with -DTESSERA_BENCH=ON, then
+// ./build/bench/render_bench.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,9 +17,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/GL.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextSystem.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -215,6 +218,18 @@ void BM_CachedLayersPanning(benchmark::State& st) {
         },
         Pan, true);
 }
+void BM_LayersUnderBlurredBackdrop(benchmark::State& st) {
+    Run(
+        st,
+        [](Scene& s) {
+            s.AddLayers();
+            auto* rt = RectOf(CreateUIObject("Backdrop", s.canvas));
+            rt->SetAnchors({0, 0}, {1, 1});
+            rt->SetSizeDelta({0, 0});
+            rt->gameObject()->AddComponent<Backdrop>()->OwnMaterial().SetFloat("_Size", 4);
+        },
+        [](Scene&, int) {}, true);
+}
 void BM_LabelsStill(benchmark::State& st) {
     Run(
         st, [](Scene& s) { s.AddLabels(); }, [](Scene&, int) {}, false);
@@ -231,6 +246,7 @@ FRAME_BENCH(BM_LayersZooming);
 FRAME_BENCH(BM_LayersDirtyEveryFrame);
 FRAME_BENCH(BM_LayersRecolourOnePercent);
 FRAME_BENCH(BM_CachedLayersPanning);
+FRAME_BENCH(BM_LayersUnderBlurredBackdrop);
 FRAME_BENCH(BM_LabelsStill);
 FRAME_BENCH(BM_LabelsZooming);
 

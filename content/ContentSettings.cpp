@@ -1,14 +1,22 @@
 #include "content/ContentSettings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
+#include "engine/net/TimeLimit.h"
 #include "engine/storage/Config.h"
 
 ContentSettings ContentSettings::FromConfig(const engine::Config& config) {
     ContentSettings s;
     auto text = [&](const char* key, std::string& field) { field = config.String(key, field); };
     auto number = [&](const char* key, int& field) {
-        field = static_cast<int>(config.Number(key, field));
+        // Saturated: converting a double outside int's range is undefined.
+        double v = config.Number(key, field);
+        if (!std::isnan(v))
+            field = static_cast<int>(std::clamp<double>(v, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
     };
     text("ServerPath", s.ServerPath);
     text("ServerVersionPath", s.ServerVersionPath);
@@ -29,7 +37,7 @@ ContentSettings ContentSettings::FromConfig(const engine::Config& config) {
     number("DebugI2Version", s.DebugI2Version);
     number("DebugPopupVersion", s.DebugPopupVersion);
     number("ReflashInterval", s.ReflashInterval);
-    s.RequestTimeout = config.Number("RequestTimeout", s.RequestTimeout);
+    s.RequestTimeout = engine::TimeLimitSetting(config, "RequestTimeout", s.RequestTimeout);
     text("CopyRightURL", s.CopyRightURL);
     text("PrivacyPolicyURL", s.PrivacyPolicyURL);
     text("TermsOfUseURL", s.TermsOfUseURL);

@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Config.h"
 #include "framework/CWDump.h"
@@ -98,7 +99,7 @@ void TKGameManager::GetVersion() {
          [](TKGameManager& me, const std::string& text) {
              CWDump::AddDumpContext("GetVersion Get Reponse");
              if (!ContentTransport::ParseVersion(text))
-                 TKLog::Logger("GetVersion intTryparse Error" + text);
+                 TKLog::Logger("GetVersion intTryparse Error" + engine::LogExcerpt(text));
              me.ServerVersion = ContentTransport::ServerVersionOf(text, me.settings.DebugVersion);
              const int L = DataManager::version;
              TKLog::Logger("GetVersion server " + std::to_string(me.ServerVersion) +

@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "data/LocalStore.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/serialization/Json.h"
 #include "engine/storage/IdValidator.h"
 #include "framework/CWDump.h"
@@ -53,7 +54,7 @@ void TKGameManager::RequestTable(Table table) {
                         applied = table.apply(body, S);
                     } catch (const std::exception& e) {
                         engine::Log::Error(std::string(table.name) + " body " + std::to_string(S) +
-                                           ": " + e.what());
+                                           ": " + engine::LogExcerpt(e.what()));
                     }
                     if (!applied)
                         engine::Log::Error(std::string(table.name) + " body " + std::to_string(S) +
@@ -139,7 +140,7 @@ void TKGameManager::RequestTopBannerVersion() {
     Send(JsonBase() + "/topbanner/tbversion", Kind::VersionText,
          [](TKGameManager& me, const std::string& text) {
              if (!ContentTransport::ParseVersion(text))
-                 TKLog::Logger("GetVersion  intTryparse Error" + text);
+                 TKLog::Logger("GetVersion  intTryparse Error" + engine::LogExcerpt(text));
              const int S =
                  ContentTransport::ServerVersionOf(text, me.settings.DebugTopBannerVersion);
              me.TopBannerServerVersion = S;

@@ -9,6 +9,7 @@
 #include "data/LocalFileManager.h"
 #include "data/LocalStore.h"
 #include "data/Migration.h"
+#include "data/ProgressRecovery.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "framework/CWDump.h"
@@ -55,23 +56,24 @@ std::shared_ptr<T> LoadTable(const std::string& key, const std::string& text,
 
 void DataManager::LoadData() {
     CWDump::AddDumpContext("DataManager Start");
+    const int damageBefore = LocalStore::DamageCount();
     LoadProgress();
     LoadPlayerRecord();
     LoadCatalogue();
 
-    TData = LoadTable<TopBanner>("tb", Prefs().GetString("tb"), "Configure/topbanner");
+    TData = LoadTable<TopBanner>("tb", LocalStore::ReadText("tb"), "Configure/topbanner");
 
     if (!data->ListGraphData.empty()) gameData->GuideIndex = UserGuideIndex::Complete;
     if (gameData->ListCategory.empty()) gameData->ListCategory = AllGraphCategories();
     if (MuteSound) MuteSound(!GetKeyValue<bool>(CWSaveKey::Key_Music));
 
     recommendGraphData =
-        LoadTable<RecommendGraphData>("RecommendGraph", Prefs().GetString("RecommendGraph"));
+        LoadTable<RecommendGraphData>("RecommendGraph", LocalStore::ReadText("RecommendGraph"));
     // Until the content server has sent a calendar, the game shows its built-in one.
     MDData = LoadTable<MonthDailyData>(
         "MonthDaily", ConfigFileManager::LoadText("MonthDaily.json", "MonthDaily").value_or(""),
         "Configure/DefaultMonthDaily");
-    SMDData = LoadTable<SMonthDaily>("SMonthDaily", Prefs().GetString("SMonthDaily"));
+    SMDData = LoadTable<SMonthDaily>("SMonthDaily", LocalStore::ReadText("SMonthDaily"));
 
     version = Prefs().GetInt("version", 100000);
     TopBannerVersion = Prefs().GetInt("topbanerversion", 0);
@@ -87,7 +89,12 @@ void DataManager::LoadData() {
         AddRecord_Login();
     }
 
+    RecoverProgress();
     RepareMonthComplete();
+
+    // Only a start that found nothing damaged renews the database's last good copy, so the
+    // copy is always one that loads cleanly.
+    if (LocalStore::DamageCount() == damageBefore && Prefs().Save()) Prefs().KeepCopy();
 
     CWDump::AddDumpContext("DataManager End");
     engine::Log::Info(fmt::format("[FATAL CHECK] CData JSON size: {0} bytes",
@@ -97,14 +104,19 @@ void DataManager::LoadData() {
 }
 
 void DataManager::LoadProgress() {
-    std::string s = Prefs().GetString("s");
+    std::string s = LocalStore::ReadText("s");
     data = std::make_shared<SavaData>();
+    progressFromBackup_ = false;
     if (!s.empty()) {
         if (Prefs().HasKey("Data_Migrated_V2")) {
-            if (auto parsed = SavaData::FromJson(s))
+            std::vector<std::string> damage;
+            if (auto parsed = SavaData::FromJson(s, &damage)) {
                 *data = std::move(*parsed);
-            else
+                if (!damage.empty()) LocalStore::KeepDamaged("s", s, damage);
+            } else {
                 LocalStore::KeepUnreadable("s", s);
+                LoadProgressBackup();
+            }
         } else {
             engine::Log::Info("检测到旧版本存档，开始迁移...");
             if (auto migrated = Migration::PerformMigration(s, "Data_Migrated_V2")) {
@@ -120,14 +132,54 @@ void DataManager::LoadProgress() {
         if (g->CompletePercent >= 1) g->CompletePercent = 1;
 }
 
+void DataManager::LoadProgressBackup() {
+    // The old list the migration kept is only ever read: it stays as it is whatever happens.
+    const std::string backup = LocalStore::ReadText("bak_savedata");
+    std::vector<std::string> damage;
+    auto parsed = backup.empty() ? std::nullopt : SavaData::FromJson(backup, &damage);
+    if (!parsed) {
+        engine::Log::Error(backup.empty() ? "no \"bak_savedata\" to take the progress list from"
+                                          : "\"bak_savedata\" is unreadable too");
+        return;
+    }
+    for (auto& note : damage) engine::Log::Warning("stored \"bak_savedata\": " + note);
+    *data = std::move(*parsed);
+    progressFromBackup_ = true;
+    engine::Log::Warning(fmt::format(
+        "the progress list is taken from \"bak_savedata\" ({} records); their progress is brought "
+        "up to date from the fill files",
+        data->ListGraphData.size()));
+}
+
+void DataManager::RecoverProgress() {
+    // After the tables: the region counts come from the catalogue, the themes and the months.
+    auto regions = [](const std::string& id) {
+        CGraphDataPtr entry = CData ? CData->Find(id) : nullptr;
+        if (!entry && MDData) entry = MDData->GetCGRaphData(id);
+        if (!entry) entry = GetCGraphDataFromTheme(id);
+        for (auto& guide : ListGuideGraph)
+            if (!entry && guide && guide->GraphID == id) entry = guide;
+        return entry ? entry->blockCount : 0;
+    };
+    if (progressFromBackup_)
+        for (auto& g : data->ListGraphData)
+            ProgressRecovery::ProgressFromFillFile(*g, regions(g->GraphID));
+    auto rebuilt = ProgressRecovery::RebuildFromFillFiles(*data, regions);
+    if (progressFromBackup_ || !rebuilt.empty()) SaveAll();
+    progressFromBackup_ = false;
+}
+
 void DataManager::LoadPlayerRecord() {
-    std::string gd = Prefs().GetString("gd");
+    std::string gd = LocalStore::ReadText("gd");
     gameData = std::make_shared<GameData>();
     if (!gd.empty()) {
-        if (auto parsed = GameData::FromJson(gd))
+        std::vector<std::string> replaced;
+        if (auto parsed = GameData::FromJson(gd, &replaced)) {
             *gameData = std::move(*parsed);
-        else
+            if (!replaced.empty()) LocalStore::KeepDamaged("gd", gd, replaced);
+        } else {
             LocalStore::KeepUnreadable("gd", gd);
+        }
     }
     gameData->InitData();
     if (gameData->UUID.empty()) {
@@ -207,13 +259,13 @@ void DataManager::LoadThemeMananger() {
 
 void DataManager::LoadAchievementManager() {
     AchievementManager =
-        LoadTable<AchievementRecordManager>("achievement", Prefs().GetString("achievement"));
+        LoadTable<AchievementRecordManager>("achievement", LocalStore::ReadText("achievement"));
     for (auto& configured : AchievmentConfigureManager::ListData)
         AchievementManager->InitRecordData(configured->ID);
 }
 
 void DataManager::LoadPopupManager() {
-    std::string text = Prefs().GetString("popup");
+    std::string text = LocalStore::ReadText("popup");
     PopupManager = text.empty() ? nullptr : LoadTable<PopupDataManager>("popup", text);
 }
 

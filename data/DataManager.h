@@ -234,6 +234,8 @@ class DataManager {
 
   private:
     static void LoadProgress();
+    static void LoadProgressBackup();
+    static void RecoverProgress();
     static void LoadPlayerRecord();
     static void LoadCatalogue();
     static void LoadGuideImage();
@@ -243,4 +245,5 @@ class DataManager {
     static inline std::vector<std::pair<int, std::function<void(const std::string&)>>>
         onDeleteChanged_;
     static inline int nextListener_ = 1;
+    static inline bool progressFromBackup_ = false;
 };

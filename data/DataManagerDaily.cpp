@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
 #include "framework/StringHelper.h"
@@ -15,7 +16,7 @@ std::optional<CalendarDate> DataManager::DebugDate() {
 }
 
 bool DataManager::MonthDaily_RequestServerData(const std::string& Json) {
-    engine::Log::Info("MonthDaily_RequestServerData  " + Json);
+    engine::Log::Info("MonthDaily_RequestServerData  " + engine::LogExcerpt(Json));
     auto parsed = MonthDailyData::FromJson(Json);
     if (!parsed) return false;
     if (MDData) {

@@ -24,6 +24,10 @@ GraphDataPtr DataManager::CreateGraphData(const std::string& GraphID) {
     if (!data) return nullptr;
     auto record = std::make_shared<GraphData>();
     record->GraphID = GraphID;
+    // A fill file that lost its record is the player's: read, so that no save starts it anew.
+    record->ListBlock = LocalFileManager::LoadPaintingProgress(GraphID);
+    if (!record->ListBlock.empty())
+        engine::Log::Warning("the fill file of " + GraphID + " had no progress record; kept");
     data->ListGraphData.insert(data->ListGraphData.begin(), record);
     SaveAll();
     return record;

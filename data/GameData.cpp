@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 
 #include "data/DataManager.h"
+#include "data/RecordReader.h"
 #include "framework/CWSaveKey.h"
 #include "framework/TKHelper.h"
 
@@ -81,30 +82,26 @@ Json StoreJson(const KeyData<T>& store) {
     return Json{{"Keys", JsonList(store.Keys)}, {"Values", JsonList(store.Values)}};
 }
 
-// One element of a store's list; a bad one reads as nothing.
-template <class T>
-std::optional<T> Element(const Json& element) {
-    Json wrapper = Json::object();
-    wrapper["v"] = element;
-    T value{};
-    if (!JsonRead(wrapper, "v", value)) return std::nullopt;
-    return value;
-}
-
 // The pairs of two parallel lists, by position: a bad value keeps its key at the default, a bad
 // key drops its pair, and nothing moves onto another key's position.
 template <class T>
-bool ReadPairs(const Json& j, const char* keys, const char* values, KeyData<T>& out) {
+bool ReadPairs(RecordReader& r, const char* keys, const char* values, KeyData<T>& out) {
+    const Json& j = r.Json();
     if (!j.is_object() || !j.contains(keys) || !j.contains(values)) return false;
     const Json &k = j[keys], &v = j[values];
     if (!k.is_array() || !v.is_array()) return false;
     std::vector<std::string> readKeys;
     std::vector<T> readValues;
-    for (size_t i = 0; i < k.size() && i < v.size(); ++i) {
-        auto key = Element<std::string>(k[i]);
-        if (!key) continue;
+    for (size_t i = 0; i < k.size(); ++i) {
+        auto key = RecordReader::Element<std::string>(k[i]);
+        if (!key || i >= v.size()) {
+            r.LeftOut(keys, i, k[i]);
+            continue;
+        }
+        auto value = RecordReader::Element<T>(v[i]);
+        if (!value) r.Replaced(*key, v[i], Json(T{}).dump());
         readKeys.push_back(std::move(*key));
-        readValues.push_back(Element<T>(v[i]).value_or(T{}));
+        readValues.push_back(value.value_or(T{}));
     }
     out = KeyData<T>(std::move(readKeys), std::move(readValues));
     return true;
@@ -112,10 +109,12 @@ bool ReadPairs(const Json& j, const char* keys, const char* values, KeyData<T>& 
 
 // The parallel lists are the stored form; the object form is read when they are missing.
 template <class T>
-KeyData<T> ReadStore(const Json& j, const char* object, const char* keys, const char* values) {
+KeyData<T> ReadStore(RecordReader& r, const char* object, const char* keys, const char* values) {
     KeyData<T> store;
-    if (!ReadPairs(j, keys, values, store) && j.contains(object))
-        ReadPairs(j[object], "Keys", "Values", store);
+    if (!ReadPairs(r, keys, values, store) && r.Json().contains(object)) {
+        RecordReader inner(r.Json()[object], r.Notes());
+        ReadPairs(inner, "Keys", "Values", store);
+    }
     return store;
 }
 }  // namespace
@@ -165,30 +164,33 @@ Json GameData::ToJson() const {
     return j;
 }
 
-std::optional<GameData> GameData::FromJson(const std::string& text) {
+std::optional<GameData> GameData::FromJson(const std::string& text,
+                                           std::vector<std::string>* replaced) {
     auto parsed = engine::ParseJson(text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
-    const Json& j = *parsed;
+    std::vector<std::string> notes;
+    RecordReader r(*parsed, notes);
     GameData g;
-    JsonRead(j, "UUID", g.UUID);
-    JsonRead(j, "HintCount", g.HintCount);
-    JsonRead(j, "FillCurrentColor", g.FillCurrentColor);
-    JsonRead(j, "AutoChangeColorTime", g.AutoChangeColorTime);
-    JsonRead(j, "AutoChangeFirst", g.AutoChangeFirst);
-    JsonRead(j, "AgreePrivacy", g.AgreePrivacy);
-    JsonRead(j, "Vibrate", g.Vibrate);
-    JsonRead(j, "Music", g.Music);
-    JsonRead(j, "AutoColor", g.AutoColor);
-    JsonRead(j, "MskID", g.MskID);
-    JsonRead(j, "LayerColor", g.LayerColor);
-    JsonRead(j, "Token", g.Token);
-    JsonRead(j, "LastLoginTime", g.LastLoginTime);
-    g.BoolData = ReadStore<bool>(j, "BoolData", "Bool_Keys", "Bool_Values");
-    g.IntData = ReadStore<int>(j, "IntData", "Int_Keys", "Int_Values");
-    g.StringData = ReadStore<std::string>(j, "StringData", "String_Keys", "String_Values");
-    JsonReadList(j, "ListCategory", g.ListCategory);
-    JsonReadList(j, "ListGuideRecord", g.ListGuideRecord);
-    JsonRead(j, "GuideIndex", g.GuideIndex);
+    r.Read("UUID", g.UUID);
+    r.Read("HintCount", g.HintCount);
+    r.Read("FillCurrentColor", g.FillCurrentColor);
+    r.Read("AutoChangeColorTime", g.AutoChangeColorTime);
+    r.Read("AutoChangeFirst", g.AutoChangeFirst);
+    r.Read("AgreePrivacy", g.AgreePrivacy);
+    r.Read("Vibrate", g.Vibrate);
+    r.Read("Music", g.Music);
+    r.Read("AutoColor", g.AutoColor);
+    r.Read("MskID", g.MskID);
+    r.Read("LayerColor", g.LayerColor);
+    r.Read("Token", g.Token);
+    r.Read("LastLoginTime", g.LastLoginTime);
+    g.BoolData = ReadStore<bool>(r, "BoolData", "Bool_Keys", "Bool_Values");
+    g.IntData = ReadStore<int>(r, "IntData", "Int_Keys", "Int_Values");
+    g.StringData = ReadStore<std::string>(r, "StringData", "String_Keys", "String_Values");
+    r.ReadList("ListCategory", g.ListCategory);
+    r.ReadList("ListGuideRecord", g.ListGuideRecord);
+    r.Read("GuideIndex", g.GuideIndex);
+    const Json& j = *parsed;
     if (j.contains("Analytics_Click_Manaager"))
         ::FromJson(j["Analytics_Click_Manaager"], g.Analytics_Click_Manaager);
     if (j.contains("Analytics_Complete_Manaager"))
@@ -197,18 +199,19 @@ std::optional<GameData> GameData::FromJson(const std::string& text) {
         ::FromJson(j["Analytics_Download_Manaager"], g.Analytics_Download_Manaager);
     if (j.contains("Analytics_Share_Manaager"))
         ::FromJson(j["Analytics_Share_Manaager"], g.Analytics_Share_Manaager);
-    JsonReadList(j, "ListGraphCompleteGetRewards", g.ListGraphCompleteGetRewards);
-    JsonReadList(j, "ListThemeBuyRecord", g.ListThemeBuyRecord);
-    JsonReadList(j, "ListThemeShowNew", g.ListThemeShowNew);
-    JsonReadList(j, "ListThemeRedTips", g.ListThemeRedTips);
-    JsonReadList(j, "ListMonthDailyGetReward", g.ListMonthDailyGetReward);
-    JsonReadList(j, "ListRemoveLogoWaterMark", g.ListRemoveLogoWaterMark);
+    r.ReadList("ListGraphCompleteGetRewards", g.ListGraphCompleteGetRewards);
+    r.ReadList("ListThemeBuyRecord", g.ListThemeBuyRecord);
+    r.ReadList("ListThemeShowNew", g.ListThemeShowNew);
+    r.ReadList("ListThemeRedTips", g.ListThemeRedTips);
+    r.ReadList("ListMonthDailyGetReward", g.ListMonthDailyGetReward);
+    r.ReadList("ListRemoveLogoWaterMark", g.ListRemoveLogoWaterMark);
     engine::JsonForEach(j, "ListCompensateData", [&](const Json& c) {
         CompensateData d;
         ::FromJson(c, d);
         g.ListCompensateData.push_back(d);
     });
-    JsonRead(j, "InGameRewardID", g.InGameRewardID);
-    JsonRead(j, "InGameRewardRecordTime", g.InGameRewardRecordTime);
+    r.Read("InGameRewardID", g.InGameRewardID);
+    r.Read("InGameRewardRecordTime", g.InGameRewardRecordTime);
+    if (replaced) *replaced = std::move(notes);
     return g;
 }

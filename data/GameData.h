@@ -67,7 +67,10 @@ class GameData {
 
     engine::Json ToJson() const;
     // A record from stored JSON; nullopt when the text is not a JSON object.
-    static std::optional<GameData> FromJson(const std::string& text);
+    // Nullopt when the text is not a JSON object. `replaced` (when given) gets a note for every
+    // stored value that did not read and kept its default.
+    static std::optional<GameData> FromJson(const std::string& text,
+                                            std::vector<std::string>* replaced = nullptr);
 
   private:
     AnalyticsGraphCategoryManager* Counter(AnalyticsGraphType graphType);

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/DataManager.h"
+#include "data/LocalStore.h"
+#include "data/ProgressRecovery.h"
+#include "data/RecordReader.h"
 #include "engine/core/Engine.h"
 
 using engine::Json;
@@ -34,15 +39,18 @@ Json GraphData::ToJson() const {
                 {"completionTimestamp", completionTimestamp}};
 }
 
-GraphDataPtr GraphData::FromJson(const Json& j) {
-    if (!j.is_object()) return nullptr;
+GraphDataPtr GraphData::FromJson(const Json& j, std::vector<std::string>* replaced) {
     auto g = std::make_shared<GraphData>();
-    JsonRead(j, "GraphID", g->GraphID);
-    JsonRead(j, "AdsGet", g->AdsGet);
-    JsonRead(j, "CompletePercent", g->CompletePercent);
-    JsonRead(j, "PlayTime", g->PlayTime);
-    JsonRead(j, "LikeFlag", g->LikeFlag);
-    JsonRead(j, "completionTimestamp", g->completionTimestamp);
+    std::vector<std::string> notes;
+    RecordReader r(j, notes);
+    if (!j.is_object() || !r.Read("GraphID", g->GraphID) || g->GraphID.empty()) return nullptr;
+    r.Read("AdsGet", g->AdsGet);
+    r.Read("CompletePercent", g->CompletePercent);
+    r.Read("PlayTime", g->PlayTime);
+    r.Read("LikeFlag", g->LikeFlag);
+    r.Read("completionTimestamp", g->completionTimestamp);
+    if (replaced)
+        for (auto& note : notes) replaced->push_back("record \"" + g->GraphID + "\": " + note);
     return g;
 }
 
@@ -74,12 +82,34 @@ Json SavaData::ToJson() const {
     return Json{{"ListGraphData", list}};
 }
 
-std::optional<SavaData> SavaData::FromJson(const std::string& text) {
-    auto parsed = engine::ParseJson(text);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
+std::optional<SavaData> SavaData::FromJson(const std::string& text,
+                                           std::vector<std::string>* damage) {
+    std::vector<std::string> notes;
     SavaData data;
-    engine::JsonForEach(*parsed, "ListGraphData", [&](const Json& g) {
-        if (auto record = GraphData::FromJson(g)) data.ListGraphData.push_back(record);
-    });
+    auto take = [&](size_t index, const Json& record, const std::string& shown) {
+        if (auto g = GraphData::FromJson(record, &notes))
+            data.ListGraphData.push_back(g);
+        else
+            notes.push_back(fmt::format("record {} ({}) does not read and is left out", index,
+                                        shown.size() > 80 ? shown.substr(0, 80) + "..." : shown));
+    };
+    auto parsed = engine::ParseJson(text);
+    if (parsed) {
+        if (!parsed->is_object() || !parsed->contains("ListGraphData") ||
+            !(*parsed)["ListGraphData"].is_array())
+            return std::nullopt;
+        const Json& list = (*parsed)["ListGraphData"];
+        for (size_t i = 0; i < list.size(); ++i) take(i, list[i], LocalStore::Dump(list[i]));
+    } else {
+        // Damaged text: each record is parsed on its own, so one bad record costs only itself.
+        auto records = ProgressRecovery::RecordTexts(text);
+        if (!records) return std::nullopt;
+        for (size_t i = 0; i < records->size(); ++i) {
+            const std::string& one = (*records)[i];
+            auto record = engine::ParseJson(one);
+            take(i, record ? *record : Json(), one);
+        }
+    }
+    if (damage) *damage = std::move(notes);
     return data;
 }

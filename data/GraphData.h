@@ -27,7 +27,10 @@ class GraphData {
     void Reset();
 
     engine::Json ToJson() const;
-    static std::shared_ptr<GraphData> FromJson(const engine::Json& j);
+    // Null when `j` is not a record with a picture id. A value that does not read keeps its
+    // default and is noted in `replaced`, when given.
+    static std::shared_ptr<GraphData> FromJson(const engine::Json& j,
+                                               std::vector<std::string>* replaced = nullptr);
 };
 
 using GraphDataPtr = std::shared_ptr<GraphData>;
@@ -42,6 +45,9 @@ class SavaData {
     std::vector<std::string> GetGraphIDList() const;
 
     engine::Json ToJson() const;
-    // Nullopt when the text is not a JSON object.
-    static std::optional<SavaData> FromJson(const std::string& text);
+    // Read record by record: a record that does not read is left out, and it and every value
+    // replaced by its default are noted in `damage` (when given). Nullopt when the text holds
+    // no list of records at all.
+    static std::optional<SavaData> FromJson(const std::string& text,
+                                            std::vector<std::string>* damage = nullptr);
 };

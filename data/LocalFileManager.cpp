@@ -1,10 +1,12 @@
 #include "data/LocalFileManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include <fmt/format.h>
 
+#include "data/LocalStore.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/IdValidator.h"
@@ -15,6 +17,14 @@ namespace fs = std::filesystem;
 fs::path LocalFileManager::GetPath(const std::string& graphID) {
     if (!engine::IdValidator::Check(graphID, "fill file")) return {};
     return engine::Paths::Current().data / ("paint_" + graphID + ".bin");
+}
+
+std::string LocalFileManager::Shown(const std::vector<int>& ids) {
+    std::string shown;
+    for (size_t i = 0; i < ids.size() && i < 10; ++i)
+        shown += (i ? ", " : "") + std::to_string(ids[i]);
+    if (ids.size() > 10) shown += ", ...";
+    return shown;
 }
 
 std::string LocalFileManager::Encode(const std::vector<int>& blocks) {
@@ -36,19 +46,22 @@ std::vector<int> LocalFileManager::Decode(const std::string& bytes, std::string*
         return static_cast<std::int32_t>(v);
     };
     std::vector<int> blocks;
-    if (bytes.size() < 4) {
-        if (error) *error = "file shorter than its count";
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
         return blocks;
-    }
-    std::int32_t count = get(0);
-    if (count < 1) return blocks;
+    };
+    if (bytes.size() < 4) return fail("file shorter than its count");
+    const std::int32_t count = get(0);
     // The count is bounded by what the file holds, so a damaged count cannot ask for more.
-    size_t available = (bytes.size() - 4) / 4;
-    size_t n = std::min<size_t>(static_cast<size_t>(count), available);
+    const size_t available = (bytes.size() - 4) / 4;
+    const size_t wanted = count < 1 ? 0 : static_cast<size_t>(count);
+    const size_t n = std::min(wanted, available);
     blocks.reserve(n);
     for (size_t i = 0; i < n; ++i) blocks.push_back(get(4 * (i + 1)));
-    if (n < static_cast<size_t>(count) && error)
-        *error = fmt::format("file holds {} of {} region ids", n, count);
+    // Files are written whole: any other length than the count's is damage.
+    if (n < wanted) return fail(fmt::format("file holds {} of {} region ids", n, count));
+    if (bytes.size() != 4 * (n + 1))
+        return fail(fmt::format("file of {} bytes for a count of {}", bytes.size(), count));
     return blocks;
 }
 
@@ -64,19 +77,40 @@ bool LocalFileManager::SavePaintingProgress(const std::string& graphID,
     return true;
 }
 
-std::vector<int> LocalFileManager::LoadPaintingProgress(const std::string& graphID) {
+std::vector<int> LocalFileManager::LoadPaintingProgress(const std::string& graphID, bool* intact) {
+    if (intact) *intact = true;
     fs::path path = GetPath(graphID);
     std::error_code ec;
     if (path.empty() || !fs::exists(path, ec)) return {};
     auto bytes = engine::ReadFile(path);
-    if (!bytes) {
-        engine::Log::Error("Load Error: cannot read " + path.string());
-        return {};
+    std::string error = bytes ? std::string() : "cannot read the file";
+    auto blocks = bytes ? Decode(*bytes, &error) : std::vector<int>{};
+    if (!error.empty()) {
+        engine::Log::Error("Load Error: " + path.string() + ": " + error);
+        LocalStore::KeepUnreadable(path);
+        if (intact) *intact = false;
     }
-    std::string error;
-    auto blocks = Decode(*bytes, &error);
-    if (!error.empty()) engine::Log::Error("Load Error: " + path.string() + ": " + error);
     return blocks;
+}
+
+std::vector<std::string> LocalFileManager::PaintingIDs() {
+    std::vector<std::pair<fs::file_time_type, std::string>> found;
+    std::error_code ec;
+    fs::directory_iterator it(engine::Paths::Current().data, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= 10 || name.rfind("paint_", 0) != 0 || !name.ends_with(".bin")) continue;
+        std::string id = name.substr(6, name.size() - 10);
+        if (!engine::IdValidator::IsValid(id)) continue;
+        std::error_code timeError;
+        found.emplace_back(it->last_write_time(timeError), std::move(id));
+    }
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<std::string> ids;
+    for (auto& [time, id] : found) ids.push_back(std::move(id));
+    return ids;
 }
 
 void LocalFileManager::DeletePaintingProgress(const std::string& graphID) {

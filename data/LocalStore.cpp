@@ -15,27 +15,56 @@ engine::Settings& Prefs() {
     return engine::Engine::Get().Prefs();
 }
 
-fs::path KeepUnreadable(const fs::path& file) {
-    // SetAside logs where the file went, or why it could not go.
-    return engine::SetAside(file);
-}
+namespace {
+int gDamage = 0;
 
-fs::path KeepUnreadable(const std::string& key, const std::string& text) {
+fs::path Keep(const std::string& key, const std::string& text, const char* what,
+              const char* going) {
+    ++gDamage;
     const fs::path base = engine::Paths::Current().data / (key + ".corrupt");
     fs::path target = base;
     std::error_code ec;
     for (int i = 1; fs::exists(target, ec) && !ec; ++i) target = base.string() + std::to_string(i);
     if (!ec && engine::WriteFileAtomic(target, text)) {
-        engine::Log::Error(
-            fmt::format("stored \"{}\" is unreadable; kept as {}, going on with defaults", key,
-                        target.string()));
+        engine::Log::Error(fmt::format("stored \"{}\" is {}; kept as {}, going on with {}", key,
+                                       what, target.string(), going));
         return target;
     }
     engine::Log::Error(
-        fmt::format("stored \"{}\" is unreadable and could not be kept as {}{}; going on with "
-                    "defaults, it is replaced at its next save",
-                    key, target.string(), ec ? ": " + ec.message() : ""));
+        fmt::format("stored \"{}\" is {} and could not be kept as {}{}; going on with {}, "
+                    "it is replaced at its next save",
+                    key, what, target.string(), ec ? ": " + ec.message() : "", going));
     return {};
+}
+}  // namespace
+
+std::string ReadText(const std::string& key) {
+    bool isString = true;
+    auto text = Prefs().GetAnyAsText(key, &isString);
+    if (!text) return {};
+    if (isString) return *text;
+    KeepUnreadable(key, *text);
+    return {};
+}
+
+fs::path KeepUnreadable(const fs::path& file) {
+    ++gDamage;
+    // SetAside logs where the file went, or why it could not go.
+    return engine::SetAside(file);
+}
+
+fs::path KeepUnreadable(const std::string& key, const std::string& text) {
+    return Keep(key, text, "unreadable", "defaults");
+}
+
+fs::path KeepDamaged(const std::string& key, const std::string& text,
+                     const std::vector<std::string>& notes) {
+    for (auto& note : notes) engine::Log::Error(fmt::format("stored \"{}\": {}", key, note));
+    return Keep(key, text, "damaged in part", "what reads");
+}
+
+int DamageCount() {
+    return gDamage;
 }
 
 std::string Dump(const engine::Json& json, int indent) {

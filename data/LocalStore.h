@@ -12,6 +12,7 @@
 // former settings key) is left where it is.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/serialization/Json.h"
 #include "engine/storage/Settings.h"
@@ -20,9 +21,20 @@ namespace LocalStore {
 
 engine::Settings& Prefs();
 
+// The text stored under `key` ("" when absent). A value stored as a number where a record's
+// text belongs is unreadable: it is set aside, and "" returned.
+std::string ReadText(const std::string& key);
+
 // The new path, or empty when the data could not be set aside. Never throws.
 std::filesystem::path KeepUnreadable(const std::filesystem::path& file);
 std::filesystem::path KeepUnreadable(const std::string& key, const std::string& text);
+// A value that read only in part: each note (a field that kept its default, a record left out)
+// is logged with the key, and the whole text is kept as above, since its next save replaces it.
+std::filesystem::path KeepDamaged(const std::string& key, const std::string& text,
+                                  const std::vector<std::string>& notes);
+// How often this process found data unreadable or damaged: a start that adds none loaded
+// cleanly.
+int DamageCount();
 
 // The JSON's text. Text that is not UTF-8 (which only code, never a parsed source, can put into
 // a record) is written with U+FFFD in place of the bad bytes rather than failing the save.

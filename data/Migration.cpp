@@ -7,6 +7,7 @@
 
 #include "data/LocalFileManager.h"
 #include "data/LocalStore.h"
+#include "data/ProgressRecovery.h"
 #include "engine/log/Log.h"
 
 using engine::Json;
@@ -31,6 +32,21 @@ std::map<std::string, std::vector<int>> BlocksOf(const Json& list) {
 std::optional<SavaData> Migration::PerformMigration(const std::string& json,
                                                     const std::string& migration_key) {
     auto parsed = engine::ParseJson(json);
+    // Damaged text: the records that read on their own are migrated, the others named.
+    if (!parsed)
+        if (auto records = ProgressRecovery::RecordTexts(json)) {
+            std::vector<std::string> damage;
+            Json list = Json::array();
+            for (size_t i = 0; i < records->size(); ++i) {
+                auto record = engine::ParseJson((*records)[i]);
+                if (record && record->is_object())
+                    list.push_back(std::move(*record));
+                else
+                    damage.push_back(fmt::format("record {} does not read and is left out", i));
+            }
+            LocalStore::KeepDamaged("s", json, damage);
+            parsed = Json{{"ListGraphData", std::move(list)}};
+        }
     if (!parsed || !parsed->is_object()) {
         engine::Log::Error("迁移失败: the old progress list is not readable JSON");
         return std::nullopt;

@@ -72,8 +72,8 @@ void MonthDailyData::Save() const {
 }
 
 int MonthDailyData::GetTodayValue() {
-    TKDateTime now = TKDateTime::Now();
-    return now.Year() * 10000 + now.Month() * 100 + now.Day();
+    CalendarDate today = CalendarToday();
+    return today.year * 10000 + today.month * 100 + today.day;
 }
 
 int MonthDailyData::GetMonthDay() const {
@@ -83,8 +83,8 @@ int MonthDailyData::GetMonthDay() const {
 
 void MonthDailyData::UpdateShowValue() {
     if (testDay) {
-        TKDateTime now = TKDateTime::Now();
-        LastShowValue = now.Year() * 10000 + now.Month() * 100 + GetMonthDay();
+        CalendarDate today = CalendarToday();
+        LastShowValue = today.year * 10000 + today.month * 100 + GetMonthDay();
     } else {
         LastShowValue = GetTodayValue();
     }

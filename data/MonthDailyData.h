@@ -94,7 +94,9 @@ class SMonthDaily {
     static std::optional<SMonthDaily> FromJson(const std::string& text);
 };
 
-// The calendar's stand-in date: the debug date of the configuration when it is switched on.
+// "Today" of the month-daily rules (today's value, the current month and day, the months shown
+// so far): the local date of the wall clock, or the configuration's debug date when it is
+// switched on. Every such rule reads this one helper.
 struct CalendarDate {
     int year, month, day;
 };

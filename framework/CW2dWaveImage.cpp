@@ -55,8 +55,7 @@ void CW2dWaveImage::ReadData() {
 
 Texture* CW2dWaveImage::mainTexture() const {
     if (m_Sprite && m_Sprite->texture()) return m_Sprite->texture().get();
-    if (auto m = MaterialLibrary::Find(material()); m && m->mainTexture())
-        return m->mainTexture().get();
+    if (auto m = materialForRendering(); m && m->mainTexture()) return m->mainTexture().get();
     return nullptr;  // the renderer's white texture
 }
 

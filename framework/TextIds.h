@@ -24,6 +24,7 @@ inline const std::vector<std::string>& Fixed() {
         text_monthReward, Dayint, Synchronizing,
         // Tips: the TipType names and the tip texts.
         "TokenReward", "tip_reward_title", "tip_no_ads", "tip_not_enough", "tip_saved",
+        "toast_save_finish",
         // Buttons.
         "btn_ok", "btn_cancel", "btn_claim", "btn_claim_double", "btn_watch", "btn_continue",
         "btn_restart", "btn_delete", "btn_share", "btn_download", "btn_buy", "btn_close",

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/DataManager.h"
+#include "data/LocalFileManager.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -268,15 +269,11 @@ void CWSVGFill::StartFillPhase() {
         else
             missing.push_back(id);
     }
-    if (!missing.empty()) {
-        std::string ids;
-        for (size_t i = 0; i < missing.size() && i < 10; ++i)
-            ids += (i ? ", " : "") + std::to_string(missing[i]);
-        if (missing.size() > 10) ids += ", ...";
-        engine::Log::Warning("CWSVGFill: " + std::to_string(missing.size()) +
-                             " ids of the fill order of " + _cGraphData.GraphID +
-                             " name no region and are left out: " + ids);
-    }
+    if (!missing.empty())
+        engine::Log::Warning(
+            "CWSVGFill: " + std::to_string(missing.size()) + " ids of the fill order of " +
+            _cGraphData.GraphID +
+            " name no region and are left out: " + LocalFileManager::Shown(missing));
     const long serial = serial_;
     if (CallBackFill) CallBackFill();
     // The callback may have started another replay.

@@ -1,10 +1,12 @@
 #include "painting/CWSVGManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "data/AutoSaveManager.h"
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
+#include "data/LocalFileManager.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/RectTransform.h"
@@ -296,13 +298,35 @@ void CWSVGManager::WriteNumberAndStart() {
 
 void CWSVGManager::RestoreProgress() {
     if (!graphData) return;
+    // A fill file may name regions this picture does not have, or one region twice (a damaged
+    // file, an older bundle): those ids are dropped, so they are neither counted nor saved back.
+    std::vector<int> kept, dropped;
+    std::unordered_set<int> seen;
     for (int id : graphData->ListBlock) {
-        SVGColorBlock* block = FindBlock(id);
-        if (!block) continue;
+        SVGColorBlock* block = seen.insert(id).second ? FindBlock(id) : nullptr;
+        if (!block) {
+            dropped.push_back(id);
+            continue;
+        }
+        kept.push_back(id);
         block->Flag_Color = true;
         if (block->Image) block->Image->Reflash(*block);
         if (block->TextObject) block->TextObject->SetActive(false);
     }
+    // Fills no file holds (their damaged file was set aside) are saved like new ones.
+    std::error_code ec;
+    if (!kept.empty() &&
+        !std::filesystem::exists(LocalFileManager::GetPath(graphData->GraphID), ec))
+        if (AutoSaveManager* saver = AutoSaveManager::Instance.Get()) saver->MarkDirty();
+    if (dropped.empty()) return;
+    engine::Log::Warning(
+        fmt::format("PlayGraph: {} ids of the fill file of {} name no region of "
+                    "the picture or repeat one, and are left out: {}",
+                    dropped.size(), cGraphData->GraphID, LocalFileManager::Shown(dropped)));
+    graphData->ListBlock = std::move(kept);
+    if (BlockCount > 0)
+        graphData->CompletePercent = std::min(
+            1.0f, static_cast<float>(graphData->ListBlock.size()) / static_cast<float>(BlockCount));
 }
 
 void CWSVGManager::FillPalette() {

@@ -93,6 +93,8 @@ class CWSVGManager : public engine::Behaviour {
     std::vector<engine::Ref<ToolPanel>> ListToolPanel;
     engine::Ref<engine::GameObject> UseToolPanel;
     engine::Ref<engine::GameObject> BucketCompleteParticle;
+    // When none is set, the bucket takes this one's (the UI root's) at its first use.
+    static inline std::function<engine::GameObject*()> DefaultBucketCompleteParticle;
     engine::Ref<engine::GameObject> HUD;
     engine::Ref<engine::GameObject> BackgroundImage;
     engine::Ref<engine::GameObject> CompleteRoot, CompleteImage, CompleteMaskImage;

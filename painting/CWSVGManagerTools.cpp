@@ -12,6 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "framework/ParticleHelper.h"
 #include "painting/CWSVGHelper.h"
 #include "painting/CWSVGManager.h"
 #include "painting/JobWork.h"
@@ -124,7 +125,9 @@ void CWSVGManager::FillCurrentColor() {
     for (CWSVGIMAGE* image : layers) image->Reflash();
     SetCompletePercent();
     UpdateButtonColor(false);
-    if (BucketCompleteParticle) BucketCompleteParticle->SetActive(true);
+    if (!BucketCompleteParticle && DefaultBucketCompleteParticle)
+        BucketCompleteParticle = DefaultBucketCompleteParticle();
+    ParticleHelper::Play(BucketCompleteParticle.Get());
     if (PaintingHooks::PlaySound) PaintingHooks::PlaySound("reward");
 }
 

@@ -1,6 +1,7 @@
 #include "painting/SVGGraphData.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/storage/Files.h"
 
@@ -110,7 +111,7 @@ std::shared_ptr<SVGGraphData> SVGGraphData::LoadFromStringArray(std::string_view
         engine::Log::Error("Failed to serialize;Reason:" + error);
         return nullptr;
     }
-    engine::Log::Info(*text);
+    engine::Log::Info(engine::LogExcerpt(*text));
     std::optional<Json> j = engine::ParseJson(*text);
     return j ? FromJson(*j) : nullptr;
 }

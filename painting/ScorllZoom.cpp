@@ -328,7 +328,10 @@ void ScorllZoom::Update() {
             _currentZoom =
                 ZoomMath::WheelZoom(_currentZoom, a, _mouseWheelSensitivity, _minZoom, _maxZoom);
             PivotToScreenPoint(input.mousePosition());
-            engine::Log::Info(fmt::format("ScorllZoom: zoom {:.2f}", _currentZoom));
+            // The zoom against the fit, which window tests wait for: notches merged into one
+            // frame zoom once, by their product.
+            engine::Log::Info(fmt::format("ScorllZoom: zoom {:.2f}, {:.3f} times the fit",
+                                          _currentZoom, _currentZoom / _minZoom));
         }
         // A touchpad pinch zooms about the pointer as the wheel does.
         if (const float pinch = input.pinchDelta(); pinch != 0) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "framework/ParticleHelper.h"
 #include "painting/CWSVGManager.h"
 #include "painting/PaintingHooks.h"
 #include "painting/TKDrawLineHelper.h"
@@ -163,7 +164,7 @@ void TKDrawLine::Brush(int Row, int Col, std::vector<Vector2> ListGrid, float do
                         engine::RectOf(self.Get()), centre, self->ConversionCamera(), world))
                     engine::RectOf(self->CompleteParticle.Get())
                         ->SetPosition({world.x, world.y, 0});
-                self->CompleteParticle->SetActive(true);
+                ParticleHelper::Play(self->CompleteParticle.Get());
             }
             if (PaintingHooks::PlaySound) PaintingHooks::PlaySound("reward");
         },

@@ -26,7 +26,7 @@ void TKFaceBook::Start() {
             if (self) self->InitCallback();
         },
         [self](bool shown) {
-            if (self) self->OnHideUnity(shown);
+            if (self) self->OnHideGame(shown);
         });
 }
 
@@ -38,7 +38,7 @@ void TKFaceBook::InitCallback() {
         engine::Log::Info("Failed to Initialize the Facebook SDK");
 }
 
-void TKFaceBook::OnHideUnity(bool isGameShown) {
+void TKFaceBook::OnHideGame(bool isGameShown) {
     engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f);
 }
 

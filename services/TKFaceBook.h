@@ -16,7 +16,7 @@ class TKFaceBook : public engine::Behaviour {
     void OnDestroy() override;
 
     void InitCallback();
-    void OnHideUnity(bool isGameShown);
+    void OnHideGame(bool isGameShown);
     // Sends an app event with the parameter table; nothing in the game calls it.
     void LogAppEvent(const std::string& EventName, const Torvesk::AnalyticsParams& dict);
 };

@@ -1,5 +1,6 @@
 #include "shell/LogoLoading.h"
 
+#include "engine/anim/AnimTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
@@ -106,6 +107,10 @@ void LogoLoading::ShowAnimation(engine::GameObject* target, bool fadeIn) {
             text->SetAlpha(0);
             engine::UITweens::Fade(text, 1, 0.25f)->SetEase(engine::Ease::InSine);
         }
+        if (auto* animated = target->GetComponent<engine::AnimatedGraphic>()) {
+            animated->SetAlpha(0);
+            engine::UITweens::Fade(animated, 1, 0.25f)->SetEase(engine::Ease::InSine);
+        }
     } else {
         if (image) {
             float seconds = target == gameObject() ? fadeOutTime + 0.5f : fadeOutTime;
@@ -113,6 +118,8 @@ void LogoLoading::ShowAnimation(engine::GameObject* target, bool fadeIn) {
         }
         if (auto* text = target->GetComponent<engine::Text>())
             engine::UITweens::Fade(text, 0, fadeOutTime)->SetEase(engine::Ease::InSine);
+        if (auto* animated = target->GetComponent<engine::AnimatedGraphic>())
+            engine::UITweens::Fade(animated, 0, fadeOutTime * 0.5f)->SetEase(engine::Ease::InSine);
     }
     for (int i = 0; i < target->ChildCount(); ++i) ShowAnimation(target->Child(i), fadeIn);
 }

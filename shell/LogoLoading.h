@@ -27,7 +27,7 @@ class LogoLoading : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
-    // Fades the subtree of `target` in or out, depth first; inactive objects are skipped with
-    // their children.
+    // Fades the images, texts and animated graphics of the subtree of `target` in or out,
+    // depth first; inactive objects are skipped with their children.
     void ShowAnimation(engine::GameObject* target, bool fadeIn);
 };

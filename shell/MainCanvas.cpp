@@ -17,7 +17,9 @@
 #include "framework/UIResolution.h"
 #include "painting/PaintingHooks.h"
 #include "painting/ScorllZoom.h"
+#include "painting/TKDrawLine.h"
 #include "painting/TestAllSVG.h"
+#include "painting/ToolPanel.h"
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/home/HomeScrolls.h"
 #include "screens/painting/Cap.h"
@@ -28,11 +30,13 @@
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
 #include "services/CWAdsMediation.h"
+#include "shell/AnimatedGraphics.h"
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
 #include "shell/PackagedPictures.h"
 #include "shell/PanelTemplates.h"
+#include "shell/ParticleEffects.h"
 #include "shell/ProgressLoading.h"
 #include "shell/ScreenLayout.h"
 #include "shell/TKAudio.h"
@@ -50,17 +54,20 @@ LogoLoading* BuildLogoScreen(GameObject* root) {
     o->SetActive(false);
     o->AddComponent<engine::Image>()->SetColor(kBrand);
     auto* logo = o->AddComponent<LogoLoading>();
-    // The flow-light band across the lower third.
+    // The flow-light band: a track in the middle of the lower third that clips the lights
+    // running through it, 1.5 lights long. The lights hang from a third of the way in: the
+    // band fills the track from the first frame, and a light has left it when it wraps
+    // (past 1.5 light widths).
+    constexpr float kTrack = 720;
     GameObject* band = engine::CreateUIObject("FlowLights", o);
-    auto* bandRt = Centered(band, {1080, 12}, {0, -420});
-    bandRt->SetAnchors({0, 0.5f}, {1, 0.5f});
-    bandRt->SetSizeDelta({0, 12});
+    Centered(band, {kTrack, 12}, {0, -420});
+    band->AddComponent<engine::RectMask2D>();
     for (int i = 0; i < 4; ++i) {
         GameObject* light = engine::CreateUIObject("Light" + std::to_string(i), band);
         auto* rt = engine::RectOf(light);
-        rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rt->SetAnchors({1 / 3.0f, 0.5f}, {1 / 3.0f, 0.5f});
         rt->SetPivot({0, 0.5f});
-        rt->SetSizeDelta({360, 12});
+        rt->SetSizeDelta({kTrack / 1.5f, 12});
         auto* image = light->AddComponent<engine::Image>();
         image->SetColor({1, 1, 1, 0.15f + 0.15f * static_cast<float>(i % 2)});
         image->raycastTarget = false;
@@ -73,6 +80,7 @@ LogoLoading* BuildLogoScreen(GameObject* root) {
     logoImage->SetColor({1, 1, 1, 0});  // it fades in from its first frame
     if (auto sprite = LoadingAnimationManager::FindSprite("logo")) logoImage->SetSprite(sprite);
     logo->LogoImage = logoImage;
+    BuildLogoBrush(logoObject);
     GameObject* name = engine::CreateUIObject("Name", o);
     Centered(name, {900, 160}, {0, -220});
     engine::AddLabel(name, "Tessera", 120, engine::Color::white());
@@ -279,6 +287,18 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     Calderwyn::CWSVGManager::CantGetNetWork = [uiRef] {
         if (uiRef) uiRef->CantGetNetWork();
     };
+    // The tools' effects default to the UI root's.
+    auto dropperEffect = [uiRef] {
+        return uiRef ? uiRef->Mapping_DropperPanelCompleteParticle.Get() : nullptr;
+    };
+    Calderwyn::CWSVGManager::DefaultBucketCompleteParticle = [uiRef] {
+        return uiRef ? uiRef->Mapping_BucketCompleteParticle.Get() : nullptr;
+    };
+    ToolPanel::DefaultCompleteParticle = dropperEffect;
+    Calderwyn::TKDrawLine::DefaultCompleteParticle = dropperEffect;
+    Calderwyn::TKDrawLine::DefaultFingerAnimation = [uiRef] {
+        return uiRef ? uiRef->Mapping_DrawLineFingerAnimation.Get() : nullptr;
+    };
     GamePanel::UICanvas = [canvas] { return canvas.Get(); };
     GamePanel::CapCanvas = [uiRef] { return uiRef ? uiRef->Mapping_CapCanvas.Get() : nullptr; };
     GamePanel::GraphClickCount = [] {
@@ -326,6 +346,9 @@ UIManager* BuildMainCanvas() {
     for (const auto& entry : DataManager::ListGuideGraph)
         if (entry) guidePanel->ListGraph.push_back(entry->GraphID);
     ui->UGuidePanel = guidePanel;
+    // The tools' effects: over the painting screen, under the card and the dialogs.
+    ui->Mapping_BucketCompleteParticle = BuildBucketCompleteParticle(design);
+    ui->Mapping_DropperPanelCompleteParticle = BuildDropperCompleteParticle(design);
 
     ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", design);
     ui->Parent_LoadingGraphPanel = Parent("Parent_LoadingGraphPanel", design);
@@ -339,6 +362,7 @@ UIManager* BuildMainCanvas() {
     ui->Parent_ConfirmPanel = Parent("Parent_ConfirmPanel", design);
     ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", design);
     ui->ImageClickTipsPanel = BuildTips(design);
+    ui->Mapping_DrawLineFingerAnimation = BuildDrawLineFinger(design)->gameObject();
 
     // The loading mask lies over the logo: the first picture may open while the logo fades.
     ui->uLogoLoading = BuildLogoScreen(design);

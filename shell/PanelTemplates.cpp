@@ -12,6 +12,7 @@
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/TipPanel.h"
 #include "shell/LoadingAnimation.h"
+#include "shell/ParticleEffects.h"
 #include "shell/ScreenLayout.h"
 #include "shell/UIManager.h"
 
@@ -112,6 +113,11 @@ GameObject* BuildGraphCard(GameObject* parent) {
     view->Choices = choices;
     view->Spinner = MakeSpinner(card, 160)->gameObject();
     panel->CompleteRootPos = card;
+    // The confetti flies up from the card's top edge, over the card.
+    GameObject* top = engine::CreateUIObject("TopPos", card);
+    Centered(top, {0, 0}, {0, 660});
+    panel->TopPos = top;
+    panel->CompletePS = BuildCompleteConfetti(o);
     o->SetActive(false);
     return o;
 }

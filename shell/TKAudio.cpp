@@ -55,31 +55,32 @@ engine::Routine TKAudio::Initialize(std::function<void(bool)> onComplete) {
     if (onComplete) onComplete(true);
 }
 
-bool TKAudio::StartOnFreeChannel(AudioData& entry, bool loop, float volume) {
+bool TKAudio::StartOnFreeChannel(AudioData& entry, bool loop, float volume, float pitch) {
     if (!entry.audio) return false;
     for (auto& ref : entry.ListAudioSource) {
         engine::AudioSource* s = ref.Get();
         if (!s || s->isPlaying()) continue;
         s->loop = loop;
         s->SetVolume(volume);
+        s->pitch = pitch;
         s->Play();
         return true;
     }
     return false;
 }
 
-void TKAudio::Play(const std::string& id, bool loop, float volume, float) {
+void TKAudio::Play(const std::string& id, bool loop, float volume, float pinch) {
     for (AudioData& entry : ListAudio)
         if (entry.AudioID == id) {
-            StartOnFreeChannel(entry, loop, volume);
+            StartOnFreeChannel(entry, loop, volume, pinch);
             return;
         }
 }
 
-void TKAudio::PlayMusic(const std::string& id, bool loop, float volume, float) {
+void TKAudio::PlayMusic(const std::string& id, bool loop, float volume, float pinch) {
     for (AudioData& entry : ListAudio) {
         if (entry.AudioID == id) {
-            StartOnFreeChannel(entry, loop, volume);
+            StartOnFreeChannel(entry, loop, volume, pinch);
         } else if (entry.Music) {
             for (auto& ref : entry.ListAudioSource)
                 if (auto* s = ref.Get(); s && s->isPlaying()) s->Stop();
@@ -87,11 +88,14 @@ void TKAudio::PlayMusic(const std::string& id, bool loop, float volume, float) {
     }
 }
 
-void TKAudio::SetAuidio(const std::string& id, float volume, float) {
+void TKAudio::SetAuidio(const std::string& id, float volume, float pinch) {
     for (AudioData& entry : ListAudio)
         if (entry.AudioID == id)
             for (auto& ref : entry.ListAudioSource)
-                if (auto* s = ref.Get(); s && s->isPlaying()) s->SetVolume(volume);
+                if (auto* s = ref.Get(); s && s->isPlaying()) {
+                    s->SetVolume(volume);
+                    s->pitch = pinch;  // heard from the channel's next start
+                }
 }
 
 void TKAudio::SetMuteMusic(bool flag) {

@@ -33,8 +33,8 @@ class TKAudio : public engine::Behaviour, public IInitializable {
     static engine::AudioClipPtr LoadClip(const std::string& id);
 
     engine::Routine Initialize(std::function<void(bool)> onComplete) override;
-    // `pinch` is the pitch: kept for callers, played at the clip's own pitch (the mixer has no
-    // per-channel pitch).
+    // `pinch` is the pitch the clip plays at (a resampled copy; a playing channel's pitch
+    // changes from its next start, as the mixer cannot change a playing sound's rate).
     void Play(const std::string& AudioId, bool loop, float volume, float pinch);
     void PlayMusic(const std::string& AudioId, bool loop, float volume, float pinch);
     void SetAuidio(const std::string& AudioId, float volume, float pinch);
@@ -48,7 +48,7 @@ class TKAudio : public engine::Behaviour, public IInitializable {
     void OnDestroy() override;
 
   private:
-    static bool StartOnFreeChannel(AudioData& entry, bool loop, float volume);
+    static bool StartOnFreeChannel(AudioData& entry, bool loop, float volume, float pitch);
 };
 
 }  // namespace Torvesk

@@ -67,8 +67,9 @@ void UIManager::Start() {
     engine::Engine::Get().targetFrameRate = 60;
     if (auto* audio = Torvesk::TKAudio::Instance.Get()) audio->SetAllMute(DataManager::GetMusic());
     CWDump::AddDumpContext("UIManager Start");
-    // Our tweens are plain objects without a pool: there is no recycling to switch off.
-    engine::Log::Info("DOTween defaultRecyclable: false");
+    // Our tweens are plain objects without a pool: finished ones are never reused, which is
+    // what switching the default recycling off asks for.
+    engine::Log::Info("Tweens: finished tweens are not recycled");
     HideAtStart();
     DataManager::ReflashRedDot();
     engine::Ref<UIManager> self(this);

@@ -18,9 +18,9 @@ engine::Routine UStartScene::Boot() {
     }
     auto& scenes = engine::Engine::Get().Scenes();
     auto load = scenes.LoadSceneAsync(1, engine::LoadSceneMode::Additive);
-    // Without a main scene the boot scene stays: unloading it would leave nothing on screen.
-    if (!load) co_return;
     while (!load->isDone) co_await engine::NextFrame();
+    // Without a main scene the boot scene stays: unloading it would leave nothing on screen.
+    if (load->failed) co_return;
     auto unload = scenes.UnloadSceneAsync(0);
     if (!unload) co_return;
     while (!unload->isDone) co_await engine::NextFrame();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -14,7 +16,46 @@ AudioClip::AudioClip(std::string name, float length, Mix_Chunk* chunk)
     : name_(std::move(name)), length_(length), chunk_(chunk) {}
 
 AudioClip::~AudioClip() {
+    for (auto& [key, chunk] : pitched_) Mix_FreeChunk(chunk);
     if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+float ClampPitch(float pitch) {
+    if (!std::isfinite(pitch)) return 1;
+    return std::clamp(pitch, 0.1f, 10.0f);
+}
+
+Mix_Chunk* AudioClip::PitchedChunk(float pitch) {
+    const int key = static_cast<int>(std::lround(ClampPitch(pitch) * 100));
+    if (key == 100 || !chunk_) return chunk_;
+    if (auto it = pitched_.find(key); it != pitched_.end()) return it->second;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels)) return nullptr;
+    // Read as if recorded at pitch times the mixer's rate, then converted to that rate.
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(format, static_cast<Uint8>(channels), freq * key / 100, format,
+                           static_cast<Uint8>(channels), freq);
+    Mix_Chunk* copy = nullptr;
+    if (stream && SDL_AudioStreamPut(stream, chunk_->abuf, static_cast<int>(chunk_->alen)) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        const int bytes = SDL_AudioStreamAvailable(stream);
+        auto* buffer = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(std::max(bytes, 1))));
+        const int got = buffer ? SDL_AudioStreamGet(stream, buffer, bytes) : -1;
+        if (got >= 0) copy = Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(got));
+        if (copy)
+            copy->allocated = 1;  // Mix_FreeChunk frees the buffer too
+        else
+            SDL_free(buffer);
+    }
+    if (stream) SDL_FreeAudioStream(stream);
+    if (!copy) {
+        Log::Error(fmt::format("Audio: clip '{}' cannot be pitched to {:.2f}: {}", name_,
+                               key / 100.0, SDL_GetError()));
+        return nullptr;
+    }
+    pitched_[key] = copy;
+    return copy;
 }
 
 AudioClipPtr NullAudioBackend::Load(const std::string& name,
@@ -58,11 +99,12 @@ const NullAudioBackend::Voice* NullAudioBackend::Find(AudioVoice voice) const {
     return const_cast<NullAudioBackend*>(this)->Find(voice);
 }
 
-AudioVoice NullAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) {
+AudioVoice NullAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume, float pitch) {
     if (!clip) return kNoVoice;
     for (size_t channel = 0; channel < channels_.size(); ++channel) {
         if (channels_[channel].clip) continue;
-        channels_[channel] = {clip, loop, false, std::clamp(volume, 0.0f, 1.0f), 0};
+        channels_[channel] = {clip, loop, false, std::clamp(volume, 0.0f, 1.0f), ClampPitch(pitch),
+                              0};
         return ids_.Start(static_cast<int>(channel));
     }
     return kNoVoice;  // every channel busy, as the mixer refuses then
@@ -88,6 +130,10 @@ float NullAudioBackend::Volume(AudioVoice voice) const {
     const Voice* v = Find(voice);
     return v ? v->volume : 0;
 }
+float NullAudioBackend::Pitch(AudioVoice voice) const {
+    const Voice* v = Find(voice);
+    return v ? v->pitch : 0;
+}
 int NullAudioBackend::ChannelOf(AudioVoice voice) const {
     return Find(voice) ? ids_.Channel(voice) : -1;
 }
@@ -95,7 +141,7 @@ int NullAudioBackend::ChannelOf(AudioVoice voice) const {
 void NullAudioBackend::Advance(double seconds) {
     for (Voice& v : channels_) {
         if (!v.clip) continue;
-        if (!v.paused) v.position += seconds;
+        if (!v.paused) v.position += seconds * v.pitch;
         if (!v.loop && v.position >= v.clip->length()) v = {};
     }
 }
@@ -144,9 +190,10 @@ AudioClipPtr MixerAudioBackend::Load(const std::string& name,
         name, bytesPerSecond > 0 ? static_cast<float>(chunk->alen) / bytesPerSecond : 0, chunk);
 }
 
-AudioVoice MixerAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) {
-    if (!open_ || !clip || !clip->chunk()) return kNoVoice;
-    int channel = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
+AudioVoice MixerAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume, float pitch) {
+    Mix_Chunk* chunk = open_ && clip ? clip->PitchedChunk(pitch) : nullptr;
+    if (!chunk) return kNoVoice;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= ids_.channels()) {
         if (channel >= 0) Mix_HaltChannel(channel);
         return kNoVoice;

@@ -20,12 +20,22 @@ class AudioClip {
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     Mix_Chunk* chunk() const { return chunk_; }
+    // The sound played at `pitch` (2: an octave up, in half the time): the mixer has no rate
+    // of its own, so a copy resampled to the mixer's rate is made once per pitch (to 1/100)
+    // and kept with the clip. The clip's own chunk at pitch 1; null when there is no chunk or
+    // the copy cannot be made (logged).
+    Mix_Chunk* PitchedChunk(float pitch);
 
   private:
     std::string name_;
     float length_;
     Mix_Chunk* chunk_;
+    std::map<int, Mix_Chunk*> pitched_;
 };
+
+// Pitches a sound can play at: a pitch outside [0.1, 10] is taken as the nearest end, and one
+// that is no number as 1, so a copy never grows past ten times its clip.
+float ClampPitch(float pitch);
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
@@ -59,8 +69,9 @@ class AudioBackend {
     // Null (logged) when the bytes are no sound this backend reads.
     virtual AudioClipPtr Load(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;
     // A voice, or kNoVoice when it cannot play. Calls with a voice whose sound has ended (or
-    // was stopped) do nothing, whatever plays on its channel now.
-    virtual AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume) = 0;
+    // was stopped) do nothing, whatever plays on its channel now. The pitch is the rate the
+    // sound plays at, for as long as it plays.
+    virtual AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume, float pitch = 1) = 0;
     virtual void SetVolume(AudioVoice voice, float volume) = 0;
     virtual void Pause(AudioVoice voice) = 0;
     virtual void Resume(AudioVoice voice) = 0;
@@ -76,7 +87,7 @@ class NullAudioBackend final : public AudioBackend {
     // Clips keep the length they are made with; loaded bytes give a clip of `defaultLength`.
     float defaultLength = 1;
     AudioClipPtr Load(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
-    AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume) override;
+    AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume, float pitch = 1) override;
     void SetVolume(AudioVoice voice, float volume) override;
     void Pause(AudioVoice voice) override;
     void Resume(AudioVoice voice) override;
@@ -87,13 +98,15 @@ class NullAudioBackend final : public AudioBackend {
     float Volume(AudioVoice voice) const;
     // The channel a current voice plays on, -1 for any other.
     int ChannelOf(AudioVoice voice) const;
+    // The pitch of a current voice, 0 for any other.
+    float Pitch(AudioVoice voice) const;
 
   private:
     struct Voice {
         AudioClipPtr clip;  // null: the channel is free
         bool loop = false, paused = false;
-        float volume = 1;
-        double position = 0;
+        float volume = 1, pitch = 1;
+        double position = 0;  // seconds of the clip played
     };
     Voice* Find(AudioVoice voice);
     const Voice* Find(AudioVoice voice) const;
@@ -108,7 +121,7 @@ class MixerAudioBackend final : public AudioBackend {
     // Opens the audio device; false (logged) when there is none.
     bool Open();
     AudioClipPtr Load(const std::string& name, const std::vector<std::uint8_t>& bytes) override;
-    AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume) override;
+    AudioVoice Play(const AudioClipPtr& clip, bool loop, float volume, float pitch = 1) override;
     void SetVolume(AudioVoice voice, float volume) override;
     void Pause(AudioVoice voice) override;
     void Resume(AudioVoice voice) override;

@@ -41,7 +41,7 @@ void AudioSource::SetMute(bool m) {
 void AudioSource::Play() {
     Stop();
     if (!clip || !IsActiveAndEnabled()) return;
-    voice_ = AudioSystem::Get().backend().Play(clip, loop, Effective());
+    voice_ = AudioSystem::Get().backend().Play(clip, loop, Effective(), pitch);
 }
 
 void AudioSource::Stop() {

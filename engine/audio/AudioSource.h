@@ -31,6 +31,9 @@ class AudioSource : public Behaviour {
   public:
     AudioClipPtr clip;
     bool loop = false;
+    // The rate a sound plays at from its start (2: an octave up, in half the time); a change
+    // reaches the next Play, since the mixer cannot change a playing sound's rate.
+    float pitch = 1;
     float volume() const { return volume_; }
     void SetVolume(float v);
     bool mute() const { return mute_; }

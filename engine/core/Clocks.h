@@ -64,6 +64,22 @@ class SystemWallClock final : public WallClock {
     TimePoint Now() const override { return std::chrono::system_clock::now(); }
 };
 
+// A wall clock that starts at a given instant and moves with a frame clock's real time, so a
+// run on the manual clock sees the same dates every time. The frame clock must outlive it.
+class FrameWallClock final : public WallClock {
+  public:
+    FrameWallClock(std::int64_t startUnixSeconds, const FrameClock& frames)
+        : start_(std::chrono::seconds(startUnixSeconds)), frames_(frames) {}
+    TimePoint Now() const override {
+        return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                            std::chrono::duration<double>(frames_.RealSinceStart()));
+    }
+
+  private:
+    TimePoint start_;
+    const FrameClock& frames_;
+};
+
 // A wall clock that stands still until moved: for tests.
 class FixedWallClock final : public WallClock {
   public:

@@ -147,12 +147,14 @@ void Engine::Run(std::optional<long> maxFrames) {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+    Log::Info(fmt::format("Application pause: {}", paused));
     for (auto& ref : CollectComponents())
         if (Component* c = ref.Get(); c && c->awoken_ && c->IsActiveAndEnabled())
             Guarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
+    Log::Info(fmt::format("Application focus: {}", focused));
     for (auto& ref : CollectComponents())
         if (Component* c = ref.Get(); c && c->awoken_ && c->IsActiveAndEnabled())
             Guarded("OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });

@@ -89,6 +89,11 @@ class Engine {
     int AddFrameHook(FrameStage stage, std::function<void()> hook);
     void RemoveFrameHook(int id);
 
+    // The application going to the background and back (pause), and losing and regaining
+    // input focus. Each call is logged ("Application pause: true") and delivered at once, in
+    // scene order, to every awake component that is active and enabled (disabled and inactive
+    // ones miss it). The window calls them from FrameStage::Input, once per change: minimised
+    // or hidden pauses, restored or shown again resumes, and focus follows the keyboard focus.
     void SetApplicationPaused(bool paused);
     void SetApplicationFocus(bool focused);
 

@@ -86,10 +86,13 @@ class GameObject final : public Object {
     long componentsVersion_ = 0;
 };
 
-// Destroys the object (its subtree) or component at the end of this frame.
+// Destroys the object (its subtree) or component at the end of this frame; until then it
+// stays in its parent, and look-ups by name (Find, Scene::Find) still find it.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
-// Destroys at once. Avoid inside callbacks of the object itself.
+// Destroys at once: OnDisable and OnDestroy run and the object leaves its parent before this
+// returns, so a look-up by name right after it finds only a child built in its place. Avoid
+// inside callbacks of the object itself.
 void DestroyImmediate(GameObject* object);
 // Keeps a root object (or the root of the given object) alive across scene changes.
 void DontDestroyOnLoad(GameObject* object);

@@ -80,45 +80,60 @@ Scene* SceneManager::LoadNowOrAtEndOfFrame(EntryPtr entry, LoadSceneMode mode) {
 
 Scene* SceneManager::Build(EntryPtr held, LoadSceneMode mode, std::unique_ptr<Scene> prepared) {
     const Entry& entry = *held;
-    if (mode == LoadSceneMode::Single) {
-        auto scenes = LoadedScenes();
-        for (Scene* s : scenes) Unload(s);
-    }
     loaded_.push_back(prepared ? std::move(prepared)
                                : std::make_unique<Scene>(entry.name, entry.buildIndex));
     Scene* scene = loaded_.back().get();
-    Scene* previous = building_;
-    building_ = scene;
     {
         Engine::ConstructionScope scope;
-        Guarded("scene builder " + entry.name, [&] { entry.builder(*scene); });
+        Scene* previous = building_;
+        building_ = scene;
+        bool built = Guarded("scene builder " + entry.name, [&] { entry.builder(*scene); });
+        building_ = previous;
+        if (!built) {
+            // Nothing it made has woken yet, so it goes without a callback.
+            Log::Error("Scene '" + entry.name + "' failed to build; it is not loaded");
+            DestroyRoots(*scene);
+            auto it = std::find_if(loaded_.begin(), loaded_.end(),
+                                   [scene](auto& s) { return s.get() == scene; });
+            // Kept, never loaded: a deferred load has handed its pointer out already.
+            failed_.push_back(std::move(*it));
+            loaded_.erase(it);
+            return nullptr;
+        }
         scene->loaded_ = true;
+        if (mode == LoadSceneMode::Single) {
+            for (Scene* s : LoadedScenes())
+                if (s != scene) Unload(s);
+            active_ = scene;
+        } else if (!active_) {
+            active_ = scene;
+        }
     }
-    building_ = previous;
-    if (!active_ || mode == LoadSceneMode::Single) active_ = scene;
+    for (auto& [id, listener] : std::vector(loadedListeners_))
+        Guarded("scene loaded notice", [&] { listener(*scene, mode); });
     return scene;
+}
+
+AsyncOperationPtr SceneManager::QueueLoad(EntryPtr entry, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!entry) {
+        op->isDone = op->failed = true;
+        return op;
+    }
+    pending_.push_back({true, std::move(entry), nullptr, mode, op, nullptr});
+    return op;
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     EntryPtr entry = FindEntry(buildIndex);
-    if (!entry) {
-        Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({true, std::move(entry), nullptr, mode, op, nullptr});
-    return op;
+    if (!entry) Log::Error(fmt::format("Scene with build index {} is not registered", buildIndex));
+    return QueueLoad(std::move(entry), mode);
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     EntryPtr entry = FindEntry(name);
-    if (!entry) {
-        Log::Error("Scene '" + name + "' is not registered");
-        return nullptr;
-    }
-    auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({true, std::move(entry), nullptr, mode, op, nullptr});
-    return op;
+    if (!entry) Log::Error("Scene '" + name + "' is not registered");
+    return QueueLoad(std::move(entry), mode);
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
@@ -136,14 +151,16 @@ void SceneManager::ProcessPending() {
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& p : pending) {
+        bool failed = false;
         if (p.load) {
-            Build(p.entry, p.mode, std::move(p.prepared));
+            failed = Build(p.entry, p.mode, std::move(p.prepared)) == nullptr;
         } else {
             auto loaded = LoadedScenes();
             if (std::find(loaded.begin(), loaded.end(), p.scene) != loaded.end()) Unload(p.scene);
         }
         if (!p.op) continue;
-        p.op->progress = 1;
+        p.op->failed = failed;
+        p.op->progress = failed ? 0 : 1;
         p.op->isDone = true;
     }
 }
@@ -168,17 +185,43 @@ void SceneManager::DestroyRoots(Scene& scene) {
     }
 }
 
-void SceneManager::Unload(Scene* scene) {
+void SceneManager::Unload(Scene* scene, bool notify) {
     scene->loaded_ = false;
     DestroyRoots(*scene);
-    std::erase_if(loaded_, [scene](auto& s) { return s.get() == scene; });
+    auto it =
+        std::find_if(loaded_.begin(), loaded_.end(), [scene](auto& s) { return s.get() == scene; });
+    if (it == loaded_.end()) return;
+    std::unique_ptr<Scene> gone = std::move(*it);
+    loaded_.erase(it);
     if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
+    if (!notify) return;
+    for (auto& [id, listener] : std::vector(unloadedListeners_))
+        Guarded("scene unloaded notice", [&] { listener(*gone); });
 }
 
 void SceneManager::UnloadAll() {
     pending_.clear();
-    while (!loaded_.empty()) Unload(loaded_.back().get());
+    // The engine is going: nobody is told.
+    while (!loaded_.empty()) Unload(loaded_.back().get(), false);
     DestroyRoots(persistent_);
+}
+
+int SceneManager::AddLoadedListener(LoadedListener listener) {
+    loadedListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void SceneManager::RemoveLoadedListener(int id) {
+    std::erase_if(loadedListeners_, [id](auto& l) { return l.first == id; });
+}
+
+int SceneManager::AddUnloadedListener(UnloadedListener listener) {
+    unloadedListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void SceneManager::RemoveUnloadedListener(int id) {
+    std::erase_if(unloadedListeners_, [id](auto& l) { return l.first == id; });
 }
 
 void SceneManager::MoveRoot(GameObject* root, Scene& to) {

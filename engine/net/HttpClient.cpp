@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Guard.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
+#include "engine/net/RedirectRule.h"
+#include "engine/net/TimeLimit.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -47,6 +51,9 @@ struct HttpClient::Transfer {
     Done done;
     bool tooLarge = false;
     bool started = false;
+    std::string url;      // where the answer now being read comes from
+    long hopStatus = 0;   // that answer's status
+    std::string refused;  // a redirect that was not followed, quoted as logged
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -77,7 +84,12 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<HttpClient::Transfer*>(user);
     size_t n = size * count;
     std::string line(data, n);
-    if (line.rfind("HTTP/", 0) == 0) t->response.headers.clear();  // a new (redirected) answer
+    if (line.rfind("HTTP/", 0) == 0) {  // a new (redirected) answer
+        t->response.headers.clear();
+        auto space = line.find(' ');
+        t->hopStatus = space == std::string::npos ? 0 : std::atol(line.c_str() + space + 1);
+        return n;
+    }
     auto colon = line.find(':');
     if (colon == std::string::npos) return n;
     std::string name = line.substr(0, colon), value = line.substr(colon + 1);
@@ -88,6 +100,15 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         s.erase(s.find_last_not_of(" \t\r\n") + 1);
     };
     trim(value);
+    if (name == "location" && t->hopStatus >= 300 && t->hopStatus < 400 && t->hopStatus != 304) {
+        // Checked before the library follows it; a refusal ends the transfer here.
+        std::string target = ResolveRedirect(t->url, value);
+        if (target.empty() || !RedirectAllowed(t->url, target)) {
+            t->refused = "\"" + LogExcerpt(target.empty() ? value : target) + "\"";
+            return 0;
+        }
+        t->url = std::move(target);
+    }
     t->response.headers.emplace_back(std::move(name), std::move(value));
     return n;
 }
@@ -122,6 +143,8 @@ HttpHandle HttpClient::Send(HttpRequest request, Done done) {
     auto t = std::make_unique<Transfer>();
     t->handle = next_++;
     t->request = std::move(request);
+    t->request.timeoutSeconds = ClampTimeLimit(t->request.timeoutSeconds);
+    t->url = t->request.url;
     t->done = std::move(done);
     Transfer& x = *t;
     HttpHandle handle = x.handle;
@@ -146,8 +169,7 @@ HttpHandle HttpClient::Send(HttpRequest request, Done done) {
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(std::max(0.001, r.timeoutSeconds) * 1000));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &x);
@@ -184,7 +206,12 @@ void HttpClient::Finish(Transfer& t, int code) {
     HttpResponse& r = t.response;
     if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     auto curlCode = static_cast<CURLcode>(code);
-    if (curlCode == CURLE_OK) {
+    if (!t.refused.empty()) {
+        r.result = HttpResult::NetworkError;
+        r.error = "a redirect to " + t.refused +
+                  " is not followed: redirects stay on the host, and https stays https";
+        r.status = 0;
+    } else if (curlCode == CURLE_OK) {
         if (r.status >= 200 && r.status < 300) {
             r.result = HttpResult::Ok;
             if (t.request.toFile) {
@@ -201,7 +228,7 @@ void HttpClient::Finish(Transfer& t, int code) {
         }
     } else if (curlCode == CURLE_OPERATION_TIMEDOUT) {
         r.result = HttpResult::Timeout;
-        r.error = "no answer within " + std::to_string(t.request.timeoutSeconds) + " s";
+        r.error = fmt::format("no answer within {:g} s", t.request.timeoutSeconds);
     } else if (t.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
         r.result = HttpResult::TooLarge;
         r.error = "the body is larger than " + std::to_string(t.request.maxBodyBytes) + " bytes";

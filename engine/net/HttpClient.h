@@ -26,7 +26,7 @@ class HttpClient {
 
     // Starts a transfer; `done` is called once, in a later frame, unless it is cancelled. A
     // request that cannot start (bad method, no URL) completes in the next frame with a
-    // NetworkError.
+    // NetworkError, as does one whose redirect RedirectAllowed refuses.
     HttpHandle Send(HttpRequest request, Done done);
     HttpHandle Get(const std::string& url, Done done);
     // Stops a transfer; its callback is never called. False when it has already ended.

@@ -17,7 +17,7 @@ struct HttpRequest {
     std::string method = "GET";  // GET or POST
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;            // sent with POST
-    double timeoutSeconds = 30;  // the whole exchange, connecting included
+    double timeoutSeconds = 30;  // the whole exchange, connecting included (ClampTimeLimit)
     size_t maxBodyBytes = 64u << 20;
     std::optional<std::filesystem::path> toFile;
 };

@@ -18,7 +18,8 @@
 
 namespace engine {
 
-Renderer::Renderer(Engine& engine) : engine_(engine), input_(std::make_shared<WindowInput>()) {}
+Renderer::Renderer(Engine& engine)
+    : engine_(engine), input_(std::make_shared<WindowInput>()), window_(engine) {}
 
 Renderer::~Renderer() {
     Stop();
@@ -61,6 +62,7 @@ void Renderer::Stop() {
     renderHook_ = inputHook_ = 0;
     if (!context_.isOpen()) return;
     for (FrameDrawer* d : std::vector<FrameDrawer*>(drawers_)) d->ReleaseGpu();
+    fences_.Release();
     device_.Release();
     frame_.Release();
     context_.Close();
@@ -75,6 +77,10 @@ void Renderer::PumpEvents() {
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             context_.RefreshSize();
             engine_.Service<Screen>().SetSize(context_.width(), context_.height());
+            Log::Info(fmt::format("Renderer: window resized to {}x{}", context_.width(),
+                                  context_.height()));
+        } else if (e.type == SDL_WINDOWEVENT) {
+            window_.Feed(e.window.event);
         } else {
             input_->Feed(e, context_.width(), context_.height());
         }
@@ -171,6 +177,7 @@ void Renderer::RenderFrame() {
         context_.Present();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    fences_.EndFrame();
     ++frames_;
 }
 

@@ -3,7 +3,8 @@
 // or SDL's offscreen driver), and at FrameStage::Render asks its drawers to draw: first what
 // each camera with a CameraTarget sees, into that target, then the screen's frame, which a
 // window then shows. The frame is drawn into a framebuffer of the screen's size, so offscreen
-// runs and windows read back the same way. Window events are pumped at FrameStage::Input.
+// runs and windows read back the same way. Window events are pumped at FrameStage::Input; the
+// window's minimise, restore and focus reach the components as pause and focus (WindowState).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,10 +12,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/FrameDrawer.h"
+#include "engine/render/FrameFences.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/WindowState.h"
 
 namespace engine {
 
@@ -83,9 +86,11 @@ class Renderer {
     Engine& engine_;
     RenderContext context_;
     RenderDevice device_;
+    FrameFences fences_;  // a frame ends by waiting for the one before to be drawn
     std::vector<FrameDrawer*> drawers_;
     RenderTexture frame_{1, 1, "Frame"};
     std::shared_ptr<WindowInput> input_;
+    WindowState window_;  // pause and focus from the window's events
     int renderHook_ = 0, inputHook_ = 0;
     long frames_ = 0;
     std::uint64_t oneOffStamp_ = 0;

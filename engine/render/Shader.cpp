@@ -109,7 +109,8 @@ const std::map<std::string, ShaderSource>& BuiltIns() {
              "uniform float _Brightness;\nuniform float _Saturation;\nuniform float _Contrast;\n",
              {{"_Brightness", 1}, {"_Saturation", 1}, {"_Contrast", 1}}});
         add({"UI/Blur",
-             R"(vec2 step = _MainTex_TexelSize.xy * _Size;
+             R"(if (_Size <= 0.0) return texture(_MainTex, v_uv0);
+    vec2 step = _MainTex_TexelSize.xy * _Size;
     vec4 sum = vec4(0.0);
     for (int y = -2; y <= 2; ++y)
         for (int x = -2; x <= 2; ++x)

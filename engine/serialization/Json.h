@@ -66,7 +66,11 @@ bool JsonRead(const Json& object, const char* key, T& out) {
         out = *n;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.is_number()) return false;
-        out = static_cast<T>(v.get<double>());
+        const double d = v.get<double>();
+        // Beyond the field's range the conversion would be undefined.
+        if (!(d >= -std::numeric_limits<T>::max() && d <= std::numeric_limits<T>::max()))
+            return false;
+        out = static_cast<T>(d);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) return false;
         out = v.get<std::string>();

@@ -28,19 +28,31 @@ bool Config::Has(const std::string& key) const {
     return json_.contains(key);
 }
 
-std::string Config::String(const std::string& key, const std::string& fallback) const {
+const nlohmann::json* Config::Typed(const std::string& key,
+                                    bool (nlohmann::json::*is)() const noexcept,
+                                    const char* type) const {
     auto it = json_.find(key);
-    return it != json_.end() && it->is_string() ? it->get<std::string>() : fallback;
+    if (it == json_.end()) return nullptr;
+    if ((*it.*is)()) return &*it;
+    std::string shown = it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > 80) shown = shown.substr(0, 80) + "...";
+    Log::Warning(fmt::format("config \"{}\" is {}, not a {}; using its default", key, shown, type));
+    return nullptr;
+}
+
+std::string Config::String(const std::string& key, const std::string& fallback) const {
+    auto* v = Typed(key, &nlohmann::json::is_string, "text");
+    return v ? v->get<std::string>() : fallback;
 }
 
 double Config::Number(const std::string& key, double fallback) const {
-    auto it = json_.find(key);
-    return it != json_.end() && it->is_number() ? it->get<double>() : fallback;
+    auto* v = Typed(key, &nlohmann::json::is_number, "number");
+    return v ? v->get<double>() : fallback;
 }
 
 bool Config::Bool(const std::string& key, bool fallback) const {
-    auto it = json_.find(key);
-    return it != json_.end() && it->is_boolean() ? it->get<bool>() : fallback;
+    auto* v = Typed(key, &nlohmann::json::is_boolean, "truth value");
+    return v ? v->get<bool>() : fallback;
 }
 
 const Config& Config::Current() {

@@ -23,6 +23,11 @@ class Config {
     static void SetCurrent(Config config);
 
   private:
+    // The value of `key` when it has the wanted type; a value of another type is named in a
+    // log line and the caller's default is kept.
+    const nlohmann::json* Typed(const std::string& key, bool (nlohmann::json::*is)() const noexcept,
+                                const char* type) const;
+
     nlohmann::json json_ = nlohmann::json::object();
 };
 

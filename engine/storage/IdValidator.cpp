@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/log/LogExcerpt.h"
 
 namespace engine {
 
@@ -21,17 +22,8 @@ bool IdValidator::IsValid(std::string_view id) {
 
 bool IdValidator::Check(std::string_view id, std::string_view what) {
     if (IsValid(id)) return true;
-    // Quote it escaped: a hostile id may hold control characters.
-    std::string shown;
-    for (char c : id.substr(0, kMaxIdLength)) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u >= 0x7f)
-            shown += fmt::format("\\x{:02x}", u);
-        else
-            shown += c;
-    }
-    if (id.size() > kMaxIdLength) shown += "...";
-    Log::Warning(fmt::format("Rejected {} id \"{}\"", what, shown));
+    // Quoted escaped: a hostile id may hold control characters.
+    Log::Warning(fmt::format("Rejected {} id \"{}\"", what, LogExcerpt(id, kMaxIdLength)));
     return false;
 }
 

@@ -27,29 +27,78 @@ void Settings::SetCurrent(Settings* settings) {
     gCurrent = settings;
 }
 
-Settings::Settings(const std::filesystem::path& file) {
+Settings::Settings(const std::filesystem::path& file) : file_(file) {
     if (Open(file) && LoadAll()) return;
     // A damaged database is kept aside for recovery, with its write-ahead log (which must not
-    // be replayed into the new file); the game goes on with a new one.
-    if (db_) sqlite3_close(db_);
-    db_ = nullptr;
-    values_.clear();
+    // be replayed into another file); the game goes on with the last good copy, else a new one.
+    Close();
     SetAside(file);
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::path side = file;
         side += suffix;
         SetAside(side);
     }
+    if (RestoreCopy()) return;
     if (!Open(file) || !LoadAll()) {
         Log::Error("Settings: cannot open " + file.string() + "; settings are not kept");
-        if (db_) sqlite3_close(db_);
-        db_ = nullptr;
+        Close();
     }
+}
+
+void Settings::Close() {
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    values_.clear();
+}
+
+std::filesystem::path Settings::CopyPath() const {
+    std::filesystem::path copy = file_;
+    copy += ".bak";
+    return copy;
+}
+
+bool Settings::RestoreCopy() {
+    const std::filesystem::path copy = CopyPath();
+    std::error_code ec;
+    if (!std::filesystem::exists(copy, ec)) return false;
+    auto bytes = ReadFile(copy);
+    if (bytes && WriteFileAtomic(file_, *bytes) && Open(file_) && LoadAll()) {
+        Log::Warning("Settings: restored " + file_.string() + " from its last good copy " +
+                     copy.string());
+        return true;
+    }
+    Log::Error("Settings: the last good copy " + copy.string() + " does not read either");
+    Close();
+    std::filesystem::remove(file_, ec);
+    SetAside(copy);
+    return false;
+}
+
+bool Settings::KeepCopy() {
+    std::lock_guard lock(mutex_);
+    if (!db_) return false;
+    // The online backup reads one consistent snapshot (the write-ahead log included) into
+    // memory; the image is then written like every other file.
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open(":memory:", &copy) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = backup && sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    sqlite3_int64 size = 0;
+    unsigned char* image = ok ? sqlite3_serialize(copy, "main", &size, 0) : nullptr;
+    if (!image && copy) Log::Error(std::string("Settings: cannot copy: ") + sqlite3_errmsg(copy));
+    ok = image && WriteFileAtomic(CopyPath(), std::string_view(reinterpret_cast<char*>(image),
+                                                               static_cast<size_t>(size)));
+    sqlite3_free(image);
+    sqlite3_close(copy);
+    return ok;
 }
 
 Settings::~Settings() {
     Save();
-    if (db_) sqlite3_close(db_);
+    Close();
     if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -135,6 +184,21 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
     if (it == values_.end()) return defaultValue;
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
     return defaultValue;
+}
+
+std::optional<std::string> Settings::GetAnyAsText(const std::string& key, bool* isString) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (isString) *isString = std::holds_alternative<std::string>(it->second);
+    return std::visit(
+        [](const auto& v) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return v;
+            else
+                return fmt::format("{}", v);
+        },
+        it->second);
 }
 
 bool Settings::HasKey(const std::string& key) const {

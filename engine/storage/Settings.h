@@ -1,7 +1,9 @@
 #pragma once
 // Stored settings: a persistent store of int, float and string values by key, kept in one
 // SQLite database in the data folder. A change is visible at once; Flush (run by the frame
-// loop at the end of every frame that changed something) makes it durable.
+// loop at the end of every frame that changed something) makes it durable. A last good copy of
+// the database ("<file>.bak", renewed by KeepCopy) takes its place when the database does not
+// open or read.
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -28,6 +30,9 @@ class Settings {
     float GetFloat(const std::string& key, float defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const;
+    // The stored value as text whatever its type (a number in decimal), or nothing when the key
+    // is absent; `isString` tells whether it is stored as a string.
+    std::optional<std::string> GetAnyAsText(const std::string& key, bool* isString = nullptr) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
@@ -35,6 +40,10 @@ class Settings {
     // in which case they stay pending for the next try.
     bool Save();
     bool Dirty() const;
+    // Writes the committed store to the last good copy (atomically, beside the database);
+    // false, with a log line, when it could not be written.
+    bool KeepCopy();
+    std::filesystem::path CopyPath() const;
 
     // The store of the running engine.
     static Settings* Current();
@@ -45,8 +54,11 @@ class Settings {
     void Set(const std::string& key, Value value);
     bool Open(const std::filesystem::path& file);
     bool LoadAll();
+    void Close();
+    bool RestoreCopy();
 
     mutable std::mutex mutex_;
+    std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::map<std::string, Value> values_;
     std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete

@@ -60,7 +60,12 @@ void Harness::Start() {
 }
 
 void Harness::Restart() {
+    Restart(nullptr);
+}
+
+void Harness::Restart(const std::function<void()>& whileStopped) {
     engine_.reset();
+    if (whileStopped) whileStopped();
     Start();
 }
 

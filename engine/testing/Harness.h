@@ -2,6 +2,7 @@
 // A headless engine for tests: a manual clock with a fixed dt, a fresh data folder, a fixed
 // wall clock, and frame stepping. Nothing sleeps; time moves only when frames are stepped.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -33,6 +34,9 @@ class Harness {
 
     // Ends the engine and starts a new one on the same data folder (a restart of the game).
     void Restart();
+    // The same, with `whileStopped` run between the end and the start (to damage a file the
+    // engine holds open).
+    void Restart(const std::function<void()>& whileStopped);
 
   private:
     void Start();

@@ -12,6 +12,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,7 +37,8 @@ enum Kind : unsigned {
     kRectMask = 4,
     kGraphic = 8,
     kMask = 16,
-    kCanvasGroup = 32
+    kCanvasGroup = 32,
+    kBackdrop = 64
 };
 
 unsigned KindOf(Component* c) {
@@ -45,7 +47,8 @@ unsigned KindOf(Component* c) {
            (dynamic_cast<RectMask2D*>(c) ? unsigned{kRectMask} : 0u) |
            (dynamic_cast<Graphic*>(c) ? unsigned{kGraphic} : 0u) |
            (dynamic_cast<Mask*>(c) ? unsigned{kMask} : 0u) |
-           (dynamic_cast<CanvasGroup*>(c) ? unsigned{kCanvasGroup} : 0u);
+           (dynamic_cast<CanvasGroup*>(c) ? unsigned{kCanvasGroup} : 0u) |
+           (dynamic_cast<Backdrop*>(c) ? unsigned{kBackdrop} : 0u);
 }
 
 template <class T>
@@ -82,6 +85,7 @@ CanvasRenderer::Parts CanvasRenderer::Scan(const GameObject* o) {
         First(b, k, kRectMask, p.rectMask);
         First(b, k, kGraphic, p.graphic);
         First(b, k, kMask, p.mask);
+        First(b, k, kBackdrop, p.backdrop);
         if ((k & kCanvasGroup) && b->enabled()) {
             auto* g = static_cast<CanvasGroup*>(b);
             p.groupAlpha *= g->alpha();
@@ -196,6 +200,7 @@ void CanvasRenderer::DrawCanvas(RenderDevice& device, Canvas& root, int targetWi
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     DrawList list;
     Rect viewport{0, 0, static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
+    captures_.clear();
     if (mode == RenderMode::ScreenSpaceOverlay) {
         view_.rect = viewport;
         view_.worldToPixel = 1;
@@ -208,6 +213,7 @@ void CanvasRenderer::DrawCanvas(RenderDevice& device, Canvas& root, int targetWi
                                   cam->position.x + halfW, cam->position.y + halfH);
         view_.worldToPixel = halfH > 0 ? viewport.height / (2 * halfH) : 1;
     }
+    viewport_ = viewport;
     list.viewProjection = Matrix4::Ortho(view_.rect.xMin(), view_.rect.xMax(), view_.rect.yMin(),
                                          view_.rect.yMax(), -kDepthRange, kDepthRange);
     std::vector<Canvas*> deferred;
@@ -224,7 +230,65 @@ void CanvasRenderer::DrawCanvas(RenderDevice& device, Canvas& root, int targetWi
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y),
                static_cast<int>(viewport.width), static_cast<int>(viewport.height));
-    device.Execute(list);
+    if (captures_.empty()) {
+        device.Execute(list);
+        return;
+    }
+    // Drawn up to each backdrop, whose copy of what lies beneath is taken there.
+    DrawList part;
+    part.viewProjection = list.viewProjection;
+    size_t from = 0;
+    for (const Capture& c : captures_) {
+        part.commands.assign(list.commands.begin() + static_cast<long>(from),
+                             list.commands.begin() + static_cast<long>(c.at));
+        device.Execute(part);
+        from = c.at;
+        CopyBeneath(c, static_cast<unsigned>(framebuffer), viewport);
+    }
+    part.commands.assign(list.commands.begin() + static_cast<long>(from), list.commands.end());
+    device.Execute(part);
+    captures_.clear();
+}
+
+void CanvasRenderer::QueueCapture(Backdrop& backdrop, const DrawList& out) {
+    RectTransform* rt = backdrop.rectTransform();
+    if (!rt) return;
+    // The rect in target pixels, and the whole pixels around it that are copied.
+    const Rect world = WorldBounds(rt->LocalToWorld(), rt->rect());
+    const float k = view_.worldToPixel;
+    const Rect px = Rect::MinMax(viewport_.x + (world.xMin() - view_.rect.xMin()) * k,
+                                 viewport_.y + (world.yMin() - view_.rect.yMin()) * k,
+                                 viewport_.x + (world.xMax() - view_.rect.xMin()) * k,
+                                 viewport_.y + (world.yMax() - view_.rect.yMin()) * k);
+    const int x0 = static_cast<int>(std::floor(px.xMin())),
+              y0 = static_cast<int>(std::floor(px.yMin()));
+    const int w = std::max(1, static_cast<int>(std::ceil(px.xMax())) - x0),
+              h = std::max(1, static_cast<int>(std::ceil(px.yMax())) - y0);
+    const Rect uv{(px.xMin() - static_cast<float>(x0)) / static_cast<float>(w),
+                  (px.yMin() - static_cast<float>(y0)) / static_cast<float>(h),
+                  px.width / static_cast<float>(w), px.height / static_cast<float>(h)};
+    RenderTexture* target = backdrop.TakeCapture(w, h, uv);
+    captures_.push_back({out.commands.size(), target, x0, y0, w, h});
+}
+
+void CanvasRenderer::CopyBeneath(const Capture& c, unsigned framebuffer, Rect viewport) {
+    const unsigned into = c.target->framebuffer();
+    if (!into) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Only what lies inside the viewport was drawn; the rest of the copy stays clear.
+    const int vx0 = static_cast<int>(viewport.x), vy0 = static_cast<int>(viewport.y);
+    const int vx1 = vx0 + static_cast<int>(viewport.width),
+              vy1 = vy0 + static_cast<int>(viewport.height);
+    const int x0 = std::max(c.x, vx0), y0 = std::max(c.y, vy0);
+    const int x1 = std::min(c.x + c.width, vx1), y1 = std::min(c.y + c.height, vy1);
+    if (x1 > x0 && y1 > y0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(x0, y0, x1, y1, x0 - c.x, y0 - c.y, x1 - c.x, y1 - c.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector<Canvas*>* deferred,
@@ -272,6 +336,8 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         childState.inverseDepth = state.inverseDepth + 1;
         childState.inverseBits = state.inverseBits | bit;
     } else if (g) {
+        if (p.backdrop == g && p.backdrop->captureWanted() && !picture_)
+            QueueCapture(*p.backdrop, out);
         auto* mg = dynamic_cast<MaskableGraphic*>(g);
         if (mg && !mg->maskable) {
             State unmasked;
@@ -308,6 +374,11 @@ CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
     }
     Cached& c = *slot;
     c.seen = true;
+    if (picture_ && g.materialDirty()) {
+        // A material's values are not compared: a change told is a change of the whole look.
+        ++c.materialChanges;
+        g.ClearMaterialDirty();
+    }
     auto* text = dynamic_cast<Text*>(&g);
     if (text) {
         TextMeshBuilder* builder = TextMeshBuilder::Current();
@@ -407,7 +478,7 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilSt
         }
         ++drawnNow_;
     }
-    MaterialPtr material = MaterialLibrary::Find(g.material());
+    MaterialPtr material = g.materialForRendering();
     // Glyph pages only gain glyphs beside those drawn, or start over with a new epoch: text
     // changes what it shows through its own mesh.
     const bool glyphs = picture_ && dynamic_cast<Text*>(&g);
@@ -499,6 +570,7 @@ void CanvasRenderer::Record(Part& part, const Cached& c, const Affine2D& m, Rect
     d.key = PictureDrawKey(part.id, state.stencil, state.colorWrite, state.maskWrite);
     d.stamp = c.stamp;
     d.changeBase = c.changeBase;
+    d.look = c.materialChanges;
     if (c.changed) d.changed = WorldBounds(m, *c.changed);
     d.bounds = bounds;
     d.state = state;

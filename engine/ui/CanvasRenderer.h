@@ -27,6 +27,7 @@
 
 namespace engine {
 
+class Backdrop;
 class Behaviour;
 class CachedSubtree;
 class Canvas;
@@ -94,6 +95,7 @@ class CanvasRenderer final : public FrameDrawer {
         std::optional<Rect> changed;
         std::uint64_t shapeStamp = 0;       // the stamp of the last change of more than colours
         std::optional<MeshData> drawnMesh;  // in a picture: the graphic's mesh as last drawn
+        std::uint64_t materialChanges = 0;  // in a picture: material changes told
         bool seen = false;
     };
     struct Kinds {
@@ -137,12 +139,20 @@ class CanvasRenderer final : public FrameDrawer {
         RectMask2D* rectMask = nullptr;
         Graphic* graphic = nullptr;
         Mask* mask = nullptr;
+        Backdrop* backdrop = nullptr;
         float groupAlpha = 1;
         bool ignoreParentGroups = false;
     };
     struct View {
         Rect rect;  // world rect the target shows
         float worldToPixel = 1;
+    };
+    // A backdrop's copy of the target, taken before command `at` runs: the target pixels
+    // [x, x + width) x [y, y + height).
+    struct Capture {
+        size_t at = 0;
+        RenderTexture* target = nullptr;
+        int x = 0, y = 0, width = 0, height = 0;
     };
 
     const Kinds& KindsOf(const GameObject* object);
@@ -170,6 +180,8 @@ class CanvasRenderer final : public FrameDrawer {
     template <class F>
     void InPicture(Picture& picture, F&& f);
     Rect SubtreeBounds(GameObject* object);
+    void QueueCapture(Backdrop& backdrop, const DrawList& out);
+    void CopyBeneath(const Capture& capture, unsigned framebuffer, Rect viewport);
     float PixelsPerUnit(const Affine2D& toWorld) const;
 
     Engine& engine_;
@@ -183,6 +195,8 @@ class CanvasRenderer final : public FrameDrawer {
     Picture* picture_ = nullptr;
     std::uint64_t nextId_ = 1;
     View view_;
+    Rect viewport_;  // the target pixels the root canvas being drawn covers
+    std::vector<Capture> captures_;
     long drawn_ = 0, culled_ = 0, drawnNow_ = 0, culledNow_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/CachedSubtree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentQuery.h"
@@ -35,9 +37,30 @@ void Graphic::SetColor(Color c) {
 }
 
 void Graphic::SetMaterial(std::string name) {
-    if (name == material_) return;
+    if (name == material_ && !ownMaterial_) return;
     material_ = std::move(name);
+    ownMaterial_.reset();
     SetMaterialDirty();
+}
+
+Material& Graphic::OwnMaterial() {
+    if (!ownMaterial_) {
+        MaterialPtr shared = MaterialLibrary::Find(material_);
+        ownMaterial_ = shared ? std::make_shared<Material>(*shared)
+                              : Material::Create(Shader::kDefault, material_);
+        SetMaterialDirty();
+    }
+    return *ownMaterial_;
+}
+
+void Graphic::SetOwnMaterial(std::shared_ptr<Material> material) {
+    if (material == ownMaterial_) return;
+    ownMaterial_ = std::move(material);
+    SetMaterialDirty();
+}
+
+std::shared_ptr<Material> Graphic::materialForRendering() const {
+    return ownMaterial_ ? ownMaterial_ : MaterialLibrary::Find(material_);
 }
 
 void Graphic::SetRendererAlpha(float a) {

@@ -2,6 +2,7 @@
 // Something the renderer draws: colour, material name and a mesh in the rect's local space.
 // The mesh is rebuilt in the UI pass of the frame in which it is dirty (or its rect changed),
 // by OnPopulateMesh; subclasses override it for their own geometry.
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 class Texture;
 
@@ -27,6 +29,14 @@ class Graphic : public Behaviour {
     Vector4 raycastPadding;
     const std::string& material() const { return material_; }
     void SetMaterial(std::string name);
+    // The graphic's own copy of its material, made from the named one (or the default shader)
+    // on first use: what is set on it, one dialog's blur tween say, changes no other graphic.
+    // Naming a material drops the copy.
+    Material& OwnMaterial();
+    void SetOwnMaterial(std::shared_ptr<Material> material);
+    bool hasOwnMaterial() const { return ownMaterial_ != nullptr; }
+    // What the renderer draws with: the own copy, else the named material (null: the default).
+    std::shared_ptr<Material> materialForRendering() const;
     // The renderer's extra alpha (cross fades of toggles and transitions).
     float rendererAlpha() const { return rendererAlpha_; }
     void SetRendererAlpha(float a);
@@ -74,6 +84,7 @@ class Graphic : public Behaviour {
 
   private:
     std::string material_;
+    std::shared_ptr<Material> ownMaterial_;
     float rendererAlpha_ = 1;
     bool verticesDirty_ = true;
     bool materialDirty_ = true;

@@ -14,7 +14,8 @@ bool SameMap(const Affine2D& x, const Affine2D& y) {
 // What a pair of draws of one part, before and now, damages.
 void Compare(const PictureDraw& was, const PictureDraw& is, DamageRects& damage) {
     const bool same = was.state == is.state && SameMap(was.model, is.model) &&
-                      was.alpha == is.alpha && (was.command < 0) == (is.command < 0);
+                      was.alpha == is.alpha && was.look == is.look &&
+                      (was.command < 0) == (is.command < 0);
     if (same && was.stamp == is.stamp && was.bounds == is.bounds) return;
     if (same && is.changeBase <= was.stamp) {
         // Since it was drawn its mesh changed only on some triangles: where they lie.

@@ -24,7 +24,8 @@ struct PictureDraw {
     // (world; empty when none).
     std::uint64_t changeBase = 0;
     std::optional<Rect> changed;
-    Rect bounds;  // world
+    std::uint64_t look = 0;  // bumps with every change told of its material's values
+    Rect bounds;             // world
     RenderState state;
     Affine2D model;
     float alpha = 1;

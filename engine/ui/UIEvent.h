@@ -24,7 +24,7 @@ class UIEvent {
     size_t Count() const { return listeners_.size(); }
     void Invoke(Args... args) {
         auto copy = listeners_;  // a listener may add or remove listeners
-        for (auto& [id, fn] : copy) Guarded("UI event", [&] { fn(args...); });
+        for (auto& entry : copy) Guarded("UI event", [&] { entry.second(args...); });
     }
 
   private:

@@ -1,6 +1,9 @@
 #pragma once
 // Tween shortcuts for UI properties; each tween has the animated component as its target, so
 // it dies with it and Tween::KillTarget stops it.
+#include <string>
+
+#include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -120,6 +123,18 @@ inline TweenPtr FillAmount(Image* image, float end, float duration) {
         image, [r] { return r ? r->fillAmount() : 0.0f; },
         [r](float v) {
             if (r) r->SetFillAmount(v);
+        },
+        end, duration);
+}
+// A float of the graphic's own material copy, so that graphics sharing a material keep theirs.
+inline TweenPtr MaterialFloat(Graphic* g, const std::string& property, float end, float duration) {
+    Ref<Graphic> r(g);
+    return Tween::To(
+        g, [r, property] { return r ? r->OwnMaterial().GetFloat(property) : 0.0f; },
+        [r, property](float v) {
+            if (!r) return;
+            r->OwnMaterial().SetFloat(property, v);
+            r->SetMaterialDirty();
         },
         end, duration);
 }

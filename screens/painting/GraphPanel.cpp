@@ -1,5 +1,8 @@
 #include "screens/painting/GraphPanel.h"
 
+#include "engine/ui/RectTransform.h"
+#include "framework/ParticleHelper.h"
+
 void GraphPanel::Open(View view, const std::string& id, CallBackFunction& callBack) {
     Current = view;
     GraphID = id;
@@ -58,10 +61,16 @@ void GraphPanel::ShowAnimationComplete(const CGraphData& cGraphData,
     CallBackFunction none;
     Open(View::AnimationComplete, cGraphData.GraphID, none);
     onClosed_ = std::move(callBackFunction);
+    if (auto* ps = CompletePS.Get()) {
+        if (auto* top = TopPos.Get())
+            engine::RectOf(ps)->SetPosition(engine::RectOf(top)->position());
+        ParticleHelper::Play(ps);
+    }
     StartReplay(cGraphData);
 }
 
 void GraphPanel::Close() {
+    if (auto* ps = CompletePS.Get()) ps->SetActive(false);
     Current = View::None;
     auto callBack = std::move(onClosed_);
     onClosed_ = nullptr;

@@ -20,6 +20,8 @@ class GraphPanel : public engine::Behaviour {
 
     // Where the finished image flies to.
     engine::Ref<engine::GameObject> CompleteRootPos;
+    // The celebration's confetti, shown at `TopPos` when a picture has just been finished.
+    engine::Ref<engine::GameObject> CompletePS, TopPos;
 
     // The content client's texture cache: a picture's texture, or none.
     static inline std::function<engine::TexturePtr(const std::string& GraphID)> GetTexture;

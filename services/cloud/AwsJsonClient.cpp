@@ -1,7 +1,11 @@
 #include "services/cloud/AwsJsonClient.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
+#include "engine/log/LogExcerpt.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/TimeLimit.h"
 
 namespace cloud {
 
@@ -10,8 +14,10 @@ std::string CallResult::Describe() const {
         case CallStatus::Ok:
             return "ok";
         case CallStatus::ServiceError:
-            return (errorType.empty() ? "HTTP " + std::to_string(httpStatus) : errorType) +
-                   (message.empty() ? "" : ": " + message);
+            // Both come from the service's answer.
+            return (errorType.empty() ? "HTTP " + std::to_string(httpStatus)
+                                      : engine::LogExcerpt(errorType)) +
+                   (message.empty() ? "" : ": " + engine::LogExcerpt(message));
         case CallStatus::NetworkError:
             return "network error: " + message;
         case CallStatus::Timeout:
@@ -106,8 +112,9 @@ AwsJsonClient::CallId AwsJsonClient::Call(const std::string& operation, engine::
     auto call = std::make_unique<PendingCall>();
     call->operation = operation;
     call->body = body.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
-    call->timeoutSeconds = timeoutSeconds;
-    if (timeoutSeconds > 0) call->deadline = engine_.Time().realtimeSinceStartup + timeoutSeconds;
+    call->timeoutSeconds = timeoutSeconds > 0 ? engine::ClampTimeLimit(timeoutSeconds) : 0;
+    if (call->timeoutSeconds > 0)
+        call->deadline = engine_.Time().realtimeSinceStartup + call->timeoutSeconds;
     call->done = std::move(done);
     CallId id = next_++;
     calls_[id] = std::move(call);
@@ -196,7 +203,7 @@ void AwsJsonClient::CheckDeadlines() {
         if (it == calls_.end()) continue;
         CallResult r;
         r.status = CallStatus::Timeout;
-        r.message = "no answer within " + std::to_string(it->second->timeoutSeconds) + " s";
+        r.message = fmt::format("no answer within {:g} s", it->second->timeoutSeconds);
         Finish(id, std::move(r));
     }
 }

@@ -1,5 +1,6 @@
 #include "services/cloud/CloudSettings.h"
 
+#include "engine/net/TimeLimit.h"
 #include "engine/storage/Config.h"
 
 CloudSettings CloudSettings::FromConfig(const engine::Config& config, CloudSettings base) {
@@ -10,8 +11,9 @@ CloudSettings CloudSettings::FromConfig(const engine::Config& config, CloudSetti
     text("IdentityPoolId", s.IdentityPoolId);
     text("CognitoPoolRegion", s.CognitoPoolRegion);
     text("DynamoRegion", s.DynamoRegion);
-    s.CloudIndexPageTimeout = config.Number("CloudIndexPageTimeout", s.CloudIndexPageTimeout);
-    s.CloudSaveTimeout = config.Number("CloudSaveTimeout", s.CloudSaveTimeout);
+    s.CloudIndexPageTimeout =
+        engine::TimeLimitSetting(config, "CloudIndexPageTimeout", s.CloudIndexPageTimeout);
+    s.CloudSaveTimeout = engine::TimeLimitSetting(config, "CloudSaveTimeout", s.CloudSaveTimeout);
     return s;
 }
 

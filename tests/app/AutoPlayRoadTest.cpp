@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -44,14 +47,16 @@ struct PlayCounts {
     int completed = -1, failed = -1;
 };
 
-// Starts the game (the engine is fresh) and steps it until the home grid shows; with `only`,
-// the auto-play plays that picture first and the run ends when it is done.
-HomeGraphGrid* StartGame(engine::test::Harness& h, const std::string& only, PlayCounts& run) {
+// Starts the game (the engine is fresh) and steps it until the home grid shows. With `play`
+// the auto-play plays that picture ("" for the whole catalogue) and the run ends when it is
+// done.
+HomeGraphGrid* StartGame(engine::test::Harness& h, const std::optional<std::string>& play,
+                         PlayCounts& run) {
     EXPECT_TRUE(h.engine().Service<engine::Renderer>().Start({true, 270, 480, "autoplay"}));
-    if (only.empty())
+    if (!play)
         DisableAutoPlay();
     else
-        EnableAutoPlay({only, [&run](int completed, int failed) {
+        EnableAutoPlay({play->empty() ? std::nullopt : play, [&run](int completed, int failed) {
                             run.completed = completed;
                             run.failed = failed;
                         }});
@@ -97,6 +102,14 @@ void ExpectFinished(const fs::path& data, const std::string& id) {
         }
     EXPECT_GT(opaque, 128 * 128 / 4) << id << ": the snapshot is mostly empty";
     EXPECT_GE(colours.size(), 3u) << id << ": the snapshot shows no picture";
+}
+
+// This process's resident memory in kB: "VmHWM" its peak so far, "VmRSS" now.
+long StatusKb(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+    return -1;
 }
 
 bool Near(engine::Color32 a, engine::Color b) {
@@ -187,10 +200,44 @@ TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcro
     // A start without the auto-play: both pictures are done.
     h.Restart();
     PlayCounts none;
-    HomeGraphGrid* grid = StartGame(h, "", none);
+    HomeGraphGrid* grid = StartGame(h, std::nullopt, none);
     ASSERT_NE(grid, nullptr);
     for (const char* id : kPictures) {
         EXPECT_EQ(CellText(*grid, id), "Done") << id;
         ExpectFinished(data, id);
     }
+}
+
+// Offscreen frames are never presented, so unless the renderer bounds the frames in flight the
+// GL driver's queue, and the process, grows by the frame. The peak after an idle home screen
+// and an auto-play stays within 1.3 times the peak 300 frames into the home screen.
+// TESSERA_LONG_MEMORY_RUN=1 makes it the long run: 20,000 home frames, the whole catalogue.
+TEST(AutoPlayRoad, ResidentMemoryStaysBoundedOnAnIdleHomeScreenAndThroughAnAutoPlay) {
+    if (!Imported()) GTEST_SKIP() << "the built-in pictures were not imported";
+    const bool longRun = std::getenv("TESSERA_LONG_MEMORY_RUN") != nullptr;
+    engine::Log::SetEcho(false);
+    const char* d = std::getenv("DISPLAY");
+    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::test::Harness h;
+    PlayCounts none;
+    ASSERT_NE(StartGame(h, std::nullopt, none), nullptr);
+    h.Step(300);
+    const long base = StatusKb("VmHWM");
+    ASSERT_GT(base, 0);
+    h.Step(longRun ? 20000 - 300 : 2400);
+    const long home = StatusKb("VmHWM"), homeNow = StatusKb("VmRSS");
+
+    h.Restart();
+    PlayCounts run;
+    ASSERT_NE(StartGame(h, longRun ? "" : kPictures[1], run), nullptr);
+    ASSERT_TRUE(h.StepUntil([&] { return run.completed >= 0; }, 60 * 600 * (longRun ? 60 : 1)));
+    EXPECT_GE(run.completed, 1);
+    EXPECT_EQ(run.failed, 0);
+    const long played = StatusKb("VmHWM"), playedNow = StatusKb("VmRSS");
+    std::printf(
+        "resident memory (MB): home at 300 frames %ld peak; idle home %ld peak, %ld now; "
+        "after %d auto-played %ld peak, %ld now\n",
+        base >> 10, home >> 10, homeNow >> 10, run.completed, played >> 10, playedNow >> 10);
+    EXPECT_LE(home, base * 13 / 10);
+    EXPECT_LE(played, base * 13 / 10);
 }

@@ -15,6 +15,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParticleSystem.h"
 #include "painting/CWSVGFill.h"
 #include "painting/CWSVGHelper.h"
 #include "painting/CWSVGIMAGE.h"
@@ -280,6 +281,10 @@ TEST(BrushOverlay, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheReleas
     game.h.Step(2);
     EXPECT_EQ(DataManager::GetToolCount(ToolType::Brush), 2) << "one brush used";
     EXPECT_FALSE(manager->UseToolPanel->activeSelf()) << "the overlay closed";
+    engine::GameObject* effect = game.ui->Mapping_DropperPanelCompleteParticle.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->activeInHierarchy()) << "the stroke's effect shows";
+    EXPECT_EQ(line->CompleteParticle.Get(), effect);
 
     // Every region the line surely reaches is filled, and nothing far off the line is.
     const std::vector<int> filled(manager->graphData->ListBlock.begin() + static_cast<long>(before),
@@ -320,9 +325,13 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     ASSERT_NE(manager->GetCurrentSVGColorGroup(), nullptr) << "the palette picked a colour";
     size_t before = manager->graphData->ListBlock.size();
     game.Click(screen->Find("BtnBucket"));
+    engine::GameObject* burst = game.ui->Mapping_BucketCompleteParticle.Get();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->activeInHierarchy()) << "the bucket's effect plays";
     game.h.StepSeconds(1.5);
     EXPECT_EQ(DataManager::GetToolCount(ToolType::Bucket), 1);
     EXPECT_GT(manager->graphData->ListBlock.size(), before) << "the bucket filled regions";
+    EXPECT_FALSE(burst->activeSelf()) << "and hides once it has stopped";
 
     game.Click(screen->Find("BtnArea"));
     ASSERT_TRUE(manager->UseToolPanel && manager->UseToolPanel->activeSelf());
@@ -340,8 +349,86 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     game.h.Step();
     game.input.Release({at.x, at.y});
     game.h.Step();
+    engine::GameObject* sparks = game.ui->Mapping_DropperPanelCompleteParticle.Get();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->activeInHierarchy()) << "the area fill's effect plays at the tap";
+    EXPECT_NEAR(engine::RectOf(sparks)->position().x, at.x, 1);
+    EXPECT_NEAR(engine::RectOf(sparks)->position().y, at.y, 1);
     game.h.StepSeconds(1.5);
+    EXPECT_FALSE(sparks->activeSelf());
     EXPECT_EQ(DataManager::GetToolCount(ToolType::Dropper), 1) << "one area fill used";
     EXPECT_GT(manager->graphData->ListBlock.size(), before) << "the area fill filled regions";
     EXPECT_FALSE(manager->UseToolPanel->activeSelf()) << "the overlay closed";
+}
+
+// The bucket's burst as drawn over a built-in picture: star sprites, each showing where its
+// star is and leaving its quad's corners to the picture beneath.
+TEST(ToolButtons, TheBucketsBurstDrawsTexturedStarsOverThePicture) {
+    if (!Packaged()) GTEST_SKIP() << "the built-in pictures were not imported";
+    Game game;
+    ASSERT_TRUE(game.Boot(360, 640));
+    CWSVGManager* manager = game.Paint(kPicture);
+    ASSERT_NE(manager, nullptr);
+    DataManager::SetToolCount(ToolType::Bucket, 2);
+    engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
+    auto* hud = screen->GetComponent<PaintingHud>();
+    ASSERT_TRUE(hud && !hud->Swatches.empty());
+    game.Click(hud->Swatches[0].object.Get());
+    game.h.StepSeconds(1);
+    game.Click(screen->Find("BtnBucket"));
+    engine::GameObject* burst = game.ui->Mapping_BucketCompleteParticle.Get();
+    ASSERT_TRUE(burst && burst->activeInHierarchy());
+    auto* stars = burst->GetComponent<engine::UIParticleSystem>();
+    ASSERT_TRUE(stars && stars->sprite()) << "the star sprite of the atlas";
+    game.h.StepSeconds(0.4);  // spread out, still opaque
+    const auto during = game.renderer->CaptureFrame();
+    // Each particle's quad on the screen: its centre and its four corners.
+    const engine::UIMesh& mesh = stars->mesh();
+    const engine::Affine2D toScreen = engine::RectOf(burst)->LocalToWorld();
+    struct Quad {
+        engine::Vector2 centre, corner[4];
+        float size = 0;
+    };
+    std::vector<Quad> quads;
+    for (size_t i = 0; i + 3 < mesh.positions.size(); i += 4) {
+        Quad q;
+        for (int k = 0; k < 4; ++k) {
+            const engine::Vector3 p = mesh.positions[i + static_cast<size_t>(k)];
+            q.corner[k] = toScreen.Apply({p.x, p.y});
+            q.centre = q.centre + q.corner[k] * 0.25f;
+        }
+        const engine::Vector2 d = q.corner[0] - q.corner[2];
+        q.size = std::sqrt(d.x * d.x + d.y * d.y);
+        quads.push_back(q);
+    }
+    ASSERT_GT(quads.size(), 30u);
+    // The picture beneath, once the burst has gone.
+    ASSERT_TRUE(game.h.StepUntil([&] { return !burst->activeSelf(); }, 120));
+    game.h.Step();
+    const auto after = game.renderer->CaptureFrame();
+    auto differs = [&](engine::Vector2 p) {
+        const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        const engine::Color32 a = during->GetPixel32(x, y), b = after->GetPixel32(x, y);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+    };
+    // Stars alone on their patch of screen, wholly inside it.
+    int alone = 0, centres = 0, corners = 0;
+    for (const Quad& q : quads) {
+        bool inside = true;
+        for (const auto& c : q.corner)
+            inside = inside && c.x >= 1 && c.y >= 1 && c.x < 359 && c.y < 639;
+        bool apart = true;
+        for (const Quad& o : quads) {
+            if (&o == &q) continue;
+            const engine::Vector2 d = o.centre - q.centre;
+            apart = apart && std::sqrt(d.x * d.x + d.y * d.y) > (q.size + o.size) / 2;
+        }
+        if (!inside || !apart) continue;
+        ++alone;
+        centres += differs(q.centre);
+        for (const auto& c : q.corner) corners += differs(q.centre + (c - q.centre) * 0.85f);
+    }
+    ASSERT_GE(alone, 3) << "some stars have flown apart";
+    EXPECT_GE(centres, alone * 9 / 10) << "a star shows at its centre";
+    EXPECT_LE(corners, alone * 4 / 10) << "its quad's corners show the picture";
 }

@@ -25,19 +25,34 @@ data="$dir/data"
 start_game play --data-dir "$data" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
-xdotool windowsize "$win" "$W" "$H"
-sleep 1
-geometry=$(xdotool getwindowgeometry "$win")
-grep -q "Geometry: ${W}x${H}" <<<"$geometry" || fail "the window did not resize: $geometry"
-sleep 2  # the logo has faded and the home grid shows
+xdotool windowsize --sync "$win" "$W" "$H"
+await "Renderer: window resized to ${W}x${H}" 10 || fail "the game did not see the new size"
 
-# The picture record "<GraphID>d" is made when a picture opens.
+# open_picture ID X Y: taps the window point until picture ID opens. The tap is taken when its
+# click event reaches the analytics log; the painting screen is open when the picture's label
+# cache "<GraphID>d" is written, in the frame that fits the picture and hands it the input. A
+# tap that the fading logo screen, or the home screen coming back, still takes is tried again;
+# a tap the game took is not.
+open_picture() {
+  for _ in $(seq 10); do
+    xdotool mousemove --window "$win" "$2" "$3" click 1
+    for _ in $(seq 30); do
+      [ -e "$data/$1d" ] && return 0
+      grep -qs "ClickGraph_.*$1" "$data/analytics.jsonl" && break
+      sleep 0.1
+    done
+    if grep -qs "ClickGraph_.*$1" "$data/analytics.jsonl"; then
+      for _ in $(seq 300); do [ -e "$data/$1d" ] && return 0; sleep 0.1; done
+      return 1
+    fi
+  done
+  return 1
+}
+
 # The first picture's cell spans design x 24..352; x 320 is in it only when the design keeps
 # its aspect (stretched over 800 pixels, that point would lie in the second cell).
-xdotool mousemove --window "$win" $(at 320 376) click 1
-for _ in $(seq 100); do [ -e "$data/builtin_tigerd" ] && break; sleep 0.1; done
-[ -e "$data/builtin_tigerd" ] || fail "the tap on the first cell did not open builtin_tiger"
-sleep 4  # the painting screen has opened
+open_picture builtin_tiger $(at 320 376) ||
+  fail "the tap on the first cell did not open builtin_tiger"
 
 # The tiger's right hind leg, a region of colour 1, is at design (754, 930) before the zoom.
 # Three wheel notches zoom about the pointer, so the leg stays under it.
@@ -45,10 +60,11 @@ read -r legX legY <<<"$(at 754 930)"
 xdotool mousemove --window "$win" "$legX" "$legY"
 sleep 0.2
 xdotool click 4 click 4 click 4
-# Each notch zooms 1.2 times: from the picture's fitted zoom to 1.728 times it.
-for _ in $(seq 50); do [ "$(grep -c "ScorllZoom: zoom" "$out")" -ge 3 ] && break; sleep 0.1; done
-[ "$(grep -c "ScorllZoom: zoom" "$out")" -eq 3 ] || fail "three wheel notches did not zoom three times"
-sleep 1
+# Each notch zooms 1.2 times: from the picture's fitted zoom to 1.728 times it. Notches that
+# reach one frame together zoom once by their product, so the zoom reached is what counts.
+await "ScorllZoom: zoom .*, 1.728 times the fit" 10 ||
+  fail "three wheel notches did not zoom to 1.728 times the fit"
+sleep 1  # the zoom eases in before the drag
 # A slow drag 150 pixels to the right, held still before the release: the leg goes with it.
 # Without the pan the tap below would land right of the leg, on paper.
 xdotool mousedown 1
@@ -73,9 +89,6 @@ sleep 1
 xdotool key --window "$win" Escape
 await "saved builtin_tiger" 5 || fail "no fill was saved on the way back"
 [ -s "$data/paint_builtin_tiger.bin" ] || fail "no fill file"
-sleep 2
-xdotool mousemove --window "$win" $(at 540 376) click 1
-for _ in $(seq 100); do [ -e "$data/builtin_wolfd" ] && break; sleep 0.1; done
-[ -e "$data/builtin_wolfd" ] || fail "Escape did not go back to the home grid"
+open_picture builtin_wolf $(at 540 376) || fail "Escape did not go back to the home grid"
 stop_game
 echo "play-x11: ok"

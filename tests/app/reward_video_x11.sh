@@ -31,10 +31,11 @@ click_close() {
 }
 
 # Closed early: the overlay goes, nothing is granted, even after the count-down would have ended.
+# The close goes at once, so that a slow machine does not let the 5 s count-down end first.
 run early
-sleep 1
 click_close
 await "ads sdk: rewarded reward-desktop closed" 5 || fail "the close button did not close the video"
+# What must not happen has no line to wait for: this watches past the count-down's end.
 sleep 6
 grep -q "watched to its end" "$out" && fail "a closed video kept counting"
 grep -q "DebugRewardVideo granted" "$out" && fail "a video closed early granted its reward"
@@ -45,7 +46,8 @@ run full
 await "DebugRewardVideo granted" 10 || fail "a fully watched video granted nothing"
 click_close
 await "ads sdk: rewarded reward-desktop closed" 5 || fail "the close button did not close the video"
-sleep 1
+sleep 1  # a second grant would come with the close; none has a line to wait for
+# Each grant is one event of its own (not a per-frame line), so counting them is sound.
 [ "$(grep -c "DebugRewardVideo granted" "$out")" -eq 1 ] || fail "the reward came more than once"
 stop_game
 echo "reward-video-x11: ok"

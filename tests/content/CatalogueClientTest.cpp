@@ -126,7 +126,8 @@ TEST_F(ContentClientTest, VersionFileErrorsAndAccessDenied) {
     std::vector<Case> cases = {{"404", Mode::NotFound, true},
                                {"AccessDenied", Mode::Denied, false},
                                {"time-out", Mode::Slow, false},
-                               {"dropped", Mode::Drop, false}};
+                               {"dropped", Mode::Drop, false},
+                               {"redirected to another host", Mode::Away, false}};
     for (auto& c : cases) {
         server.SetMode("/version", c.mode);
         server.ClearRequests();
@@ -142,10 +143,30 @@ TEST_F(ContentClientTest, VersionFileErrorsAndAccessDenied) {
         if (c.mode == Mode::Slow) {
             EXPECT_TRUE(log.Contains("isNetworkError:True"));
         }
+        if (c.mode == Mode::Away) {
+            EXPECT_TRUE(log.Contains("is not followed"));
+        }
         EXPECT_EQ(DataManager::version, 100000);
         engine::Destroy(manager->gameObject());
         h.Step();
     }
+}
+
+TEST_F(ContentClientTest, ATenMegabyteVersionTextIsLoggedByItsFirst200BytesOnly) {
+    const std::string body = "<html>" + std::string(10u << 20, 'z');
+    server.Put("/version", body);
+    server.Put("/topbanner/tbversion", body);
+    engine::LogCapture log;
+    Make();
+    Settle();
+    EXPECT_EQ(log.Count("intTryparse Error" + body.substr(0, 200) + "... (10485766 bytes)"), 2);
+    size_t logged = 0;
+    for (const std::string& line : log.Lines()) {
+        EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+        logged += line.size();
+    }
+    EXPECT_LT(logged, 64u << 10);
+    EXPECT_EQ(DataManager::version, 100000);
 }
 
 TEST_F(ContentClientTest, ALaterCheckRaisesTheDeltaChain) {

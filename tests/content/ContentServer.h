@@ -1,8 +1,8 @@
 #pragma once
 // A static content host on loopback for the client's tests: it serves the files of
 // tests/content/server (or texts put in by a test), records every path asked for, and can be
-// told to answer a path with a 404, an "AccessDenied" page, late, or by dropping the
-// connection half-way.
+// told to answer a path with a 404, an "AccessDenied" page, late, by dropping the connection
+// half-way, or with a redirect to the same path on another host (127.0.0.2).
 #include <httplib.h>
 
 #include <atomic>
@@ -19,7 +19,7 @@
 
 class ContentServer {
   public:
-    enum class Mode { Serve, NotFound, Denied, Slow, Drop, Hold };
+    enum class Mode { Serve, NotFound, Denied, Slow, Drop, Hold, Away };
 
     ContentServer() {
         namespace fs = std::filesystem;
@@ -93,6 +93,10 @@ class ContentServer {
         if (mode == Mode::Hold)
             while (!released_ && !stopping_)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (mode == Mode::Away) {
+            res.set_redirect("http://127.0.0.2:" + std::to_string(port_) + path);
+            return;
+        }
         if (mode == Mode::NotFound || (!found && mode != Mode::Denied && mode != Mode::Drop)) {
             res.status = 404;
             res.set_content("<html><body>404 Not Found</body></html>", "text/html");

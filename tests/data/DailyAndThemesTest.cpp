@@ -241,4 +241,13 @@ TEST(Daily, DebugDateStandsInForTodayWhenSwitchedOn) {
     EXPECT_EQ(DataManager::GetTodayMonthDaily()->Month, "1");
     EXPECT_EQ(DataManager::MDData->GetCurrentMonthDay(), 9);
     EXPECT_TRUE(DataManager::MDData->IsCurrentMonth(*DataManager::MDData->ListData[0]));
+    // Today's value, and with it the shown-so-far and the server rules, read the same date.
+    EXPECT_EQ(MonthDailyData::GetTodayValue(), 20260109);
+    DataManager::MDData->LastShowValue = 20260110;
+    EXPECT_FALSE(DataManager::MDData->NeedUpdateUI()) << "shown after the debug date";
+    DataManager::MDData->ListData.back() = Month(2026, 3, 10);
+    EXPECT_FALSE(DataManager::MDData->NeedUpdateFromServer())
+        << "ten March days are behind 15 March but not behind the debug date";
+    DataManager::MDData->UpdateShowValue();
+    EXPECT_EQ(DataManager::MDData->LastShowValue, 20260109);
 }

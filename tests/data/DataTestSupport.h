@@ -9,8 +9,8 @@ struct DataHarness : engine::test::Harness {
     }
     engine::Settings& prefs() { return engine().Prefs(); }
     // Ends the game and starts it again on the same data folder.
-    void RestartGame() {
-        Restart();
+    void RestartGame(const std::function<void()>& whileStopped = nullptr) {
+        Restart(whileStopped);
         DataManager::LoadData();
     }
 };

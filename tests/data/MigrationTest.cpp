@@ -79,3 +79,20 @@ TEST(Migration, AFillFileThatCannotBeWrittenIsTriedAgainAtTheNextStart) {
     EXPECT_EQ(DataManager::LoadGraphData("good", false)->CompletePercent, 0.75f);
     EXPECT_EQ(h.prefs().GetString("bak_savedata"), legacy);
 }
+
+TEST(Migration, ADamagedRecordOfTheOldListCostsOnlyItself) {
+    DataHarness h;
+    h.prefs().DeleteKey("Data_Migrated_V2");
+    const std::string value = "\"CompletePercent\":0.0";
+    std::string damaged = kLegacy;
+    damaged.replace(damaged.find(value), value.size(), "\"CompletePercent\":1e999");
+    h.prefs().SetString("s", damaged);
+    LogCapture log;
+    h.RestartGame();
+    EXPECT_TRUE(log.Contains("stored \"s\": record 1 does not read"));
+    EXPECT_EQ(ReadFile(h.dataDir() / "s.corrupt").value_or(""), damaged);
+    EXPECT_EQ(h.prefs().GetString("bak_savedata"), damaged) << "the old list, unchanged";
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("old1"), (std::vector<int>{3, 1, 2}));
+    ASSERT_EQ(DataManager::GetGraphDataLength(), 1);
+    EXPECT_EQ(h.prefs().GetInt("Data_Migrated_V2"), 1);
+}

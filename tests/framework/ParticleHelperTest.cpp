@@ -32,3 +32,33 @@ TEST(ParticleHelper, HidesTheEffectWhenItStopsAndAShownEffectPlaysAgain) {
     harness.StepSeconds(0.6);
     EXPECT_FALSE(go->activeSelf());
 }
+
+TEST(ParticleHelper, PlaysAnEffectAtAScreenPointAfreshWhenItIsShowingAlready) {
+    test::Harness harness;
+    GameObject* canvas = CreateUIObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* go = CreateUIObject("DropperPanelCompleteParticle", canvas);
+    go->SetActive(false);
+    auto* ps = go->AddComponent<UIParticleSystem>();
+    ps->burstCount = 5;
+    ps->startLifetime = 0.5f;
+    ps->duration = 0.1f;
+    go->AddComponent<ParticleHelper>();
+    int stops = 0;
+    ps->onStopped.AddListener([&] { ++stops; });
+
+    ParticleHelper::PlayAt(go, {120, 80});
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_NEAR(RectOf(go)->position().x, 120, 1e-3);
+    EXPECT_NEAR(RectOf(go)->position().y, 80, 1e-3);
+    harness.StepSeconds(0.3);
+    ParticleHelper::PlayAt(go, {40, 40});  // a second use before the first effect ended
+    EXPECT_TRUE(ps->isEmitting());
+    EXPECT_EQ(ps->particleCount(), 10);
+    harness.StepSeconds(0.4);
+    EXPECT_TRUE(go->activeSelf()) << "the second play runs its full life";
+    harness.StepSeconds(0.3);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(stops, 1);
+    ParticleHelper::Play(nullptr);  // nothing to show
+}

@@ -6,6 +6,7 @@
 #include "PaintingScene.h"
 #include "data/LocalFileManager.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "framework/CWSaveKey.h"
 #include "painting/NumberLabel.h"
@@ -94,17 +95,42 @@ TEST(OpenPicture, NumberingPerLayerAndWorkerThreads) {
 TEST(OpenPicture, RestoredProgressFillsRegionsAndDropsFinishedColoursFromThePalette) {
     PaintingScene s;
     s.bundles["pic"] = Bundle({{"0", Layer(LayerZero())}});
-    // Both red squares and an id of no region.
+    // Both red squares, ids of no region and a repeat.
     auto record = DataManager::CreateGraphData("pic");
-    record->ListBlock = {0, 99, 1};
+    record->ListBlock = {0, 99, -1, 1, 872477749, 0};
     ASSERT_TRUE(DataManager::SaveSinglePainting(record));
+    engine::LogCapture log;
     ASSERT_TRUE(s.Open("pic"));
     CWSVGManager& m = *s.manager;
     EXPECT_TRUE(s.Numbered(0)->ListBlock[0]->Flag_Color);
     EXPECT_FALSE(s.Numbered(0)->ListBlock[0]->TextObject->activeSelf());
     ASSERT_EQ(m.ListBtn.size(), 1u) << "red is finished: numbered, without a slot";
     EXPECT_EQ(m.ListBtn[0].Number, 2);
-    EXPECT_EQ(m.TextProgress, "100%") << "ids over regions, clamped: 3 of 3";
+    EXPECT_EQ(m.graphData->ListBlock, (std::vector<int>{0, 1}));
+    EXPECT_EQ(m.TextProgress, "66%") << "only regions of the picture count: 2 of 3";
+    int said = 0;
+    for (auto& line : log.Lines()) said += line.find("99, -1, 872477749, 0") != std::string::npos;
+    EXPECT_EQ(said, 1) << "said once";
+    // The next save writes what counts.
+    s.manager->FillRegion(*s.Numbered(1)->ListBlock[0], {});
+    s.saver->PerformSaveImmediate();
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"),
+              (std::vector<int>{0, 1, s.Numbered(1)->ListBlock[0]->BlockID}));
+}
+
+TEST(OpenPicture, TheFillsOfADamagedFillFileAreSavedAnewBesideItsCopy) {
+    PaintingScene s;
+    s.bundles["pic"] = Bundle({{"0", Layer(LayerZero())}});
+    DataManager::CreateGraphData("pic");
+    // Counts five ids and holds two: set aside when read, its two fills kept.
+    const std::string damaged("\x05\0\0\0\0\0\0\0\x01\0\0\0", 12);
+    const auto path = LocalFileManager::GetPath("pic");
+    ASSERT_TRUE(engine::WriteFileAtomic(path, damaged));
+    ASSERT_TRUE(s.Open("pic"));
+    EXPECT_EQ(s.manager->graphData->ListBlock, (std::vector<int>{0, 1}));
+    s.scene.harness.StepSeconds(3.1);
+    EXPECT_EQ(LocalFileManager::LoadPaintingProgress("pic"), (std::vector<int>{0, 1}));
+    EXPECT_EQ(engine::ReadFile(path.string() + ".corrupt").value_or(""), damaged);
 }
 
 TEST(OpenPicture, PicturesThatCannotBePaintedFailCleanly) {

@@ -1,14 +1,16 @@
-// Headless screenshots of the logo screen and the loading mask on the manual clock, written as
-// PNG files ($TESSERA_SCREENSHOT_DIR, else a folder in the system temp folder) and checked
-// pixel by pixel.
+// Headless screenshots of the logo screen, the loading mask and the brush tool's finger on the
+// manual clock, written as PNG files ($TESSERA_SCREENSHOT_DIR, else a folder in the system temp
+// folder) and checked pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/AnimatedGraphic.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
+#include "painting/TKDrawLine.h"
 #include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
 #include "shell/SpriteAtlas.h"
@@ -37,18 +39,21 @@ struct LoadingShots : ::testing::Test {
     Renderer* renderer = nullptr;
     LoadingAnimationManager* spinners = nullptr;
     int frames = 0;
+    int width = kW, height = kH;
 
     void SetUp() override {
-        // The spinner frames and the logo come from the loading atlas, as in the game.
+        // The spinner frames and the logo come from the loading atlas, the logo's brush from
+        // the common one, as in the game.
         auto atlas = SpriteAtlas::Load("Atlas/Loading");
-        if (!atlas || atlas->spriteCount() == 0)
-            GTEST_SKIP() << "the loading atlas was not drawn (build target atlases)";
-        LoadManager::ListAtlas = {atlas};
+        auto common = SpriteAtlas::Load("Atlas/UICommon");
+        if (!atlas || atlas->spriteCount() == 0 || !common)
+            GTEST_SKIP() << "the atlases were not drawn (build target atlases)";
+        LoadManager::ListAtlas = {atlas, common};
         LoadingAnimationManager::GetSpriteWithName = &LoadManager::GetSpriteWithName;
         test::UseOffscreenVideoWithoutDisplay();
         root = std::make_unique<shell_test::UIRoot>(kDt);
         renderer = &root->harness.engine().Service<Renderer>();
-        ASSERT_TRUE(renderer->Start({true, kW, kH, "shots"}));
+        ASSERT_TRUE(renderer->Start({true, width, height, "shots"}));
         spinners = GameObject::Create("Spinners")->AddComponent<LoadingAnimationManager>();
         root->config->JumpGuidePanel = true;
     }
@@ -108,6 +113,128 @@ TEST_F(LoadingShots, TheLogoGrowsInAndFadesOut) {
     auto home = Shot("logo-gone");
     EXPECT_FALSE(test::Near(At(*home, RedTile(1.0f)), kRedTile, 20));
 }
+
+// The brush on the logo plays its clips, and the logo's fade walk takes it out in half the
+// logo's time.
+TEST_F(LoadingShots, TheLogoBrushPlaysAndFadesOutBeforeTheLogo) {
+    auto* brush =
+        root->ui->uLogoLoading->gameObject()->GetComponentInChildren<AnimatedGraphic>(true);
+    ASSERT_NE(brush, nullptr);
+    SpritePart* part = brush->FindPart("Brush");
+    ASSERT_TRUE(part && part->sprite()) << "its sprite comes from the common atlas";
+    // The middle of the brush's handle on the screen.
+    auto handle = [&] {
+        Rect r = part->rectTransform()->rect();
+        Vector3 p = part->rectTransform()->TransformPoint(
+            {r.x + r.width * 82 / 128.0f, r.y + r.height * (1 - 50 / 128.0f), 0});
+        return Vector2{p.x, p.y};
+    };
+    const Color32 kHandle{141, 110, 99, 255};
+
+    StepTo(0.3);  // shown at 0.1 s; "in" keeps it hidden for half a second
+    EXPECT_EQ(brush->state().GetCurrent(0)->name(), "in");
+    EXPECT_FALSE(test::Near(At(*Shot("logo-brush-hidden"), handle()), kHandle, 30));
+
+    StepTo(1.9);
+    EXPECT_EQ(brush->state().GetCurrent(0)->name(), "idle");
+    EXPECT_TRUE(brush->state().GetCurrent(0)->loop);
+    EXPECT_TRUE(test::Near(At(*Shot("logo-brush"), handle()), kHandle, 12));
+    // It moves: half an idle loop later the handle is elsewhere.
+    const Vector2 before = handle();
+    StepTo(1.9 + 0.6);
+    EXPECT_GT(Vector2::Distance(handle(), before), 5);
+
+    // Closed at 2.1 s: the brush fades over 0.625 s, the logo over 1.25 s.
+    StepTo(2.1 + 0.3);
+    EXPECT_GT(brush->alpha(), 0.3f);
+    EXPECT_LT(brush->alpha(), 1);
+    StepTo(2.1 + 0.66);
+    EXPECT_FLOAT_EQ(brush->alpha(), 0);
+    auto faded = Shot("logo-brush-gone");
+    EXPECT_FALSE(test::Near(At(*faded, handle()), kHandle, 40)) << "no trace of the handle";
+    Image* logo = root->ui->uLogoLoading->LogoImage.Get();
+    EXPECT_GT(logo->alpha(), 0.2f) << "while the logo still shows";
+    EXPECT_FALSE(test::Near(At(*faded, RedTile(1.0f)), kBrand, 20));
+}
+
+// The brush tool's stroke surface shows the UI root's finger while it is open; the finger
+// loops its stroke over whatever is on screen.
+TEST_F(LoadingShots, TheStrokeSurfaceShowsTheLoopingFinger) {
+    StepTo(4.5);  // the logo is gone
+    GameObject* finger = root->ui->Mapping_DrawLineFingerAnimation.Get();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_FALSE(finger->activeSelf());
+    auto* graphic = finger->GetComponent<AnimatedGraphic>();
+    SpritePart* part = graphic ? graphic->FindPart("Finger") : nullptr;
+    ASSERT_TRUE(part && part->sprite());
+    // A point of the palm, and where the fingertip is, on the screen.
+    auto at = [&](float u, float v) {
+        Rect r = part->rectTransform()->rect();
+        Vector3 p = part->rectTransform()->TransformPoint(
+            {r.x + r.width * u / 128, r.y + r.height * (1 - v / 128), 0});
+        return Vector2{p.x, p.y};
+    };
+
+    GameObject* surface = CreateStretchedUIObject("Surface", root->ui->Mapping_UICanvas.Get());
+    auto* line = surface->AddComponent<Calderwyn::TKDrawLine>();
+    EXPECT_EQ(line->FingerAnimation.Get(), finger) << "the UI root's finger by default";
+    EXPECT_TRUE(finger->activeInHierarchy());
+    EXPECT_TRUE(graphic->state().GetCurrent(0)->loop);
+
+    StepTo(4.5 + 0.6);
+    // The finger's outline, in the square around its palm.
+    const Vector2 palm = at(74, 90);
+    auto outline = [&](const Texture2D& shot) {
+        int n = 0;
+        for (int y = -12; y <= 12; ++y)
+            for (int x = -12; x <= 12; ++x)
+                n += test::Near(At(shot, palm + Vector2(x, y)), {46, 58, 89, 255}, 24);
+        return n;
+    };
+    const int shown = outline(*Shot("stroke-finger"));
+    const Vector2 tip = at(50, 10);
+    StepTo(4.5 + 1.2);
+    EXPECT_GT(at(50, 10).x, tip.x + 10) << "drawing to the right";
+    StepTo(4.5 + 2.6);  // a loop later: back on the left
+    EXPECT_LT(at(50, 10).x, tip.x);
+
+    surface->SetActive(false);
+    EXPECT_FALSE(finger->activeSelf()) << "closing the surface hides it";
+    StepTo(4.5 + 2.7);
+    EXPECT_GT(shown, outline(*Shot("stroke-finger-gone")) + 20);
+}
+
+// The flow-light band runs in a track centred in the design frame, filled at every moment.
+class LogoTrackShots : public LoadingShots,
+                       public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    void SetUp() override {
+        std::tie(width, height) = GetParam();
+        LoadingShots::SetUp();
+    }
+};
+
+TEST_P(LogoTrackShots, TheFlowLightTrackIsCentredInTheDesignFrame) {
+    const float scale = height / 1920.0f;
+    const int row = static_cast<int>(height / 2.0f - 420 * scale);
+    const float half = 360 * scale;
+    for (double t = 0.2; t < 2.0; t += 0.3) {
+        StepTo(t);
+        auto frame = renderer->CaptureFrame();
+        int left = -1, right = -1;
+        for (int x = 0; x < width; ++x)
+            if (!test::Near(frame->GetPixel32(x, row), kBrand, 8)) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        SCOPED_TRACE(::testing::Message() << width << "x" << height << " at " << t << " s");
+        EXPECT_NEAR(left, width / 2.0f - half, 2);
+        EXPECT_NEAR(right + 1, width / 2.0f + half, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LogoTrackShots,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}));
 
 TEST_F(LoadingShots, TheLoadingMaskShowsTheSharedSpinner) {
     StepTo(0.5);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParticleSystem.h"
 #include "tests/shell/UIRootFixture.h"
 
 using namespace engine;
@@ -119,6 +121,24 @@ TEST_F(ShowGraph, AFinishedPictureOpensTheFinishedCardUnlessItWasResetMeanwhile)
     root.harness.Step();
     EXPECT_EQ(CardView(), GraphPanel::View::Loading);
     EXPECT_TRUE(ui->LoadingGraph);
+}
+
+TEST_F(ShowGraph, AJustFinishedPicturesCardThrowsConfettiFromItsTopUntilItCloses) {
+    GraphPanel* card = ui->UGraphPanel();
+    ASSERT_NE(card, nullptr);
+    bool closed = false;
+    card->ShowAnimationComplete("done", [&] { closed = true; });
+    GameObject* confetti = card->CompletePS.Get();
+    ASSERT_TRUE(confetti && confetti->activeInHierarchy());
+    ASSERT_TRUE(card->TopPos);
+    EXPECT_NEAR(RectOf(confetti)->position().y, RectOf(card->TopPos.Get())->position().y, 0.01);
+    auto* ps = confetti->GetComponent<UIParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    root.harness.StepSeconds(0.4);
+    EXPECT_EQ(ps->particleCount(), 100) << "both bursts";
+    card->Close();
+    EXPECT_FALSE(confetti->activeSelf());
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(ShowGraph, AnAdLockedPictureWaitsForAWatchedVideo) {

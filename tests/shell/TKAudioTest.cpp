@@ -90,6 +90,17 @@ TEST_F(TKAudioTest, EntriesSharingAnIdAndTheVolume) {
     for (auto& e : a->ListAudio) EXPECT_FLOAT_EQ(e.ListAudioSource[0].Get()->volume(), 0.25f);
 }
 
+// The pitch reaches the channel: a 2 s clip played at pitch 2 ends after 1 s.
+TEST_F(TKAudioTest, PlayHonoursThePitch) {
+    TKAudio* a = Make({{"star", 2, false}});
+    a->Play("star", false, 1, 2);
+    a->Play("star", false, 1, 1);
+    EXPECT_FLOAT_EQ(a->ListAudio[0].ListAudioSource[0].Get()->pitch, 2);
+    h.StepSeconds(1.1);
+    EXPECT_EQ(Playing(a->ListAudio[0]), 1) << "the pitched one has ended, the other plays on";
+    EXPECT_FALSE(a->ListAudio[0].ListAudioSource[0].Get()->isPlaying());
+}
+
 TEST_F(TKAudioTest, MusicAndEffectsMuteApartAndTheSwitchMutesBoth) {
     TKAudio* a = Make({{"theme", 1, true}, {"reward", 2, false}});
     a->SetMuteSound(true);

@@ -1,6 +1,7 @@
 #include "tools/picture-import/ColourMerge.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace picture_import {
@@ -44,20 +45,31 @@ std::vector<Rgb> MergeColours(const std::vector<WeightedColour>& colours, double
         clusters.push_back({ToLab(colours[i].rgb), colours[i].weight, i});
         owner[i] = i;
     }
+    // Each cluster keeps its nearest later cluster, so a merge rescans only the clusters
+    // whose nearest it changed instead of every pair. The merges are those of the plain
+    // search over all pairs, ties included: the first closest pair in index order.
+    constexpr std::size_t kNone = SIZE_MAX;
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<std::size_t> nearest(clusters.size(), kNone);
+    std::vector<double> nearestDistance(clusters.size(), inf);
+    auto rescan = [&](std::size_t i) {
+        nearest[i] = kNone, nearestDistance[i] = inf;
+        for (std::size_t j = i + 1; j < clusters.size(); ++j) {
+            if (!clusters[j].alive) continue;
+            const double d = LabDistance(clusters[i].mean, clusters[j].mean);
+            if (d < nearestDistance[i]) nearestDistance[i] = d, nearest[i] = j;
+        }
+    };
+    for (std::size_t i = 0; i < clusters.size(); ++i) rescan(i);
     std::size_t alive = clusters.size();
     const std::size_t limit = static_cast<std::size_t>(std::max(1, maxColours));
     while (alive > 1) {
-        double best = std::numeric_limits<double>::infinity();
-        std::size_t bi = 0, bj = 0;
-        for (std::size_t i = 0; i < clusters.size(); ++i) {
-            if (!clusters[i].alive) continue;
-            for (std::size_t j = i + 1; j < clusters.size(); ++j) {
-                if (!clusters[j].alive) continue;
-                const double d = LabDistance(clusters[i].mean, clusters[j].mean);
-                if (d < best) best = d, bi = i, bj = j;
-            }
-        }
+        double best = inf;
+        std::size_t bi = 0;
+        for (std::size_t i = 0; i < clusters.size(); ++i)
+            if (clusters[i].alive && nearestDistance[i] < best) best = nearestDistance[i], bi = i;
         if (best >= distance && alive <= limit) break;
+        const std::size_t bj = nearest[bi];
         Cluster& a = clusters[bi];
         Cluster& b = clusters[bj];
         const double w = a.weight + b.weight;
@@ -67,10 +79,25 @@ std::vector<Rgb> MergeColours(const std::vector<WeightedColour>& colours, double
         if (colours[b.largest].weight > colours[a.largest].weight) a.largest = b.largest;
         a.weight = w;
         b.alive = false;
-        for (auto& o : owner)
-            if (o == bj) o = bi;
+        owner[bj] = bi;
         --alive;
+        for (std::size_t i = 0; i < clusters.size(); ++i) {
+            if (!clusters[i].alive) continue;
+            if (i == bi || nearest[i] == bi || nearest[i] == bj) {
+                rescan(i);
+            } else if (i < bi) {
+                const double d = LabDistance(clusters[i].mean, a.mean);
+                if (d < nearestDistance[i] || (d == nearestDistance[i] && bi < nearest[i]))
+                    nearestDistance[i] = d, nearest[i] = bi;
+            }
+        }
     }
+    // Owners form chains from each merged cluster to the one that took it.
+    auto root = [&](std::size_t i) {
+        while (owner[i] != i) i = owner[i];
+        return i;
+    };
+    for (std::size_t i = 0; i < owner.size(); ++i) owner[i] = root(i);
     std::vector<Rgb> out(colours.size());
     for (std::size_t i = 0; i < colours.size(); ++i)
         out[i] = colours[clusters[owner[i]].largest].rgb;

@@ -22,6 +22,7 @@ class CssRules {
     void Apply(std::string_view tag, std::string_view id, std::string_view classAttr,
                Declarations& into) const;
     bool empty() const { return rules_.empty(); }
+    std::size_t size() const { return rules_.size(); }
 
   private:
     struct Rule {

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/IdValidator.h"
 #include "tools/picture-import/ImportError.h"
+#include "tools/picture-import/ImportLimits.h"
 #include "tools/picture-import/OutputFiles.h"
 #include "tools/picture-import/PictureBuilder.h"
 #include "tools/picture-import/PlanarMap.h"
@@ -22,12 +23,21 @@ constexpr const char* kUsage =
     "usage: picture-import ARTWORK.svg --id ID --out DIR [--category NAME ...] "
     "[--max-colours N] [--entry FILE] [--background ARTWORK.svg] [--no-preview]";
 
+std::string Help() {
+    return std::string(kUsage) +
+           "\n\nImports an SVG artwork as a picture bundle with its previews and catalogue "
+           "entry.\nArtwork beyond these limits is refused with the element that crossed "
+           "one:\n" +
+           DescribeLimits();
+}
+
 struct Arguments {
     std::filesystem::path artwork, out, entry, background;
     std::string id;
     std::vector<GraphCategory> categories;
     int maxColours = 40;
     bool previews = true;
+    bool help = false;
 };
 
 // Nothing, with the reason in `error`, for a command line that cannot be run.
@@ -79,6 +89,9 @@ std::optional<Arguments> Parse(const std::vector<std::string>& args, std::string
             a.background = *v;
         } else if (arg == "--no-preview") {
             a.previews = false;
+        } else if (arg == "--help" || arg == "-h") {
+            a.help = true;
+            return a;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -121,7 +134,15 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "picture-import: " << error << "\n" << kUsage << "\n";
         return 2;
     }
+    if (a->help) {
+        out << Help();
+        return 0;
+    }
     const std::string name = a->artwork.string();
+    const std::filesystem::path entry = a->entry.empty() ? EntryPath(a->out, a->id) : a->entry;
+    // The bundle first: WriteAll journals beside its first file.
+    FinishInterruptedWrite({BundlePath(a->out, a->id), PreviewPath(a->out, a->id + "@512"),
+                            PreviewPath(a->out, a->id), entry});
     try {
         const Artwork art = ReadSvgFile(a->artwork);
         for (auto& s : art.skipped) err << "picture-import: " << name << ": skipped " << s << "\n";
@@ -160,7 +181,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
                 files.push_back({PreviewPath(a->out, asset), std::move(*bundle)});
             }
         }
-        files.push_back({a->entry.empty() ? EntryPath(a->out, a->id) : a->entry, pic.entryJson});
+        files.push_back({entry, pic.entryJson});
         if (!WriteAll(files, error)) {
             err << "picture-import: " << name << ": " << error << "\n";
             return 1;
@@ -172,6 +193,11 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return 0;
     } catch (const ImportError& e) {
         err << "picture-import: " << name << ": " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        // What the limits did not foresee (the geometry library's own range check, memory)
+        // still ends as a refusal, never as an abort.
+        err << "picture-import: " << name << ": cannot be imported: " << e.what() << "\n";
         return 1;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // picture-import ARTWORK.svg --id ID --out DIR [--category NAME ...] [--max-colours N]
-//                [--entry FILE] [--no-preview]
+//                [--entry FILE] [--background ARTWORK.svg] [--no-preview]
+// picture-import --help: the usage and the limits of what is imported.
 // Writes the picture bundle DIR/android/svg/svg/<ID>s, the preview bundles
 // DIR/android/svg/sprite/<ID>@512 and <ID>, and the catalogue entry (DIR/<ID>.json unless
 // --entry names another file), all or nothing, and prints a one-line summary. Exit status 0 on

@@ -1,5 +1,6 @@
 #include "tools/picture-import/OutputFiles.h"
 
+#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -7,6 +8,20 @@
 
 namespace picture_import {
 namespace {
+
+std::function<void(const std::filesystem::path&)>& RenameHook() {
+    static std::function<void(const std::filesystem::path&)> hook;
+    return hook;
+}
+
+std::filesystem::path Staged(std::filesystem::path target) {
+    target += ".importing";
+    return target;
+}
+std::filesystem::path JournalOf(std::filesystem::path firstTarget) {
+    firstTarget += ".journal";
+    return firstTarget;
+}
 
 // The same file under another spelling (a "./", a link) counts as the same file.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -27,8 +42,7 @@ bool WriteAll(const std::vector<OutputFile>& files, std::string& error) {
     for (auto& [path, bytes] : files) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
-        auto stage = path;
-        stage += ".importing";
+        const auto stage = Staged(path);
         if (ec || !engine::WriteFileAtomic(stage, bytes)) {
             error = "cannot write " + path.string() + (ec ? ": " + ec.message() : "");
             discard();
@@ -36,16 +50,46 @@ bool WriteAll(const std::vector<OutputFile>& files, std::string& error) {
         }
         staged.push_back(stage);
     }
+    if (files.empty()) return true;
+    std::string journal;
+    for (auto& [path, bytes] : files) journal += path.string() + "\n";
+    if (!engine::WriteFileAtomic(JournalOf(files[0].first), journal)) {
+        error = "cannot write " + JournalOf(files[0].first).string();
+        discard();
+        return false;
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::error_code ec;
         std::filesystem::rename(staged[i], files[i].first, ec);
         if (ec) {
+            // The journal stays: the next run finishes what is staged.
             error = "cannot write " + files[i].first.string() + ": " + ec.message();
-            discard();
             return false;
         }
+        if (RenameHook()) RenameHook()(files[i].first);
     }
+    std::error_code ignored;
+    std::filesystem::remove(JournalOf(files[0].first), ignored);
     return true;
+}
+
+void FinishInterruptedWrite(const std::vector<std::filesystem::path>& targets) {
+    if (targets.empty()) return;
+    std::error_code ec;
+    const auto journal = JournalOf(targets[0]);
+    if (std::filesystem::exists(journal, ec)) {
+        // Every file was staged whole before the journal was written.
+        std::ifstream in(journal);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && std::filesystem::exists(Staged(line), ec))
+                std::filesystem::rename(Staged(line), line, ec);
+        std::filesystem::remove(journal, ec);
+    }
+    for (auto& t : targets) std::filesystem::remove(Staged(t), ec);
+}
+
+void SetRenameHookForTests(std::function<void(const std::filesystem::path&)> hook) {
+    RenameHook() = std::move(hook);
 }
 
 bool CheckOutputs(const std::vector<OutputFile>& files, const std::filesystem::path& source,

@@ -176,7 +176,7 @@ SubPath EllipsePath(double cx, double cy, double rx, double ry, double tolerance
 }
 
 bool ParsePathData(std::string_view d, double tolerance, std::vector<SubPath>& out,
-                   std::string& error) {
+                   std::string& error, std::size_t maxPoints) {
     Tokens tok(d);
     std::vector<SubPath> paths;
     Point current, start, lastControl;
@@ -187,7 +187,16 @@ bool ParsePathData(std::string_view d, double tolerance, std::vector<SubPath>& o
         return false;
     };
     auto need = [&](double& v) { return tok.Number(v); };
+    // Points of the sub-paths before the last one, which grows.
+    std::size_t finished = 0;
+    auto startPath = [&](Point at) {
+        if (!paths.empty()) finished += paths.back().points.size();
+        paths.push_back({{at}, false});
+    };
     while (!tok.AtEnd()) {
+        // A curve adds a bounded number of points, so checking between commands is enough.
+        if (!paths.empty() && finished + paths.back().points.size() > maxPoints)
+            return error = kTooManyPoints, false;
         if (tok.AtCommand()) {
             command = tok.Command();
             if (!std::strchr("MmLlHhVvCcSsQqTtAaZz", command))
@@ -205,8 +214,7 @@ bool ParsePathData(std::string_view d, double tolerance, std::vector<SubPath>& o
         const Point base = rel ? current : Point{0, 0};
         const std::string name(1, command);
         // Drawing on after a closepath starts a new sub-path at the closed one's start.
-        if (upper != 'M' && upper != 'Z' && paths.back().closed)
-            paths.push_back({{current}, false});
+        if (upper != 'M' && upper != 'Z' && paths.back().closed) startPath(current);
         auto missing = [&]() { return fail("command '" + name + "' is missing numbers"); };
         switch (upper) {
             case 'Z':
@@ -222,7 +230,7 @@ bool ParsePathData(std::string_view d, double tolerance, std::vector<SubPath>& o
                 if (!need(x) || !need(y)) return missing();
                 current = {base.x + x, base.y + y};
                 start = current;
-                paths.push_back({{current}, false});
+                startPath(current);
                 command = rel ? 'l' : 'L';
                 previous = 'M';
                 continue;
@@ -297,6 +305,7 @@ bool ParsePathData(std::string_view d, double tolerance, std::vector<SubPath>& o
         previous = upper;
     }
     if (paths.empty()) return fail("no moveto");
+    if (finished + paths.back().points.size() > maxPoints) return error = kTooManyPoints, false;
     out = std::move(paths);
     return true;
 }

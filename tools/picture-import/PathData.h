@@ -1,5 +1,6 @@
 #pragma once
 // SVG path data flattened into polylines within a tolerance, in the path's own coordinates.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,9 +10,11 @@
 namespace picture_import {
 
 // False with `error` (the command and what is wrong with it) for data that breaks the
-// grammar; the SVG renderer's "draw up to the error" is not wanted in an import.
+// grammar, or with `error` kTooManyPoints when it flattens to more than `maxPoints` points;
+// the SVG renderer's "draw up to the error" is not wanted in an import.
+inline constexpr const char* kTooManyPoints = "too many points";
 bool ParsePathData(std::string_view d, double tolerance, std::vector<SubPath>& out,
-                   std::string& error);
+                   std::string& error, std::size_t maxPoints = SIZE_MAX);
 
 // Curve flattening shared by the path commands and the basic shapes.
 void FlattenCubic(std::vector<Point>& out, Point p0, Point p1, Point p2, Point p3,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -9,6 +10,7 @@
 
 #include "tools/picture-import/ColourMerge.h"
 #include "tools/picture-import/Conform.h"
+#include "tools/picture-import/ImportError.h"
 
 namespace picture_import {
 namespace {
@@ -132,6 +134,88 @@ std::vector<std::pair<Path, Paths>> Split(const Paths& p) {
     return out;
 }
 
+// What the pieces seen so far cover. At first one union of everything, as each piece is
+// compared against all that lies above it. That grows with the square of the pieces, so past
+// a bound on that work (far more than drawn artwork needs) the union is kept cut
+// into tiles of a fixed grid over the pieces' bounds: a piece meets only the tiles it
+// overlaps, whatever else is covered.
+class Coverage {
+  public:
+    // `bounds` holds every piece; without pieces it is empty (inverted).
+    explicit Coverage(const Box& bounds) : bounds_(bounds) {
+        if (bounds.x0 > bounds.x1 || bounds.y0 > bounds.y1) bounds_ = {0, 0, 0, 0};
+        side_ = std::max<cInt>(
+            1, std::max(bounds_.x1 - bounds_.x0, bounds_.y1 - bounds_.y0) / kTiles + 1);
+    }
+    bool empty() const { return empty_; }
+
+    // `p` without what is covered.
+    Paths Uncovered(const Paths& p) const {
+        if (empty_) return p;
+        if (tiles_.empty()) return Boolean(ClipperLib::ctDifference, p, whole_);
+        Paths near;
+        ForTiles(BoxOf(p), [&](std::size_t t, const Path&) {
+            near.insert(near.end(), tiles_[t].begin(), tiles_[t].end());
+        });
+        return Boolean(ClipperLib::ctDifference, p, near);
+    }
+    void Add(const Paths& p) {
+        empty_ = false;
+        if (tiles_.empty()) {
+            whole_ = whole_.empty() ? Union(p) : Boolean(ClipperLib::ctUnion, whole_, p);
+            // Each piece costs about the points of the union so far.
+            for (auto& q : whole_) work_ += q.size();
+            if (work_ <= kWholeWork) return;
+            tiles_.resize(std::size_t(kTiles) * kTiles);
+            ForTiles(BoxOf(whole_), [&](std::size_t t, const Path& rect) {
+                tiles_[t] = Boolean(ClipperLib::ctIntersection, whole_, {rect});
+            });
+            whole_.clear();
+            return;
+        }
+        ForTiles(BoxOf(p), [&](std::size_t t, const Path& rect) {
+            Paths part = Boolean(ClipperLib::ctIntersection, p, {rect});
+            if (!part.empty()) tiles_[t] = Boolean(ClipperLib::ctUnion, tiles_[t], part);
+        });
+    }
+    Paths All() const {
+        if (tiles_.empty()) return whole_;
+        Paths all;
+        for (auto& t : tiles_) all.insert(all.end(), t.begin(), t.end());
+        return Union(all);
+    }
+
+  private:
+    // Twice what the busiest built-in picture needs.
+    static constexpr std::size_t kWholeWork = 4000000;
+    static constexpr cInt kTiles = 16;
+
+    template <typename F>
+    void ForTiles(const Box& box, F&& f) const {
+        auto index = [&](cInt v, cInt origin) {
+            return std::clamp<cInt>((v - origin) / side_, 0, kTiles - 1);
+        };
+        if (box.x0 > box.x1) return;
+        for (cInt ty = index(box.y0, bounds_.y0); ty <= index(box.y1, bounds_.y0); ++ty)
+            for (cInt tx = index(box.x0, bounds_.x0); tx <= index(box.x1, bounds_.x0); ++tx) {
+                // The outer tiles reach past the bounds, so that nothing falls outside.
+                const cInt far = std::numeric_limits<cInt>::max() / 4;
+                const cInt x0 = tx == 0 ? -far : bounds_.x0 + tx * side_;
+                const cInt x1 = tx == kTiles - 1 ? far : bounds_.x0 + (tx + 1) * side_;
+                const cInt y0 = ty == 0 ? -far : bounds_.y0 + ty * side_;
+                const cInt y1 = ty == kTiles - 1 ? far : bounds_.y0 + (ty + 1) * side_;
+                f(std::size_t(ty * kTiles + tx), Path{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+            }
+    }
+
+    Box bounds_;
+    cInt side_ = 1;
+    bool empty_ = true;
+    Paths whole_;
+    std::vector<Paths> tiles_;
+    std::size_t work_ = 0;
+};
+
 Polygon ToPolygon(const Path& outer, const Paths& holes) {
     Polygon p;
     p.outer = FromPath(outer);
@@ -190,13 +274,20 @@ std::vector<Piece> ShapePieces(const Artwork& art, const PlanarMapOptions& o) {
 // Top shape first: each keeps only what no later shape covers. A translucent shape becomes a
 // filter over what lies under it: the shapes below show through it in blended colours, and
 // where nothing is below it is blended over the white page.
-std::vector<Piece> VisiblePieces(std::vector<Piece> pieces, Paths& covered) {
+std::vector<Piece> VisiblePieces(std::vector<Piece> pieces, Paths& coveredPaths) {
     struct Filter {
         Piece piece;
         Box box;
     };
     std::vector<Filter> filters;
-    Paths filtered;  // the union of the filters, which are kept apart
+    Box bounds{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (auto& p : pieces) {
+        const Box b = BoxOf(p.paths);
+        bounds = {std::min(bounds.x0, b.x0), std::min(bounds.y0, b.y0), std::max(bounds.x1, b.x1),
+                  std::max(bounds.y1, b.y1)};
+    }
+    Coverage covered(bounds);
+    Coverage filtered(bounds);  // the union of the filters, which are kept apart
     std::vector<Piece> visible;
     auto addBlend = [&](const Piece& f, Key under, bool underLine, Paths paths) {
         const Key c = Blend(f.colour, under, f.alpha);
@@ -204,14 +295,13 @@ std::vector<Piece> VisiblePieces(std::vector<Piece> pieces, Paths& covered) {
             {c, f.line || underLine || IsLineWorkColour(RgbOf(c)), std::move(paths), 1});
     };
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-        Paths seen =
-            covered.empty() ? it->paths : Boolean(ClipperLib::ctDifference, it->paths, covered);
+        Paths seen = covered.Uncovered(it->paths);
         if (seen.empty()) continue;
         if (it->alpha < 1) {
             // Where an upper filter lies already, this one is left out.
-            Paths own = filtered.empty() ? seen : Boolean(ClipperLib::ctDifference, seen, filtered);
+            Paths own = filtered.Uncovered(seen);
             if (!own.empty()) {
-                filtered = filtered.empty() ? own : Boolean(ClipperLib::ctUnion, filtered, own);
+                filtered.Add(own);
                 const Box box = BoxOf(own);
                 filters.push_back({{it->colour, it->line, std::move(own), it->alpha}, box});
             }
@@ -228,17 +318,14 @@ std::vector<Piece> VisiblePieces(std::vector<Piece> pieces, Paths& covered) {
             }
         }
         if (!seen.empty()) visible.push_back({it->colour, it->line, std::move(seen), 1});
-        covered =
-            covered.empty() ? Union(it->paths) : Boolean(ClipperLib::ctUnion, covered, it->paths);
+        covered.Add(it->paths);
     }
     for (const Filter& f : filters) {
-        Paths bare = covered.empty() ? f.piece.paths
-                                     : Boolean(ClipperLib::ctDifference, f.piece.paths, covered);
+        Paths bare = covered.Uncovered(f.piece.paths);
         if (!bare.empty()) addBlend(f.piece, {255, 255, 255}, false, std::move(bare));
     }
-    for (const Filter& f : filters)
-        covered = covered.empty() ? Union(f.piece.paths)
-                                  : Boolean(ClipperLib::ctUnion, covered, f.piece.paths);
+    for (const Filter& f : filters) covered.Add(f.piece.paths);
+    coveredPaths = covered.All();
     std::reverse(visible.begin(), visible.end());
     return visible;
 }
@@ -311,6 +398,9 @@ PlanarMap BuildPlanarMap(const Artwork& art, const PlanarMapOptions& o) {
         if (!areaOf.count(p.colour)) firstSeen.push_back(p.colour);
         areaOf[p.colour] += AreaOf(p.paths);
     }
+    if (firstSeen.size() > o.maxVisibleColours)
+        throw ImportError("", "the artwork shows more than " + std::to_string(o.maxVisibleColours) +
+                                  " colours (translucent shapes blend into new ones)");
     std::vector<WeightedColour> weighted;
     for (auto& k : firstSeen) weighted.push_back({RgbOf(k), areaOf[k]});
     const std::vector<Rgb> merged = MergeColours(weighted, o.mergeDistance, o.maxColours);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/picture-import/Artwork.h"
+#include "tools/picture-import/ImportLimits.h"
 
 namespace picture_import {
 
@@ -27,6 +28,8 @@ struct LineWork {
 
 struct PlanarMapOptions {
     int maxColours = 40;
+    // Translucent shapes blend into new colours; merging them costs the square of their count.
+    std::size_t maxVisibleColours = ImportLimits{}.colours;
     double mergeDistance = 6;    // L*a*b* difference below which colours are one
     double minArea = 24;         // canvas units squared; smaller regions are slivers
     double minWidth = 2;         // regions thinner than this are slivers too
@@ -49,6 +52,7 @@ struct PlanarMap {
 // Fills darker than this (every channel) are line work, as strokes are.
 bool IsLineWorkColour(Rgb c);
 
+// Throws ImportError when more than maxVisibleColours colours show.
 PlanarMap BuildPlanarMap(const Artwork& artwork, const PlanarMapOptions& options = {});
 
 }  // namespace picture_import

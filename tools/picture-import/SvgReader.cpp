@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 
 #include <pugixml.hpp>
 
@@ -18,7 +19,6 @@
 namespace picture_import {
 namespace {
 
-constexpr int kMaxDepth = 64;
 // A paint this transparent over the page does not show.
 constexpr double kMinAlpha = 0.02;
 
@@ -128,11 +128,14 @@ class Reader {
     Reader(std::string_view text, const ReadOptions& options) : text_(text), options_(options) {}
 
     Artwork Run() {
+        if (text_.size() > limits().fileBytes)
+            throw ImportError(
+                "", "the file has more than " + std::to_string(limits().fileBytes) + " bytes");
         LoadXmlDocument(text_, doc_);
         const pugi::xml_node root = doc_.document_element();
         if (LocalName(root) != "svg")
             throw ImportError(Describe(root), "the document's root element is not <svg>");
-        Collect(root);
+        Collect(root, 1);
         SetUpCanvas(root);
         Style style;
         for (auto child : root.children()) Walk(child, rootTransform_, style, 1);
@@ -140,7 +143,19 @@ class Reader {
     }
 
   private:
-    std::size_t LineOf(std::ptrdiff_t offset) const { return LineOfOffset(text_, offset); }
+    const ImportLimits& limits() const { return options_.limits; }
+
+    // Counting from the start for every message would make naming many shapes quadratic.
+    std::size_t LineOf(std::ptrdiff_t offset) const {
+        if (lineStarts_.empty()) {
+            lineStarts_.push_back(0);
+            for (std::size_t i = 0; i < text_.size(); ++i)
+                if (text_[i] == '\n') lineStarts_.push_back(i + 1);
+        }
+        const auto at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0));
+        return static_cast<std::size_t>(
+            std::upper_bound(lineStarts_.begin(), lineStarts_.end(), at) - lineStarts_.begin());
+    }
 
     std::string Describe(const pugi::xml_node& node) const {
         std::string d = "<" + std::string(node.name());
@@ -154,19 +169,33 @@ class Reader {
         art_.skipped.push_back(Describe(node) + ": " + why);
     }
 
-    void Collect(const pugi::xml_node& node) {
+    void Collect(const pugi::xml_node& node, int depth) {
         for (auto n : node.children()) {
             if (n.type() != pugi::node_element) continue;
+            if (depth > limits().depth) throw TooDeep(n);
             if (auto id = n.attribute("id")) ids_.emplace(id.value(), n);
             if (LocalName(n) == "style") {
                 std::vector<std::string> unsupported;
                 css_.Parse(n.child_value(), unsupported);
                 for (auto& child : n.children())
                     if (child.type() == pugi::node_cdata) css_.Parse(child.value(), unsupported);
+                // Every element is matched against every rule.
+                if (css_.size() > limits().styleRules)
+                    throw Over(n, limits().styleRules, "style rules");
                 for (auto& u : unsupported) Skip(n, "style rule \"" + u + "\" is not supported");
             }
-            Collect(n);
+            Collect(n, depth + 1);
         }
+    }
+
+    ImportError Over(const pugi::xml_node& node, std::size_t limit, const char* what) const {
+        return ImportError(Describe(node),
+                           "the artwork has more than " + std::to_string(limit) + " " + what);
+    }
+    ImportError TooDeep(const pugi::xml_node& node) const {
+        return ImportError(Describe(node), "elements nest too deep (more than " +
+                                               std::to_string(limits().depth) +
+                                               " levels; a <use> cycle?)");
     }
 
     // Lengths in user units; percentages of `reference`.
@@ -198,8 +227,9 @@ class Reader {
         double vx = 0, vy = 0, vw = 0, vh = 0;
         if (auto vb = root.attribute("viewBox")) {
             auto n = Numbers(vb.value());
-            if (n.size() != 4 || !std::isfinite(n[0]) || !std::isfinite(n[1]) || !(n[2] > 0) ||
-                !(n[3] > 0))
+            if (n.size() != 4 ||
+                std::any_of(n.begin(), n.end(), [](double v) { return !std::isfinite(v); }) ||
+                !(n[2] > 0) || !(n[3] > 0))
                 throw ImportError(Describe(root),
                                   "bad viewBox \"" + std::string(vb.value()) + "\"");
             vx = n[0], vy = n[1], vw = n[2], vh = n[3];
@@ -213,6 +243,8 @@ class Reader {
         }
         viewWidth_ = vw, viewHeight_ = vh;
         const double s = options_.canvasSize / std::max(vw, vh);
+        if (!std::isfinite(s))
+            throw ImportError(Describe(root), "the picture's size is too small to scale");
         art_.width = vw * s;
         art_.height = vh * s;
         rootTransform_ = Affine::Scaling(s, s) * Affine::Translate(-vx, -vy);
@@ -374,7 +406,13 @@ class Reader {
             auto it = ref.size() > 1 && ref[0] == '#' ? ids_.find(ref.substr(1)) : ids_.end();
             const std::string kind = it == ids_.end() ? "" : LocalName(it->second);
             if (kind == "linearGradient" || kind == "radialGradient") {
-                c = GradientAverage(it->second, node);
+                // Once per gradient: many shapes may share one with many stops.
+                auto [at, added] = gradients_.emplace(it->second.internal_object(), std::nullopt);
+                if (added)
+                    at->second = GradientAverage(it->second, node);
+                else if (!at->second)
+                    Skip(node, "gradient without stops, not painted");
+                c = at->second;
             } else if (!fallback.empty() && fallback != "none") {
                 c = ParseColor(fallback);
             } else {
@@ -398,8 +436,11 @@ class Reader {
 
     void Walk(const pugi::xml_node& node, const Affine& ctm, const Style& parent, int depth) {
         if (node.type() != pugi::node_element) return;
-        if (depth > kMaxDepth)
-            throw ImportError(Describe(node), "elements nest too deep (a use cycle?)");
+        if (depth > limits().depth) throw TooDeep(node);
+        if (++visited_ > limits().elements)
+            throw ImportError(Describe(node), "the artwork draws more than " +
+                                                  std::to_string(limits().elements) +
+                                                  " elements (counting each <use> expansion)");
         const std::string name = LocalName(node);
         if (name.empty() || kSilent.count(name)) return;
         const Declarations declared = Declared(node, name);
@@ -454,8 +495,10 @@ class Reader {
             // An empty path is allowed and draws nothing.
             if (Trim(node.attribute("d").value()).empty()) return;
             std::string error;
-            if (!ParsePathData(node.attribute("d").value(), tol, paths, error))
-                throw ImportError(Describe(node), error);
+            if (!ParsePathData(node.attribute("d").value(), tol, paths, error,
+                               std::min(limits().shapePoints, limits().points - points_)))
+                throw error == kTooManyPoints ? TooManyPoints(node)
+                                              : ImportError(Describe(node), error);
         } else if (name == "rect") {
             const double x = len("x", viewWidth_), y = len("y", viewHeight_);
             const double w = len("width", viewWidth_), h = len("height", viewHeight_);
@@ -497,6 +540,8 @@ class Reader {
             if (n.size() % 2 != 0 ||
                 std::any_of(n.begin(), n.end(), [](double v) { return !std::isfinite(v); }))
                 throw ImportError(Describe(node), "bad points list");
+            if (n.size() / 2 > std::min(limits().shapePoints, limits().points - points_))
+                throw TooManyPoints(node);
             SubPath p;
             p.closed = name == "polygon";
             for (std::size_t i = 0; i + 1 < n.size(); i += 2) p.points.push_back({n[i], n[i + 1]});
@@ -516,10 +561,52 @@ class Reader {
         shape.cap = style.cap;
         shape.miterLimit = style.miterLimit;
         if (!shape.fill && !shape.stroke) return;
-        for (auto& p : paths)
-            for (auto& pt : p.points) pt = m.Apply(pt);
+        Place(node, m, paths);
+        if (shape.stroke && !(shape.strokeWidth <= limits().coordinate))
+            throw ImportError(Describe(node), "stroke width " + Number(shape.strokeWidth) +
+                                                  " is outside the range of " +
+                                                  Number(limits().coordinate) + " canvas units");
+        if (art_.shapes.size() >= limits().shapes) throw Over(node, limits().shapes, "shapes");
+        for (const auto& paint : {shape.fill, shape.stroke})
+            if (paint && paints_.insert(Key(*paint)).second && paints_.size() > limits().colours)
+                throw Over(node, limits().colours, "colours");
         shape.paths = std::move(paths);
         art_.shapes.push_back(std::move(shape));
+    }
+
+    static std::string Number(double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return text;
+    }
+    static std::tuple<long, long, long> Key(Rgb c) {
+        return {std::lround(c.r * 255), std::lround(c.g * 255), std::lround(c.b * 255)};
+    }
+
+    ImportError TooManyPoints(const pugi::xml_node& node) const {
+        return ImportError(Describe(node), "more than " + std::to_string(limits().shapePoints) +
+                                               " outline points in one shape or " +
+                                               std::to_string(limits().points) + " in all");
+    }
+    // Into canvas coordinates. Every point must stay finite and within the stated range, and
+    // all shapes together within the point budget, or the geometry stages would overflow
+    // their integers or run for hours.
+    void Place(const pugi::xml_node& node, const Affine& m, std::vector<SubPath>& paths) {
+        std::size_t own = 0;
+        for (auto& p : paths) own += p.points.size();
+        points_ += own;
+        if (own > limits().shapePoints || points_ > limits().points) throw TooManyPoints(node);
+        for (auto& p : paths) {
+            for (auto& pt : p.points) {
+                pt = m.Apply(pt);
+                if (!(std::fabs(pt.x) <= limits().coordinate) ||
+                    !(std::fabs(pt.y) <= limits().coordinate))
+                    throw ImportError(Describe(node),
+                                      "a point at (" + Number(pt.x) + ", " + Number(pt.y) +
+                                          ") is outside the range of " +
+                                          Number(limits().coordinate) + " canvas units");
+            }
+        }
     }
 
     pugi::xml_document doc_;
@@ -530,6 +617,10 @@ class Reader {
     CssRules css_;
     double viewWidth_ = 0, viewHeight_ = 0;
     Affine rootTransform_;
+    mutable std::vector<std::size_t> lineStarts_;
+    std::size_t visited_ = 0, points_ = 0;
+    std::set<std::tuple<long, long, long>> paints_;
+    std::map<const void*, std::optional<ParsedColor>> gradients_;
 };
 
 }  // namespace
@@ -539,6 +630,12 @@ Artwork ReadSvg(std::string_view text, const ReadOptions& options) {
 }
 
 Artwork ReadSvgFile(const std::filesystem::path& file, const ReadOptions& options) {
+    // Before reading it all.
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec);
+        !ec && size > options.limits.fileBytes)
+        throw ImportError("", file.string() + " has more than " +
+                                  std::to_string(options.limits.fileBytes) + " bytes");
     return ReadSvg(ReadSourceFile(file), options);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <SDL2/SDL_mixer.h>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
@@ -114,10 +116,19 @@ TEST(AudioSourceTest, AnEndedVoiceDoesNotReachTheNextSoundOnItsChannel) {
 }
 
 // The same on SDL_mixer, through its dummy driver (plays nothing, keeps real time).
-TEST(AudioBackendTest, MixerVoiceIdsGoStaleWhenTheirChannelIsReused) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+namespace {
+// The mixer on SDL's silent audio driver.
+class MixerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!mixer.Open()) GTEST_SKIP() << "SDL_mixer has no dummy audio driver here";
+    }
     MixerAudioBackend mixer;
-    if (!mixer.Open()) GTEST_SKIP() << "SDL_mixer has no dummy audio driver here";
+};
+}  // namespace
+
+TEST_F(MixerTest, VoiceIdsGoStaleWhenTheirChannelIsReused) {
     auto clip = mixer.Load("hum", SilentWav(30));
     ASSERT_TRUE(clip);
     AudioVoice first = mixer.Play(clip, false, 1);
@@ -132,4 +143,41 @@ TEST(AudioBackendTest, MixerVoiceIdsGoStaleWhenTheirChannelIsReused) {
     EXPECT_TRUE(mixer.IsPlaying(second));
     mixer.Stop(second);
     EXPECT_FALSE(mixer.IsPlaying(second));
+}
+
+// A pitched sound is a copy of the clip at the mixer's rate: pitch 2 lasts half as long, 0.5
+// twice as long (to the resampler's last few frames); each pitch is made once, and pitch 1
+// is the clip itself.
+TEST_F(MixerTest, PlaysAPitchedCopyOfTheClip) {
+    auto clip = mixer.Load("hum", SilentWav(2));
+    ASSERT_TRUE(clip);
+    const double bytes = clip->chunk()->alen;
+    Mix_Chunk* up = clip->PitchedChunk(2);
+    ASSERT_TRUE(up);
+    EXPECT_NEAR(up->alen / bytes, 0.5, 0.02);
+    EXPECT_EQ(clip->PitchedChunk(2.001f), up) << "one copy per pitch";
+    ASSERT_TRUE(clip->PitchedChunk(0.5f));
+    EXPECT_NEAR(clip->PitchedChunk(0.5f)->alen / bytes, 2.0, 0.02);
+    EXPECT_EQ(clip->PitchedChunk(1), clip->chunk());
+    AudioVoice voice = mixer.Play(clip, false, 1, 2);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    mixer.Stop(voice);
+}
+
+// The source's pitch sets the rate of the sound it starts: at 2 a 1 s clip ends in 0.5 s.
+TEST(AudioSourceTest, PitchSetsTheRateOfTheSoundItStarts) {
+    test::Harness h(0.1);
+    auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    source->clip = std::make_shared<AudioClip>("beep", 1.0f);
+    source->pitch = 2;
+    source->Play();
+    auto& null = static_cast<NullAudioBackend&>(AudioSystem::Get().backend());
+    EXPECT_FLOAT_EQ(null.Pitch(source->voice()), 2);
+    h.Step(4);
+    EXPECT_TRUE(source->isPlaying());
+    h.Step(2);
+    EXPECT_FALSE(source->isPlaying()) << "done after 0.5 s of its 1 s";
+    source->pitch = 0;  // no rate: the slowest there is
+    source->Play();
+    EXPECT_FLOAT_EQ(null.Pitch(source->voice()), 0.1f);
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
@@ -41,11 +46,138 @@ TEST(Scenes, AdditiveLoadAsyncUnloadAndSurvivors) {
     EXPECT_TRUE(keeper);
 }
 
-TEST(Scenes, UnknownSceneIsLoggedNotLoaded) {
+namespace {
+// Writes what happens to it into a shared list.
+struct Recorder : Behaviour {
+    std::vector<std::string>* events;
+    explicit Recorder(std::vector<std::string>* e) : events(e) {}
+    void Awake() override { events->push_back("awake"); }
+    void OnEnable() override { events->push_back("enable"); }
+    void Start() override { events->push_back("start"); }
+};
+}  // namespace
+
+// The loaded notice comes once the builder has run and its objects are awake and enabled,
+// before they start; the unloaded one once the scene's objects are gone.
+TEST(Scenes, LoadedAndUnloadedNoticesFollowTheBuilder) {
     test::Harness h;
+    auto& scenes = h.engine().Scenes();
+    std::vector<std::string> events;
+    scenes.Register(0, "Boot", [&events](Scene&) {
+        GameObject::Create("boot")->AddComponent<Recorder>(&events);
+        events.push_back("built");
+    });
+    scenes.Register(2, "Showcase", [](Scene&) { GameObject::Create("tree"); });
+    int loadedId = scenes.AddLoadedListener([&](Scene& scene, LoadSceneMode mode) {
+        events.push_back("loaded " + scene.name() +
+                         (mode == LoadSceneMode::Additive ? " additive" : " single"));
+    });
+    scenes.AddUnloadedListener([&](Scene& scene) {
+        events.push_back("unloaded " + scene.name() + (scene.isLoaded() ? " (still loaded)" : ""));
+        EXPECT_EQ(scene.RootCount(), 0);
+    });
+    // A listener that leaves after its first notice, as a one-off wait for a scene does.
+    int once = 0;
+    int onceId = 0;
+    onceId = scenes.AddLoadedListener([&](Scene&, LoadSceneMode) {
+        ++once;
+        scenes.RemoveLoadedListener(onceId);
+    });
+
+    scenes.LoadScene(0);
+    h.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"built", "awake", "enable", "loaded Boot single",
+                                                "start"}));
+    EXPECT_EQ(once, 1);
+
+    events.clear();
+    auto load = scenes.LoadSceneAsync(2);
+    scenes.AddLoadedListener([&](Scene&, LoadSceneMode) {
+        EXPECT_FALSE(load->isDone) << "the operation is done after the notice";
+    });
+    h.Step();
+    ASSERT_TRUE(load->isDone);
+    EXPECT_FALSE(load->failed);
+    EXPECT_EQ(scenes.ActiveScene(), scenes.GetSceneByBuildIndex(0)) << "additive leaves it";
+    scenes.RemoveLoadedListener(loadedId);
+    scenes.UnloadSceneAsync(2);
+    h.Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded Showcase additive", "unloaded Showcase"}));
+    EXPECT_EQ(once, 1);
+}
+
+// A load that cannot happen ends failed with a log line, and nothing of it stays: a builder
+// that throws half-way leaves the loaded scenes, the active scene and its objects as they
+// were, wakes nothing it made and sends no notice.
+TEST(Scenes, AnUnregisteredOrThrowingSceneEndsFailed) {
+    struct Case {
+        const char* name;
+        std::function<AsyncOperationPtr(SceneManager&)> load;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"unregistered index", [](SceneManager& s) { return s.LoadSceneAsync(7); },
+         "Scene with build index 7 is not registered"},
+        {"unregistered name", [](SceneManager& s) { return s.LoadSceneAsync("Nowhere"); },
+         "Scene 'Nowhere' is not registered"},
+        {"throwing, additive", [](SceneManager& s) { return s.LoadSceneAsync(3); },
+         "Scene 'Broken' failed to build"},
+        {"throwing, single",
+         [](SceneManager& s) { return s.LoadSceneAsync(3, LoadSceneMode::Single); },
+         "Scene 'Broken' failed to build"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Harness h;
+        auto& scenes = h.engine().Scenes();
+        std::vector<std::string> events;
+        scenes.Register(1, "MainScene", [](Scene&) { GameObject::Create("main"); });
+        scenes.Register(3, "Broken", [&events](Scene&) {
+            GameObject::Create("half")->AddComponent<Recorder>(&events);
+            throw std::runtime_error("the builder broke");
+        });
+        Scene* main = scenes.LoadScene(1);
+        int notices = 0;
+        scenes.AddLoadedListener([&](Scene&, LoadSceneMode) { ++notices; });
+        LogCapture log;
+        Log::SetEcho(false);
+        auto op = c.load(scenes);
+        ASSERT_TRUE(op);
+        h.Step();
+        EXPECT_TRUE(op->isDone);
+        EXPECT_TRUE(op->failed);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_EQ(scenes.LoadedScenes(), std::vector<Scene*>{main});
+        EXPECT_EQ(scenes.ActiveScene(), main);
+        EXPECT_NE(main->Find("main"), nullptr);
+        EXPECT_EQ(notices, 0);
+        EXPECT_TRUE(events.empty()) << "woke what a failed builder made";
+    }
+    test::Harness h;
+    h.engine().Scenes().Register(3, "Broken", [](Scene&) { throw std::runtime_error("no"); });
     LogCapture log;
-    EXPECT_EQ(h.engine().Scenes().LoadSceneAsync(7), nullptr);
-    EXPECT_TRUE(log.Contains("not registered"));
+    Log::SetEcho(false);
+    EXPECT_EQ(h.engine().Scenes().LoadScene(3), nullptr) << "a synchronous load says so too";
+}
+
+// DestroyImmediate takes the object out of its parent at once, so a look-up by name in the
+// same frame finds only the child built in its place (a plain Destroy lasts the frame).
+TEST(Scenes, ALookUpAfterDestroyImmediateFindsOnlyTheRebuiltChild) {
+    test::Harness h;
+    auto* parent = GameObject::Create("parent");
+    Ref<GameObject> old(GameObject::Create("child", parent));
+    DestroyImmediate(old.Get());
+    auto* rebuilt = GameObject::Create("child", parent);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(parent->ChildCount(), 1);
+    EXPECT_EQ(parent->Find("child"), rebuilt);
+    EXPECT_EQ(h.engine().Scenes().ActiveScene()->Find("parent/child"), rebuilt);
+
+    Destroy(rebuilt);
+    auto* next = GameObject::Create("child", parent);
+    EXPECT_EQ(parent->Find("child"), rebuilt) << "a deferred destroy is still found this frame";
+    h.Step();
+    EXPECT_EQ(parent->Find("child"), next);
 }
 
 namespace {
@@ -93,9 +225,11 @@ TEST(Scenes, UnloadEndsWhenDyingObjectsKeepMakingNewOnes) {
     });
     scenes.Register(1, "MainScene", [](Scene&) {});
     scenes.LoadScene(0);
+    scenes.LoadScene(1, LoadSceneMode::Additive);
     LogCapture log;
     Log::SetEcho(false);
-    scenes.LoadScene(1);
+    scenes.UnloadSceneAsync(0);
+    h.Step();
     EXPECT_EQ(scenes.GetSceneByBuildIndex(0), nullptr);
     EXPECT_LT(made, 100) << "the unload gave up on the endless objects";
     EXPECT_TRUE(log.Contains("Scene 'Boot': 1 objects made while it unloaded are dropped"));

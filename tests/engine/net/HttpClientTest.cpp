@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -20,6 +23,28 @@ HttpRequest Req(std::string url) {
     r.url = std::move(url);
     return r;
 }
+
+// Another host on loopback that counts what it is asked.
+struct Peer {
+    httplib::Server server;
+    std::thread thread;
+    std::atomic<int> asked{0};
+    int port = 0;
+    explicit Peer(const char* address) {
+        server.Get("/hello", [this](const httplib::Request&, httplib::Response& res) {
+            ++asked;
+            res.set_content("peer", "text/plain");
+        });
+        server.set_keep_alive_max_count(1);
+        port = server.bind_to_any_port(address);
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Peer() {
+        server.stop();
+        thread.join();
+    }
+};
 
 class HttpClientTest : public ::testing::Test {
   protected:
@@ -42,6 +67,9 @@ class HttpClientTest : public ::testing::Test {
         });
         server.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/hello");
+        });
+        server.Get("/to", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect(req.get_param_value("url"));
         });
         server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("X-Token") + ":" + req.body, "text/plain");
@@ -182,4 +210,59 @@ TEST_F(HttpClientTest, DownloadsToAFileAtomicallyAndKeepsTheOldOneOnFailure) {
     client().Send(r, [&](const HttpResponse& x) { got = x; });
     ASSERT_TRUE(Run(got));
     EXPECT_EQ(got->result, HttpResult::FileError);
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyOnTheirOwnHost) {
+    Peer otherHost("127.0.0.2"), otherPort("127.0.0.1");
+    ASSERT_GT(otherHost.port, 0);
+    ASSERT_GT(otherPort.port, 0);
+    struct Case {
+        std::string what, target;
+        bool followed;
+    };
+    const std::vector<Case> cases = {
+        {"another address", "http://127.0.0.2:" + std::to_string(otherHost.port) + "/hello", false},
+        {"another name", "http://localhost:" + std::to_string(otherPort.port) + "/hello", false},
+        {"a name in front",
+         "http://127.0.0.1@127.0.0.2:" + std::to_string(otherHost.port) + "/hello", false},
+        {"another port", "http://127.0.0.1:" + std::to_string(otherPort.port) + "/hello", true},
+        {"a relative path", "/hello", true},
+    };
+    for (const Case& c : cases) {
+        std::optional<HttpResponse> got;
+        client().Get(Url("/to?url=" + httplib::detail::encode_query_param(c.target)),
+                     [&](const HttpResponse& r) { got = r; });
+        ASSERT_TRUE(Run(got)) << c.what;
+        EXPECT_EQ(got->ok(), c.followed) << c.what << ": " << got->error;
+        if (!c.followed) {
+            EXPECT_EQ(got->result, HttpResult::NetworkError) << c.what;
+            EXPECT_EQ(got->status, 0) << c.what;
+            EXPECT_TRUE(got->body.empty()) << c.what;
+            EXPECT_NE(got->error.find("is not followed"), std::string::npos) << got->error;
+        }
+    }
+    EXPECT_EQ(otherHost.asked, 0) << "another host was reached";
+    EXPECT_EQ(otherPort.asked, 1);
+}
+
+TEST_F(HttpClientTest, HugeAndNonsenseTimeLimitsAreClampedAndTheRequestEnds) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double limit : {1e300, inf}) {
+        HttpRequest r = Req(Url("/hello"));
+        r.timeoutSeconds = limit;
+        std::optional<HttpResponse> got;
+        client().Send(r, [&](const HttpResponse& x) { got = x; });
+        ASSERT_TRUE(Run(got)) << limit;
+        EXPECT_TRUE(got->ok()) << limit << ": " << got->error;
+    }
+    // Below the floor: the shortest limit, which a one-second answer outlasts.
+    for (double limit : {-5.0, -inf, std::nan("")}) {
+        HttpRequest r = Req(Url("/slow"));
+        r.timeoutSeconds = limit;
+        std::optional<HttpResponse> got;
+        client().Send(r, [&](const HttpResponse& x) { got = x; });
+        ASSERT_TRUE(Run(got)) << limit;
+        EXPECT_EQ(got->result, HttpResult::Timeout) << limit << ": " << got->error;
+        EXPECT_EQ(got->error, "no answer within 0.01 s");
+    }
 }

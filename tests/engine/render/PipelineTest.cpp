@@ -7,6 +7,7 @@
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraTarget.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CachedSubtree.h"
@@ -213,6 +214,7 @@ TEST_F(PipelineTest, ACachedSubtreeRedrawsOnEveryKindOfChangeInsideAndOnlyThen) 
     group->SetSizeDelta({0, 0});
     auto* deep = Fill(Box("Deep", group->gameObject(), {20, 20}, {80, 80}, {10, 10}), kRed);
     auto* over = Fill(Box("Over", group->gameObject(), {60, 60}, {80, 80}, {10, 10}), kBlue);
+    deep->OwnMaterial();  // a copy of its own, whose values a case changes
     // Anchored to the top right corner, so it moves when the picture's size changes.
     auto* corner = RectOf(CreateUIObject("Corner", root->gameObject()));
     corner->SetAnchors({1, 1}, {1, 1});
@@ -257,6 +259,12 @@ TEST_F(PipelineTest, ACachedSubtreeRedrawsOnEveryKindOfChangeInsideAndOnlyThen) 
     };
     const Case cases[] = {
         {"a colour deep inside", [&] { deep->SetColor(Color(1, 0.5f, 0, 1)); }, Part},
+        {"its own material's tint",
+         [&] {
+             deep->OwnMaterial().SetColor(Color(0.5f, 1, 1, 1));
+             deep->SetMaterialDirty();
+         },
+         Part},
         {"sibling order", [&] { over->gameObject()->SetAsFirstSibling(); }, Part},
         {"a child switched off", [&] { over->gameObject()->SetActive(false); }, Part},
         {"a child switched on", [&] { over->gameObject()->SetActive(true); }, Part},

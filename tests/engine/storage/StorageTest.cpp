@@ -54,6 +54,38 @@ TEST(Settings, DamagedDatabaseIsKeptAsideAndANewOneUsed) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.sqlite.corrupt"));
 }
 
+TEST(Settings, ALastGoodCopyTakesTheDamagedDatabasesPlace) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.sqlite";
+    {
+        Settings s(file);
+        s.SetString("gd", "player");
+        ASSERT_TRUE(s.Save());
+        ASSERT_TRUE(s.KeepCopy());
+        s.SetString("gd", "later");  // newer than the copy: lost with the database
+    }
+    ASSERT_TRUE(WriteFileAtomic(file, std::string(4096, 'x')));
+    {
+        LogCapture log;
+        Settings s(file);
+        EXPECT_EQ(s.GetString("gd"), "player");
+        EXPECT_TRUE(log.Contains("restored"));
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.sqlite.corrupt"));
+        s.SetInt("a", 1);
+        EXPECT_TRUE(s.Save()) << "the restored database takes writes";
+    }
+    // A copy that is damaged too is set aside, and a new database is used.
+    ASSERT_TRUE(WriteFileAtomic(file, std::string(4096, 'x')));
+    ASSERT_TRUE(WriteFileAtomic(dir.path() / "settings.sqlite.bak", std::string(4096, 'y')));
+    LogCapture log;
+    Settings s(file);
+    EXPECT_FALSE(s.HasKey("gd"));
+    EXPECT_TRUE(log.Contains("does not read either"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.sqlite.bak.corrupt"));
+    s.SetInt("a", 1);
+    EXPECT_TRUE(s.Save());
+}
+
 TEST(Files, AtomicWriteKeepsOldFileWhenWriteFails) {
     test::TempDir dir;
     auto file = dir.path() / "sub" / "data.bin";
@@ -95,7 +127,13 @@ TEST(Config, ValuesOverrideDefaultsAndBadFilesAreIgnored) {
     Config config = Config::Load(dir.path() / "c.json");
     EXPECT_EQ(config.String("server", "x"), "http://127.0.0.1:9");
     EXPECT_EQ(config.Number("n", 0), 3);
-    EXPECT_EQ(config.String("n", "fallback"), "fallback") << "a value of another type";
+    {
+        LogCapture typed;
+        EXPECT_EQ(config.String("n", "fallback"), "fallback") << "a value of another type";
+        EXPECT_TRUE(config.Bool("server", true));
+        EXPECT_TRUE(typed.Contains("config \"n\" is 3, not a text; using its default"));
+        EXPECT_TRUE(typed.Contains("config \"server\" is \"http://127.0.0.1:9\", not a truth"));
+    }
     ASSERT_TRUE(WriteFileAtomic(dir.path() / "bad.json", "{not json"));
     LogCapture log;
     EXPECT_FALSE(Config::Load(dir.path() / "bad.json").Has("server"));

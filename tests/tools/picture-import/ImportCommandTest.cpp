@@ -6,6 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/EncodedTexture.h"
 #include "engine/log/Log.h"
@@ -13,6 +16,7 @@
 #include "engine/serialization/Json.h"
 #include "engine/storage/Files.h"
 #include "tools/picture-import/ImportCommand.h"
+#include "tools/picture-import/OutputFiles.h"
 
 using namespace picture_import;
 namespace fs = std::filesystem;
@@ -230,6 +234,11 @@ TEST_F(ImportCommand, FailuresNameTheReasonAndLeaveThePreviousPicture) {
          {},
          1,
          "no region to paint"},
+        // Nothing drawn at all.
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 9 9'><image href='x.png'/></svg>",
+         {},
+         1,
+         "no region to paint"},
         {"", {"--category", "dragons"}, 2, "unknown category \"dragons\""},
         {"", {"--max-colours", "0"}, 2, "--max-colours"},
         {"", {"--bogus"}, 2, "unknown option --bogus"},
@@ -286,4 +295,74 @@ TEST_F(ImportCommand, ABackgroundPictureGoesIntoTheLayerBundle) {
     const auto layer = plain->LoadSprite("0")->boundsExtents();
     EXPECT_FLOAT_EQ(bg->boundsExtents().x, layer.x);
     EXPECT_FLOAT_EQ(bg->boundsExtents().y, layer.x) << "the square around the artwork";
+}
+
+// A run killed between its renames leaves a new bundle beside the old entry; the next run,
+// even one that refuses its artwork, first finishes that set from what was staged.
+TEST_F(ImportCommand, ARunKilledBetweenItsRenamesIsFinishedByTheNext) {
+    const fs::path out = dir_ / "out";
+    const auto first = Write("first.svg", kArtwork);
+    ASSERT_EQ(Run({first.string(), "--id", "k", "--out", out.string(), "--no-preview"}), 0);
+    const auto oldEntry = engine::ReadFile(EntryPath(out, "k"));
+    const auto second = Write("second.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+                              "<rect width='50' height='100' fill='navy'/>"
+                              "<rect x='50' width='50' height='100' fill='gold'/></svg>");
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SetRenameHookForTests([](const fs::path&) { std::_Exit(9); });
+        std::ostringstream o, e;
+        RunImport({second.string(), "--id", "k", "--out", out.string(), "--no-preview"}, o, e);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "the hook did not run";
+    EXPECT_EQ(engine::ReadFile(EntryPath(out, "k")), oldEntry) << "the entry was not renamed yet";
+    EXPECT_TRUE(fs::exists(EntryPath(out, "k").string() + ".importing"));
+
+    const auto broken = Write("broken.svg", "<svg>");
+    EXPECT_EQ(Run({broken.string(), "--id", "k", "--out", out.string(), "--no-preview"}), 1);
+    EXPECT_EQ(Files(out), (std::vector<std::string>{"android/svg/svg/ks", "k.json"}));
+    auto entry = engine::ParseJson(*engine::ReadFile(EntryPath(out, "k")));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ((*entry)["blockCount"], 2) << "the second artwork's entry, with its bundle";
+    auto bundle = engine::AssetBundle::LoadFromFile(BundlePath(out, "k"));
+    ASSERT_TRUE(bundle);
+
+    // A run killed while staging leaves the old set; the next run removes its stages.
+    std::ofstream(EntryPath(out, "k").string() + ".importing") << "half";
+    EXPECT_EQ(Run({broken.string(), "--id", "k", "--out", out.string(), "--no-preview"}), 1);
+    EXPECT_EQ(Files(out), (std::vector<std::string>{"android/svg/svg/ks", "k.json"}));
+}
+
+TEST_F(ImportCommand, HelpStatesTheLimits) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    for (const char* line :
+         {"shapes               20000", "outline points       100000", "nesting depth        64",
+          "colours              4096", "at most 131072 canvas units"})
+        EXPECT_NE(out_.str().find(line), std::string::npos) << line << "\n" << out_.str();
+}
+
+// The faults of hostile files end as refusals naming the element (exit status 1), never as
+// an abort, and leave nothing behind.
+TEST_F(ImportCommand, HostileArtworkIsRefusedWithItsElement) {
+    const fs::path out = dir_ / "out";
+    const std::string head = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>";
+    struct Case {
+        std::string body;
+        std::string message;
+    } cases[] = {
+        {"<rect width='1e16' height='1'/>", "<rect> on line 1: a point at (2.048e+17, 0)"},
+        {"<rect id='s' width='5' height='5' transform='skewX(90)'/>", "<rect id=\"s\">: a point"},
+        {"<path id='w' d='M0 0h9v9z' stroke='red' stroke-width='1e300'/>",
+         "<path id=\"w\">: stroke width"},
+    };
+    for (auto& c : cases) {
+        const auto svg = Write("hostile.svg", head + c.body + "</svg>");
+        EXPECT_EQ(Run({svg.string(), "--id", "h", "--out", out.string()}), 1) << c.body;
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+        EXPECT_EQ(Files(out), std::vector<std::string>{});
+    }
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 
+#include "tools/picture-import/ColourMerge.h"
 #include "tools/picture-import/Conform.h"
 #include "tools/picture-import/PlanarMap.h"
 #include "tools/picture-import/SvgReader.h"
@@ -273,4 +274,98 @@ TEST(PlanarMap, TranslucentShapesBlendWithWhatLiesUnder) {
     EXPECT_NEAR(areas["192,192,192"], 10000, 1e-6);
     EXPECT_TRUE(map.lineWork.empty());
     EXPECT_EQ(areas.size(), 4u);
+}
+
+// An edge far longer than the picture (as far-off artwork gives) costs no more than the
+// vertices near it, and still takes the vertex that lies on it.
+TEST(ConformBoundaries, AVeryLongEdgeTakesTheVertexOnIt) {
+    for (double length : {1e5, 1e9}) {
+        Polygon strip{{{0, 0}, {length, 0}, {length, 10}, {0, 10}}, {}};
+        Polygon below{{{100, -10}, {200, -10}, {200, 0.01}, {100, 0}}, {}};
+        std::vector<Polygon*> all{&strip, &below};
+        ConformBoundaries(all, 0.05);
+        ASSERT_EQ(strip.outer.size(), 6u) << length;
+        EXPECT_EQ(strip.outer[1].x, 100) << length;
+        EXPECT_EQ(strip.outer[2].x, 200) << length;
+    }
+}
+
+// The nearest-neighbour bookkeeping merges exactly what the plain search over all pairs
+// merges, ties (repeated colours) included.
+TEST(MergeColours, MatchesTheSearchOverAllPairs) {
+    auto plain = [](const std::vector<WeightedColour>& colours, double distance, int maxColours) {
+        struct Cluster {
+            Lab mean;
+            double weight;
+            std::size_t largest;
+            bool alive = true;
+        };
+        std::vector<Cluster> c;
+        std::vector<std::size_t> owner;
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            c.push_back({ToLab(colours[i].rgb), colours[i].weight, i}), owner.push_back(i);
+        std::size_t alive = c.size();
+        while (alive > 1) {
+            double best = INFINITY;
+            std::size_t bi = 0, bj = 0;
+            for (std::size_t i = 0; i < c.size(); ++i)
+                for (std::size_t j = i + 1; c[i].alive && j < c.size(); ++j)
+                    if (c[j].alive && LabDistance(c[i].mean, c[j].mean) < best)
+                        best = LabDistance(c[i].mean, c[j].mean), bi = i, bj = j;
+            if (best >= distance && alive <= std::size_t(maxColours)) break;
+            const double w = c[bi].weight + c[bj].weight;
+            const double wa = w > 0 ? c[bi].weight / w : 0.5, wb = 1 - wa;
+            c[bi].mean = {c[bi].mean.l * wa + c[bj].mean.l * wb,
+                          c[bi].mean.a * wa + c[bj].mean.a * wb,
+                          c[bi].mean.b * wa + c[bj].mean.b * wb};
+            if (colours[c[bj].largest].weight > colours[c[bi].largest].weight)
+                c[bi].largest = c[bj].largest;
+            c[bi].weight = w;
+            c[bj].alive = false;
+            for (auto& o : owner)
+                if (o == bj) o = bi;
+            --alive;
+        }
+        std::vector<Rgb> out;
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            out.push_back(colours[c[owner[i]].largest].rgb);
+        return out;
+    };
+    std::uint32_t seed = 7;
+    auto next = [&]() { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int round = 0; round < 6; ++round) {
+        std::vector<WeightedColour> colours;
+        for (int i = 0; i < 150; ++i) {
+            // A coarse palette, so that colours and distances repeat.
+            auto level = [&]() { return double(next() % 6) / 5; };
+            colours.push_back({{level(), level(), level()}, double(next() % 4)});
+        }
+        for (auto [distance, maxColours] : {std::pair{6.0, 40}, {30.0, 8}, {0.0, 1}}) {
+            const auto got = MergeColours(colours, distance, maxColours);
+            const auto want = plain(colours, distance, maxColours);
+            ASSERT_EQ(got.size(), want.size());
+            for (std::size_t i = 0; i < got.size(); ++i)
+                EXPECT_EQ(got[i], want[i]) << round << " " << distance << " colour " << i;
+        }
+    }
+}
+
+// Thousands of shapes, past the point where what is covered is kept in tiles: the top shape
+// still hides what lies under it and together the regions and the boundary fill the canvas.
+TEST(PlanarMap, ManyShapesStillHideWhatLiesUnderThem) {
+    std::string body;
+    for (int i = 0; i < 3000; ++i)
+        body += "<rect x='" + std::to_string(i % 60 * 30) + "' y='" + std::to_string(i / 60 * 30) +
+                "' width='10' height='10' fill='" + (i % 2 ? "#cc2222" : "#2222cc") + "'/>";
+    body += "<rect width='600' height='600' fill='#22cc22'/>";
+    const auto map = MapOf(body);
+    double regions = 0, boundary = 0;
+    for (auto& r : map.regions) regions += r.area;
+    for (auto& b : map.boundary) {
+        boundary += RingArea(b.outer);
+        for (auto& h : b.holes) boundary -= RingArea(h);
+    }
+    // 400 of the squares lie under the top one.
+    EXPECT_NEAR(regions, 600 * 600 + 2600 * 100, 1);
+    EXPECT_NEAR(regions + boundary, 2048.0 * 2048, 1);
 }

@@ -312,3 +312,65 @@ TEST(SvgReader, RefusesWhatItCannotRead) {
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
     }
 }
+
+// Hostile artwork is refused with the element, never crashes, overflows or runs for long.
+TEST(SvgReader, RefusesWhatGoesBeyondItsLimits) {
+    std::string deep, deepDefs;
+    for (int i = 0; i < 30000; ++i) deep += "<g>";
+    deepDefs = "<defs>" + deep;
+    for (int i = 0; i < 30000; ++i) deep += "</g>", deepDefs += "</g>";
+    deepDefs += "</defs>";
+    // Ten uses of the level below on each of eight levels: 10^8 rectangles from 80 elements.
+    std::string fan = "<defs><rect id='u0' width='1' height='1' fill='red'/>";
+    for (int i = 1; i <= 8; ++i) {
+        fan += "<g id='u" + std::to_string(i) + "'>";
+        for (int k = 0; k < 10; ++k) fan += "<use href='#u" + std::to_string(i - 1) + "'/>";
+        fan += "</g>";
+    }
+    fan += "</defs><use href='#u8'/>";
+    std::string emptyFan = fan;
+    emptyFan.replace(emptyFan.find("<rect"), fan.find("<g") - fan.find("<rect"), "<g id='u0'/>");
+    std::string arcs = "<path d='M0 0";
+    for (int i = 0; i < 2000; ++i) arcs += " a900 900 0 1 1 1 0";
+    arcs += "'/>";
+    std::string colours, shapes;
+    char hex[8];
+    for (int i = 0; i < 5000; ++i) {
+        std::snprintf(hex, sizeof hex, "#%06x", i * 3);
+        colours += "<rect width='1' height='1' fill='" + std::string(hex) + "'/>";
+    }
+    for (int i = 0; i < 20001; ++i) shapes += "<rect width='1' height='1'/>";
+    std::string polygon = "<polygon id='many' points='";
+    for (int i = 0; i < 10001; ++i)
+        polygon += std::to_string(i % 100) + "," + std::to_string(i / 100) + " ";
+    polygon += "'/>";
+    struct Case {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {Svg("<rect id='r' width='1e16' height='1'/>"),
+         "<rect id=\"r\">: a point at (1e+16, 0) is outside the range of 131072 canvas units"},
+        {Svg("<polygon id='edge' points='0,0 1e9,0 1e9,1'/>"), "<polygon id=\"edge\">: a point at"},
+        {Svg("<rect width='1' height='1'/>", "viewBox='0 0 inf inf'"),
+         "bad viewBox \"0 0 inf inf\""},
+        {Svg("<rect width='1' height='1'/>", "viewBox='0 0 1e-320 1e-320'"), "too small to scale"},
+        {Svg("<rect width='1' height='1' transform='skewX(90)'/>"), "on line 1: a point at"},
+        {Svg("<rect width='1' height='1' transform='scale(1e308) scale(1e308)'/>"), "a point at"},
+        {Svg("<path id='w' d='M0 0h1v1z' stroke='red' stroke-width='1e300'/>"),
+         "<path id=\"w\">: stroke width 1e+300 is outside the range"},
+        {Svg("<path d='M0 0 L1e308 0 l1e308 0'/>"), "a point at (1e+308, 0)"},
+        {Svg(deep), "<g> on line 1: elements nest too deep (more than 64 levels"},
+        {Svg(deepDefs), "elements nest too deep"},
+        {Svg(fan), "the artwork has more than 20000 shapes"},
+        {Svg(emptyFan), "the artwork draws more than 100000 elements"},
+        {Svg(colours), "the artwork has more than 4096 colours"},
+        {Svg(shapes), "the artwork has more than 20000 shapes"},
+        {Svg(polygon), "<polygon id=\"many\">: more than 10000 outline points in one shape"},
+        {Svg(arcs), "<path> on line 1: more than 10000 outline points in one shape"},
+    };
+    for (auto& c : cases) {
+        const std::string error = ErrorOf(c.text);
+        EXPECT_NE(error.find(c.error), std::string::npos)
+            << c.text.substr(0, 200) << " -> " << error;
+    }
+}
