@@ -2,11 +2,12 @@
 // about 6,000 cells and 97,000 triangles), rendered headless at 1080 x 1920: opening it end to
 // end (bundle file read through the content layer's bundle service to every label placed,
 // label search as parallel jobs), one tap (hit test,
-// fill start, and the frame that draws it), one bucket, and the frame time of the painting
-// scene empty, with the open picture still, while it is panned by a mouse drag and while it
-// is zoomed by the wheel, inside the canvas zoom view as the painting screen holds it; and the
-// painting screen with a 120-colour palette, still and while its bar is flung back and forth.
-// Run by hand, like the other benchmarks.
+// fill start, and the frame that draws it; in a quick run of taps, and on its own with the
+// frame after it), one bucket, and the frame time of the painting scene empty, with the open
+// picture still, while it is panned by a mouse drag and while it is zoomed by the wheel,
+// inside the canvas zoom view as the painting screen holds it; and the painting screen with a
+// 120-colour palette, still and while its bar is flung back and forth. Run by hand, like the
+// other benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -156,6 +157,45 @@ BENCHMARK(BM_Tap)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100)
+    ->UseRealTime();
+
+// One tap on its own, after the reveals before it ended and the colour it needs was chosen:
+// arg 0 times the tap and the frame that draws it, arg 1 the frame after that (its reveal
+// going on). Beside the empty frame and the still picture of the same run, they give what a
+// tap costs the cached picture, redrawn only where the fill shows.
+void BM_TapAlone(benchmark::State& state) {
+    Scene s;
+    if (!s.Open()) state.SkipWithError("the picture did not open");
+    const bool after = state.range(0) != 0;
+    auto* cache = s.manager->gameObject()->GetComponent<engine::CachedSubtree>();
+    const long renders = cache ? cache->renders() : 0;
+    const long parts = cache ? cache->partialRenders() : 0;
+    engine::Vector2 p;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool more = s.NextTap(p);
+        for (int i = 0; i < 40; ++i) s.Frame();
+        if (after && (!more || !s.manager->TouchLayerPoint(p))) state.SkipWithError("no fill");
+        if (after) s.Frame();
+        state.ResumeTiming();
+        if (!after && (!more || !s.manager->TouchLayerPoint(p))) state.SkipWithError("no fill");
+        s.Frame();
+    }
+    if (cache && cache->renders() > renders)
+        state.counters["partial"] = static_cast<double>(cache->partialRenders() - parts) /
+                                    static_cast<double>(cache->renders() - renders);
+}
+BENCHMARK(BM_TapAlone)
+    ->Name("BM_TapAloneItsFrame")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
+    ->UseRealTime();
+BENCHMARK(BM_TapAlone)
+    ->Name("BM_TapAloneTheFrameAfter")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30)
     ->UseRealTime();
 
 // The layer's mesh update of one finished fill: the region's vertices take their filled colour

@@ -59,8 +59,10 @@ struct DrawCommand {
     RenderState state;
     Matrix4 model;
     float alpha = 1;
-    // Either a mesh that lives on the GPU, drawn on its own ...
+    // Either a mesh that lives on the GPU, drawn on its own (indices [firstIndex, firstIndex +
+    // indexCount) of it when indexCount is set) ...
     const GpuMesh* mesh = nullptr;
+    std::uint32_t firstIndex = 0, indexCount = 0;
     // ... or a small mesh that may share a draw call with its neighbours. `batchId` names it
     // (unique for as long as it is drawn) and `batchStamp` changes whenever its data does.
     const MeshData* batchable = nullptr;

@@ -332,8 +332,13 @@ void RenderDevice::Execute(const DrawList& list) {
             bound_.alpha = alpha;
         }
         glBindVertexArray(mesh->vao());
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indexCount()), GL_UNSIGNED_INT,
-                       nullptr);
+        size_t first = 0, count = mesh->indexCount();
+        if (!merged && c.mesh && c.indexCount) {
+            first = std::min<size_t>(c.firstIndex, count);
+            count = std::min<size_t>(c.indexCount, count - first);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         ++drawCalls_;
     }
     glBindVertexArray(0);

@@ -26,7 +26,7 @@ void CachedSubtree::NoteChange(const GameObject* object) {
     if (all.empty()) return;
     for (const GameObject* o = object; o; o = o->Parent())
         for (CachedSubtree* c : all)
-            if (c->gameObject() == o) c->Invalidate();
+            if (c->gameObject() == o) ++c->version_;
 }
 
 }  // namespace engine

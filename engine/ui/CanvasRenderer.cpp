@@ -385,6 +385,11 @@ CanvasRenderer::Cached& CanvasRenderer::CacheOf(const Graphic& g) {
 CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
     if (g.NeedsRebuild()) g.Rebuild();
     Cached& c = CacheOf(g);
+    if (picture_ && g.materialDirty()) {
+        // A material's values are not compared: a change told is a change of the whole look.
+        ++c.materialChanges;
+        g.ClearMaterialDirty();
+    }
     auto* text = dynamic_cast<Text*>(&g);
     if (text) {
         TextMeshBuilder* builder = TextMeshBuilder::Current();
@@ -414,7 +419,8 @@ CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
         c.epoch = builder->Epoch();
         c.glyphPixels = px;
         c.colorVersion = g.colorVersion();
-        ++c.stamp;
+        c.shapeStamp = c.changeBase = ++c.stamp;
+        c.changed.reset();
         return c;
     }
     if (c.rebuild != g.rebuildCount()) {
@@ -425,11 +431,31 @@ CanvasRenderer::Cached& CanvasRenderer::Refresh(Graphic& g) {
         c.rebuild = g.rebuildCount();
         c.colorVersion = g.colorVersion();
         g.TakeColorChanges();
-        ++c.stamp;
+        c.shapeStamp = ++c.stamp;
+        if (picture_ && c.drawnMesh) {
+            // A picture redraws only where the rebuilt mesh differs from the one it drew.
+            IncludeChangedTriangles(*c.drawnMesh, g.mesh(), c.changed);
+        } else {
+            c.changeBase = c.stamp;
+            c.changed.reset();
+        }
+        if (picture_) c.drawnMesh = g.mesh();
     } else if (c.colorVersion != g.colorVersion()) {
         c.colorVersion = g.colorVersion();
         ++c.stamp;
         auto [first, count] = g.TakeColorChanges();
+        if (picture_) {
+            // A picture redraws only where the recoloured triangles lie.
+            const auto& colors = g.mesh().colors;
+            if (count && c.drawnMesh && c.drawnMesh->colors.size() == colors.size()) {
+                IncludeTrianglesUsing(g.mesh(), first, count, c.changed);
+                std::copy_n(colors.begin() + static_cast<long>(first), count,
+                            c.drawnMesh->colors.begin() + static_cast<long>(first));
+            } else {
+                c.changeBase = c.stamp;
+                c.drawnMesh = g.mesh();
+            }
+        }
         Part& part = *c.parts[0];
         // Only the recoloured vertices go up, when the mesh lives on the GPU already.
         if (part.gpu.valid() && part.gpuStamp + 1 == c.stamp && count &&
@@ -448,29 +474,42 @@ void CanvasRenderer::DrawGraphic(Graphic& g, const State& state, const StencilSt
     float alpha = state.alpha * g.rendererAlpha();
     if ((alpha <= 0 && !maskWrite) || c.parts.empty()) return;
     Affine2D m = rt->LocalToWorld();
+    Rect world = WorldBounds(m, c.bounds);
     if (!maskWrite) {
-        Rect world = WorldBounds(m, c.bounds);
         if (!Overlaps(world, view_.rect) ||
             (state.clip.enabled && !Overlaps(world, state.clip.rect))) {
             ++culledNow_;
+            if (picture_) {
+                RenderState culled;
+                culled.stencil = stencil;
+                culled.colorWrite = colorWrite;
+                for (auto& owned : c.parts) Record(*owned, c, m, world, alpha, culled, -1);
+            }
             return;
         }
         ++drawnNow_;
     }
     MaterialPtr material = g.materialForRendering();
+    // Glyph pages only gain glyphs beside those drawn, or start over with a new epoch: text
+    // changes what it shows through its own mesh.
+    const bool glyphs = picture_ && dynamic_cast<Text*>(&g);
     for (auto& owned : c.parts) {
-        DrawCommand& cmd = AddPart(*owned, c.stamp, m, alpha, out);
+        Part& part = *owned;
+        DrawCommand& cmd = AddPart(part, c.stamp, m, alpha, out, !glyphs);
         cmd.state.material = material.get();
         cmd.state.clip = state.clip;
         cmd.state.stencil = stencil;
         cmd.state.colorWrite = colorWrite;
         cmd.state.maskWrite = maskWrite;
+        if (picture_)
+            Record(part, c, m, world, cmd.alpha, cmd.state,
+                   static_cast<int>(out.commands.size()) - 1);
     }
 }
 
 DrawCommand& CanvasRenderer::AddPart(Part& part, std::uint64_t stamp, const Affine2D& m,
-                                     float alpha, DrawList& out) {
-    if (picture_)
+                                     float alpha, DrawList& out, bool trackTexture) {
+    if (picture_ && trackTexture)
         if (auto* t = dynamic_cast<Texture2D*>(part.texture)) {
             auto& shown = picture_->shown;
             if (std::none_of(shown.begin(), shown.end(), [t](auto& s) { return s.first == t; }))
@@ -563,63 +602,221 @@ void CanvasRenderer::InPicture(Picture& pic, F&& f) {
     picture_ = outer;
 }
 
-void CanvasRenderer::RedrawPicture(CachedSubtree& cache, GameObject* o, Picture& pic,
-                                   const Affine2D& world, long epoch) {
-    Rect bounds = SubtreeBounds(o);
-    Rect grown = view_.rect;
-    float mx = view_.rect.width * cache.margin, my = view_.rect.height * cache.margin;
-    grown =
-        Rect::MinMax(grown.xMin() - mx, grown.yMin() - my, grown.xMax() + mx, grown.yMax() + my);
-    Rect region = Intersect(bounds, grown);
-    // Whole target pixels, so that at rest each texel lands on one pixel.
-    float wtp = view_.worldToPixel;
-    region =
-        Rect::MinMax(std::floor(region.xMin() * wtp) / wtp, std::floor(region.yMin() * wtp) / wtp,
-                     std::ceil(region.xMax() * wtp) / wtp, std::ceil(region.yMax() * wtp) / wtp);
-    pic.valid = false;
-    pic.shown.clear();
-    pic.drawnWorld = world;
-    pic.bounds = bounds;
-    pic.region = region;
-    // What was drawn is current once drawn: changes the walk itself brings about (a mesh built
-    // lazily, a transform brought up to date) are in the picture already.
-    auto settle = [&] {
-        pic.version = cache.version();
-        pic.textEpoch = epoch;
-        pic.textures = Texture2D::AnyVersion();
-        DropUnseen(pic.cache);
-        DropUnseen(pic.kinds);
-    };
-    if (region.width <= 0 || region.height <= 0) return settle();
-    float w = region.width * wtp, h = region.height * wtp;
-    float shrink = std::min(1.0f, static_cast<float>(cache.maxTextureSize) / std::max(w, h));
-    int pw = std::max(1, static_cast<int>(std::lround(w * shrink)));
-    int ph = std::max(1, static_cast<int>(std::lround(h * shrink)));
-    if (!pic.target) pic.target = RenderTexture::Create(pw, ph, "CachedSubtree");
-    pic.target->Resize(pw, ph);
-    if (!pic.target->Create()) return settle();
-    DrawList list;
-    list.viewProjection = Matrix4::Ortho(region.xMin(), region.xMax(), region.yMin(), region.yMax(),
-                                         -kDepthRange, kDepthRange);
-    View outer = view_;
-    view_.rect = region;
-    view_.worldToPixel = wtp * shrink;
-    Walk(o, State{}, list, nullptr, true);
-    view_ = outer;
+void CanvasRenderer::Record(Part& part, const Cached& c, const Affine2D& m, Rect bounds,
+                            float alpha, const RenderState& state, int command) {
+    if (command >= 0 && part.gpu.valid() && part.chunksStamp != c.shapeStamp) {
+        part.chunks.clear();
+        const auto& idx = part.data->indices;
+        const auto& pos = part.data->positions;
+        const size_t run = size_t{PictureDraw::kChunkTriangles} * 3;
+        for (size_t t = 0; t < idx.size(); t += run) {
+            std::optional<Rect> r;
+            for (size_t k = t; k < std::min(idx.size(), t + run); ++k)
+                if (idx[k] < pos.size()) Include(r, {pos[idx[k]].x, pos[idx[k]].y, 0, 0});
+            part.chunks.push_back(r.value_or(Rect{}));
+        }
+        part.chunksStamp = c.shapeStamp;
+    }
+    PictureDraw& d = picture_->drawing.emplace_back();
+    d.key = PictureDrawKey(part.id, state.stencil, state.colorWrite, state.maskWrite);
+    d.stamp = c.stamp;
+    d.changeBase = c.changeBase;
+    d.look = c.materialChanges;
+    if (c.changed) d.changed = WorldBounds(m, *c.changed);
+    d.bounds = bounds;
+    d.state = state;
+    d.model = m;
+    d.alpha = alpha;
+    d.command = command;
+    if (command >= 0 && part.gpu.valid()) d.chunks = &part.chunks;
+}
+
+namespace {
+// The part of the view a picture covers: the subtree's bounds within the view grown by the
+// margin, in whole target pixels, so that at rest each texel lands on one pixel.
+Rect PictureRegion(Rect bounds, Rect grown, float wtp) {
+    Rect r = Intersect(bounds, grown);
+    return Rect::MinMax(std::floor(r.xMin() * wtp) / wtp, std::floor(r.yMin() * wtp) / wtp,
+                        std::ceil(r.xMax() * wtp) / wtp, std::ceil(r.yMax() * wtp) / wtp);
+}
+
+bool SameMap(const Affine2D& x, const Affine2D& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+// Draws `list` into the picture's target: over all of it, or over the pixels of `part` only.
+void DrawIntoTarget(RenderDevice& device, RenderTexture& target, const DrawList& list,
+                    const std::array<int, 4>* part) {
     GLint framebuffer = 0;
     GLint viewport[4] = {};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glBindFramebuffer(GL_FRAMEBUFFER, pic.target->framebuffer());
-    glViewport(0, 0, pw, ph);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glViewport(0, 0, target.width(), target.height());
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor((*part)[0], (*part)[1], (*part)[2], (*part)[3]);
+    }
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    device_->Execute(list);
+    device.Execute(list);
+    if (part) glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+constexpr float kWholeShare = 0.5f;  // damage over more of the picture than this: all of it
+}  // namespace
+
+void CanvasRenderer::WalkPicture(GameObject* o, Picture& pic, Rect region, float worldToPixel,
+                                 DrawList& list) {
+    list.viewProjection = Matrix4::Ortho(region.xMin(), region.xMax(), region.yMin(), region.yMax(),
+                                         -kDepthRange, kDepthRange);
+    pic.shown.clear();
+    pic.drawing.clear();
+    View outer = view_;
+    view_.rect = region;
+    view_.worldToPixel = worldToPixel;
+    Walk(o, State{}, list, nullptr, true);
+    view_ = outer;
+}
+
+void CanvasRenderer::DrawDamage(Picture& pic, const DrawList& list, Rect damage) {
+    const Rect region = pic.region;
+    const int pw = pic.target->width(), ph = pic.target->height();
+    const float sx = static_cast<float>(pw) / region.width;
+    const float sy = static_cast<float>(ph) / region.height;
+    // Whole pixels, one more all round for rounding.
+    auto pixel = [](float v, bool up) {
+        return static_cast<int>(up ? std::ceil(v) + 1 : std::floor(v) - 1);
+    };
+    const int x0 = std::max(0, pixel((damage.xMin() - region.xMin()) * sx, false));
+    const int y0 = std::max(0, pixel((damage.yMin() - region.yMin()) * sy, false));
+    const int x1 = std::min(pw, pixel((damage.xMax() - region.xMin()) * sx, true));
+    const int y1 = std::min(ph, pixel((damage.yMax() - region.yMin()) * sy, true));
+    if (x1 <= x0 || y1 <= y0) return;
+    // Only draws that reach into those pixels (a pixel more, so that rounding never drops one
+    // that touches them), and of a large mesh only the runs of triangles that do.
+    const Rect reach = Rect::MinMax(region.xMin() + static_cast<float>(x0 - 1) / sx,
+                                    region.yMin() + static_cast<float>(y0 - 1) / sy,
+                                    region.xMin() + static_cast<float>(x1 + 1) / sx,
+                                    region.yMin() + static_cast<float>(y1 + 1) / sy);
+    DrawList part;
+    part.viewProjection = list.viewProjection;
+    for (const PictureDraw& d : pic.drawing) {
+        if (d.command < 0 || !Overlaps(d.bounds, reach)) continue;
+        const DrawCommand& cmd = list.commands[static_cast<size_t>(d.command)];
+        if (!d.chunks || !cmd.mesh || d.chunks->empty()) {
+            part.commands.push_back(cmd);
+            continue;
+        }
+        const auto& chunks = *d.chunks;
+        const std::uint32_t run = PictureDraw::kChunkTriangles * 3;
+        for (size_t k = 0; k < chunks.size();) {
+            if (!Overlaps(WorldBounds(d.model, chunks[k]), reach)) {
+                ++k;
+                continue;
+            }
+            size_t end = k + 1;
+            while (end < chunks.size() && Overlaps(WorldBounds(d.model, chunks[end]), reach)) ++end;
+            DrawCommand& some = part.commands.emplace_back(cmd);
+            some.firstIndex = static_cast<std::uint32_t>(k) * run;
+            some.indexCount = static_cast<std::uint32_t>(end - k) * run;
+            k = end;
+        }
+    }
+    const std::array<int, 4> pixels{x0, y0, x1 - x0, y1 - y0};
+    DrawIntoTarget(*device_, *pic.target, part, &pixels);
+}
+
+void CanvasRenderer::RedrawPicture(CachedSubtree& cache, GameObject* o, Picture& pic,
+                                   const Affine2D& world, long epoch, bool whole) {
+    const float wtp = view_.worldToPixel;
+    const float mx = view_.rect.width * cache.margin, my = view_.rect.height * cache.margin;
+    const Rect grown = Rect::MinMax(view_.rect.xMin() - mx, view_.rect.yMin() - my,
+                                    view_.rect.xMax() + mx, view_.rect.yMax() + my);
+    // What was drawn is current once drawn: changes the walk itself brings about (a mesh built
+    // lazily, a transform brought up to date) are in the picture already.
+    auto settle = [&](bool drew) {
+        pic.serial += drew;
+        pic.version = cache.version();
+        pic.wholeVersion = cache.wholeVersion();
+        pic.textEpoch = epoch;
+        pic.textures = Texture2D::AnyVersion();
+        pic.drawn.swap(pic.drawing);
+        pic.drawing.clear();
+        for (auto& [g, c] : pic.cache) {
+            c->changeBase = c->stamp;
+            c->changed.reset();
+        }
+        DropUnseen(pic.cache);
+        DropUnseen(pic.kinds);
+    };
+    DrawList list;
+    bool walked = false;
+    // Standing where it was drawn, the picture is drawn again only where the subtree now draws
+    // differently; unless that reaches past the part of it drawn, or over most of it.
+    if (!whole && pic.valid && SameMap(world, pic.drawnWorld) && grown == pic.grown &&
+        wtp == pic.worldToPixel) {
+        WalkPicture(o, pic, pic.region, pic.targetScale, list);
+        walked = true;
+        size_t recorded = 0;
+        for (const PictureDraw& d : pic.drawing) recorded += d.command >= 0;
+        const DamageRects damage = PictureDamage(pic.drawn, pic.drawing);
+        std::vector<Rect> seen;
+        float share = 0;
+        bool inside = true;
+        for (Rect r : damage.rects()) {
+            pic.bounds = Union(pic.bounds, r);
+            Rect v = Intersect(r, grown);
+            if (v.width <= 0 || v.height <= 0) continue;
+            seen.push_back(v);
+            inside = inside && Contains(pic.region, v);
+            share += v.width * v.height / (pic.region.width * pic.region.height);
+        }
+        // Nothing changed within the view's reach.
+        if (seen.empty()) return settle(false);
+        if (recorded == list.commands.size() && inside && share <= kWholeShare) {
+            for (Rect v : seen) DrawDamage(pic, list, v);
+            cache.CountRender(true);
+            return settle(true);
+        }
+    }
+    Rect bounds = SubtreeBounds(o);
+    Rect region = PictureRegion(bounds, grown, wtp);
+    pic.valid = false;
+    pic.drawnWorld = world;
+    pic.bounds = bounds;
+    pic.grown = grown;
+    pic.worldToPixel = wtp;
+    if (region.width <= 0 || region.height <= 0) {
+        pic.region = region;
+        pic.drawing.clear();
+        return settle(true);
+    }
+    float w = region.width * wtp, h = region.height * wtp;
+    float shrink = std::min(1.0f, static_cast<float>(cache.maxTextureSize) / std::max(w, h));
+    int pw = std::max(1, static_cast<int>(std::lround(w * shrink)));
+    int ph = std::max(1, static_cast<int>(std::lround(h * shrink)));
+    // The walk above stands when it was made for this region.
+    if (!walked || !(region == pic.region) || pic.target->width() != pw ||
+        pic.target->height() != ph) {
+        list.Clear();
+        walked = false;
+    }
+    pic.region = region;
+    if (!pic.target) pic.target = RenderTexture::Create(pw, ph, "CachedSubtree");
+    pic.target->Resize(pw, ph);
+    if (!pic.target->Create()) {
+        pic.drawing.clear();
+        return settle(true);
+    }
+    if (!walked) WalkPicture(o, pic, region, wtp * shrink, list);
+    pic.targetScale = wtp * shrink;
+    DrawIntoTarget(*device_, *pic.target, list, nullptr);
     // The quad in the root's local space, so the root's world map places it.
     Affine2D toLocal = world.Inverse();
     pic.quad.Clear();
@@ -636,8 +833,8 @@ void CanvasRenderer::RedrawPicture(CachedSubtree& cache, GameObject* o, Picture&
     pic.quad.indices = {0, 1, 2, 2, 3, 0};
     ++pic.quadStamp;
     pic.valid = true;
-    cache.CountRender();
-    settle();
+    cache.CountRender(false);
+    settle(true);
 }
 
 void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, const State& state,
@@ -659,12 +856,13 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
     // a graphic that lets go of one has reported a change).
     TextMeshBuilder* text = TextMeshBuilder::Current();
     const long epoch = text ? text->Epoch() : -1;
-    bool redraw = !pic.valid || !pic.target || !pic.target->created() ||
-                  pic.version != cache.version() || pic.textEpoch != epoch;
-    if (!redraw && pic.textures != Texture2D::AnyVersion()) {
-        for (auto [t, v] : pic.shown) redraw = redraw || t->version() != v;
+    bool whole = !pic.valid || !pic.target || !pic.target->created() ||
+                 pic.wholeVersion != cache.wholeVersion() || pic.textEpoch != epoch;
+    if (!whole && pic.textures != Texture2D::AnyVersion()) {
+        for (auto [t, v] : pic.shown) whole = whole || t->version() != v;
         pic.textures = Texture2D::AnyVersion();
     }
+    bool redraw = whole || pic.version != cache.version();
     if (!redraw && !SameLinear(world, pic.drawnWorld)) {
         // Still zooming: show the old picture scaled; once the scale holds, draw it anew.
         redraw = SameLinear(world, pic.lastWorld);
@@ -681,7 +879,7 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
     pic.lastWorld = world;
     if (redraw) {
         pic.labels.clear();
-        InPicture(pic, [&] { RedrawPicture(cache, o, pic, world, epoch); });
+        InPicture(pic, [&] { RedrawPicture(cache, o, pic, world, epoch, whole); });
     }
     auto labels = [&] {
         for (auto& [batch, alpha] : pic.labels)
@@ -704,6 +902,18 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
     cmd.batchable = &pic.quad;
     cmd.batchId = pic.id;
     cmd.batchStamp = pic.quadStamp;
+    if (picture_) {
+        // Inside another picture: that one redraws where this one's quad lies when this one
+        // was drawn again (its serial as its mesh version).
+        PictureDraw& d = picture_->drawing.emplace_back();
+        d.key = PictureDrawKey(pic.id, stencil, true, false);
+        d.stamp = d.changeBase = pic.serial;
+        d.bounds = WorldBounds(world, pic.quad.Bounds());
+        d.state = cmd.state;
+        d.model = world;
+        d.alpha = state.alpha;
+        d.command = static_cast<int>(out.commands.size()) - 1;
+    }
     labels();
 }
 

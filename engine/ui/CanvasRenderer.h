@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/PictureDamage.h"
 #include "engine/ui/TextMeshBuilder.h"
 
 namespace engine {
@@ -76,6 +78,11 @@ class CanvasRenderer final : public FrameDrawer {
         GpuMesh gpu;  // for meshes too large to merge
         std::uint64_t gpuStamp = 0;
         std::uint64_t id = 0;
+        // In a picture, of a mesh on the GPU: the local bounds of each run of kChunkTriangles
+        // of its triangles, as of its shape `chunksStamp`, so a part redrawn draws only those
+        // runs that reach into it.
+        std::vector<Rect> chunks;
+        std::uint64_t chunksStamp = 0;
     };
     struct Cached {
         // Whose mesh this is: a graphic made later at a freed one's address is someone else.
@@ -85,6 +92,13 @@ class CanvasRenderer final : public FrameDrawer {
         long rebuild = -1, epoch = -1, colorVersion = -1;
         int glyphPixels = -1;
         Rect bounds;  // local
+        // In a picture: since `changeBase` the mesh changed only on triangles in `changed`
+        // (local), until the picture takes them.
+        std::uint64_t changeBase = 0;
+        std::optional<Rect> changed;
+        std::uint64_t shapeStamp = 0;       // the stamp of the last change of more than colours
+        std::optional<MeshData> drawnMesh;  // in a picture: the graphic's mesh as last drawn
+        std::uint64_t materialChanges = 0;  // in a picture: material changes told
         bool seen = false;
     };
     struct Kinds {
@@ -114,6 +128,13 @@ class CanvasRenderer final : public FrameDrawer {
         Rect bounds;          // the subtree's world bounds, at drawnWorld
         MeshData quad;        // region's corners in the root's local space
         std::uint64_t id = 0, quadStamp = 0;
+        std::uint64_t serial = 0;  // bumps with every drawing, whole or in part
+        long wholeVersion = -1;
+        Rect grown;  // the view grown by the margin, and its scale, when drawn
+        float worldToPixel = 0;
+        float targetScale = 1;  // target pixels per world unit
+        // The draws of the last drawing, and those of the one being made.
+        std::vector<PictureDraw> drawn, drawing;
         bool valid = false, seen = false;
     };
     // The drawing components of one object (the enabled ones, first of each kind).
@@ -151,14 +172,26 @@ class CanvasRenderer final : public FrameDrawer {
     Cached& CacheOf(const Graphic& graphic);
     Cached& Refresh(Graphic& graphic);
     // A command for one part of a mesh as it stands at `stamp`; the caller sets its state.
+    // Inside a picture its texture is watched for changes unless `trackTexture` is off (glyph
+    // pages, which only gain glyphs beside those drawn).
     DrawCommand& AddPart(Part& part, std::uint64_t stamp, const Affine2D& world, float alpha,
-                         DrawList& out);
+                         DrawList& out, bool trackTexture = true);
     void DrawLabels(LabelBatch& batch, const State& state, const StencilState& stencil,
                     DrawList& out);
     void DrawCachedSubtree(CachedSubtree& cache, GameObject* object, const State& state,
                            const StencilState& stencil, DrawList& out);
+    // Draws the picture again: where it differs from the last drawing when `whole` is false
+    // and it can tell, else whole.
     void RedrawPicture(CachedSubtree& cache, GameObject* object, Picture& picture,
-                       const Affine2D& world, long epoch);
+                       const Affine2D& world, long epoch, bool whole);
+    void WalkPicture(GameObject* object, Picture& picture, Rect region, float worldToPixel,
+                     DrawList& list);
+    // Of the list made for `picture` (all of it recorded), only what reaches `damage` (world),
+    // drawn over those pixels of the target.
+    void DrawDamage(Picture& picture, const DrawList& list, Rect damage);
+    // Notes a draw of a part in the picture being drawn (`command` -1: culled).
+    void Record(Part& part, const Cached& cached, const Affine2D& world, Rect bounds, float alpha,
+                const RenderState& state, int command);
     // Runs `f` with lookups going to the picture's maps.
     template <class F>
     void InPicture(Picture& picture, F&& f);

@@ -7,6 +7,7 @@
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraTarget.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CachedSubtree.h"
@@ -24,11 +25,13 @@ namespace {
 // A grid of quads over the rect, one colour; more vertices than the device merges.
 struct Grid : MaskableGraphic {
     int cells = 40;  // per side: 6,400 vertices
+    int hole = -1;   // a cell left out, counted row by row
     void OnPopulateMesh(VertexHelper& vh) override {
         Rect r = GetPixelAdjustedRect();
         float w = r.width / static_cast<float>(cells), h = r.height / static_cast<float>(cells);
         for (int y = 0; y < cells; ++y)
             for (int x = 0; x < cells; ++x) {
+                if (y * cells + x == hole) continue;
                 float x0 = r.xMin() + static_cast<float>(x) * w;
                 float y0 = r.yMin() + static_cast<float>(y) * h;
                 auto s = static_cast<std::uint32_t>(vh.currentVertCount());
@@ -194,7 +197,9 @@ TEST_F(PipelineTest, ACachedSubtreeLooksAsDrawnLiveAndRedrawsOnlyWhenItMust) {
 }
 
 // The picture is not searched for changes each frame; every kind of change inside must still
-// draw it anew, to what the subtree looks like drawn live, and changes outside must not.
+// draw it anew, to what the subtree looks like drawn live, and changes outside must not. A
+// change that stays within the drawn part over a small share of it redraws only that part,
+// to the very pixels of a whole redraw; others redraw it whole.
 TEST_F(PipelineTest, ACachedSubtreeRedrawsOnEveryKindOfChangeInsideAndOnlyThen) {
     GameObject* canvas = RootCanvas();
     Fill(Box("Back", canvas, {0, 0}, {200, 200}), kBack);
@@ -209,6 +214,7 @@ TEST_F(PipelineTest, ACachedSubtreeRedrawsOnEveryKindOfChangeInsideAndOnlyThen) 
     group->SetSizeDelta({0, 0});
     auto* deep = Fill(Box("Deep", group->gameObject(), {20, 20}, {80, 80}, {10, 10}), kRed);
     auto* over = Fill(Box("Over", group->gameObject(), {60, 60}, {80, 80}, {10, 10}), kBlue);
+    deep->OwnMaterial();  // a copy of its own, whose values a case changes
     // Anchored to the top right corner, so it moves when the picture's size changes.
     auto* corner = RectOf(CreateUIObject("Corner", root->gameObject()));
     corner->SetAnchors({1, 1}, {1, 1});
@@ -229,6 +235,14 @@ TEST_F(PipelineTest, ACachedSubtreeRedrawsOnEveryKindOfChangeInsideAndOnlyThen) 
 
     auto looksLive = [&](const char* what) {
         auto cached = Frame();
+        const long parts = cache->partialRenders();
+        cache->Invalidate();
+        auto whole = Frame();
+        EXPECT_EQ(cache->partialRenders(), parts) << what << ": asked for, it is drawn whole";
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(cached->GetPixel32(x, y), whole->GetPixel32(x, y))
+                    << what << " at " << x << "," << y;
         cache->SetEnabled(false);
         auto live = Frame();
         cache->SetEnabled(true);
@@ -237,54 +251,112 @@ TEST_F(PipelineTest, ACachedSubtreeRedrawsOnEveryKindOfChangeInsideAndOnlyThen) 
                 ASSERT_TRUE(Near(cached->GetPixel32(x, y), live->GetPixel32(x, y), 2))
                     << what << " at " << x << "," << y;
     };
+    enum Redraw { None, Part, Whole };
     struct Case {
         const char* what;
         std::function<void()> change;
-        bool redraws;
+        Redraw redraw;
     };
     const Case cases[] = {
-        {"a colour deep inside", [&] { deep->SetColor(Color(1, 0.5f, 0, 1)); }, true},
-        {"sibling order", [&] { over->gameObject()->SetAsFirstSibling(); }, true},
-        {"a child switched off", [&] { over->gameObject()->SetActive(false); }, true},
-        {"a child switched on", [&] { over->gameObject()->SetActive(true); }, true},
-        {"a graphic disabled", [&] { over->SetEnabled(false); }, true},
-        {"a graphic enabled", [&] { over->SetEnabled(true); }, true},
+        {"a colour deep inside", [&] { deep->SetColor(Color(1, 0.5f, 0, 1)); }, Part},
+        {"its own material's tint",
+         [&] {
+             deep->OwnMaterial().SetColor(Color(0.5f, 1, 1, 1));
+             deep->SetMaterialDirty();
+         },
+         Part},
+        {"sibling order", [&] { over->gameObject()->SetAsFirstSibling(); }, Part},
+        {"a child switched off", [&] { over->gameObject()->SetActive(false); }, Part},
+        {"a child switched on", [&] { over->gameObject()->SetActive(true); }, Part},
+        {"a graphic disabled", [&] { over->SetEnabled(false); }, Part},
+        {"a graphic enabled", [&] { over->SetEnabled(true); }, Part},
         {"a child moved",
          [&] {
              RectOf(deep)->SetAnchoredPosition({15, 5});
          },
-         true},
+         Whole},
         {"a group alpha inside",
-         [&] { group->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f); }, true},
+         [&] { group->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f); }, Whole},
         {"the size above it",
          [&] {
              holder->SetSizeDelta({150, 160});
          },
-         true},
+         Whole},
         {"texture pixels shown",
          [&] {
              texture->SetPixel32(0, 0, kRed);
              texture->Apply();
          },
-         true},
-        {"a child taken out", [&] { over->gameObject()->SetParent(canvas); }, true},
-        {"a child put back", [&] { over->gameObject()->SetParent(group->gameObject()); }, true},
-        {"something outside", [&] { aside->SetColor(kRed); }, false},
-        {"a texture not shown", [&] { Texture2D::Create(1, 1)->Apply(); }, false},
+         Whole},
+        {"a child taken out", [&] { over->gameObject()->SetParent(canvas); }, Part},
+        {"a child put back", [&] { over->gameObject()->SetParent(group->gameObject()); }, Part},
+        {"something outside", [&] { aside->SetColor(kRed); }, None},
+        {"a texture not shown", [&] { Texture2D::Create(1, 1)->Apply(); }, None},
         {"the picture moved",
          [&] {
              holder->SetAnchoredPosition({5, 12});
          },
-         false},
+         None},
     };
     for (const Case& c : cases) {
         // Switching the cache off and on for the live look starts a new picture.
         Frame();
-        const long before = cache->renders();
+        const long before = cache->renders(), parts = cache->partialRenders();
         c.change();
         looksLive(c.what);
-        EXPECT_EQ(cache->renders() - before, c.redraws ? 1 : 0) << c.what;
+        // The change's own redraw, and the whole one asked for.
+        EXPECT_EQ(cache->renders() - before, c.redraw == None ? 1 : 2) << c.what;
+        EXPECT_EQ(cache->partialRenders() - parts, c.redraw == Part ? 1 : 0) << c.what;
     }
+}
+
+// Recolouring a few vertices of a large mesh damages only the triangles that use them, and
+// a rebuild only the triangles that differ from those drawn, so the picture redraws that part
+// alone, under a mask and overlapped as it is; recolours far apart in one frame reach over
+// most of it, and it is drawn whole.
+TEST_F(PipelineTest, ACachedSubtreeRedrawsOnlyTheChangedPartOfALargeMesh) {
+    GameObject* canvas = RootCanvas();
+    Fill(Box("Back", canvas, {0, 0}, {200, 200}), kBack);
+    auto* root = Box("Picture", canvas, {0, 0}, {200, 200});
+    auto* maskRt = Box("Mask", root->gameObject(), {0, 0}, {200, 200});
+    Fill<TriangleGraphic>(maskRt, Color::white());
+    maskRt->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    auto* grid = Fill<Grid>(Box("Grid", maskRt->gameObject(), {0, 0}, {200, 200}), kRed);
+    Fill(Box("Over", root->gameObject(), {5, 5}, {20, 20}), Color(0, 0, 1, 0.5f));
+    auto* cache = root->gameObject()->AddComponent<CachedSubtree>();
+    Frame();
+    ASSERT_EQ(cache->renders(), 1);
+
+    auto sameAsWhole = [&](const char* what) {
+        auto part = Frame();
+        cache->Invalidate();
+        auto whole = Frame();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(part->GetPixel32(x, y), whole->GetPixel32(x, y))
+                    << what << " at " << x << "," << y;
+    };
+    std::vector<Color32> green(4, kGreen);
+    const long parts = cache->partialRenders();
+    ASSERT_TRUE(grid->SetMeshColors(grid->CellVertex(2, 2), green.data(), 4));
+    sameAsWhole("one cell");
+    EXPECT_EQ(cache->partialRenders() - parts, 1);
+    EXPECT_TRUE(Near(Frame()->GetPixel32(12, 12), Color32(0, 128, 127, 255), 3));
+
+    grid->hole = 2 * 40 + 2;  // cell (2, 2) taken out
+    grid->SetVerticesDirty();
+    sameAsWhole("a cell taken out");
+    EXPECT_EQ(cache->partialRenders() - parts, 2);
+    EXPECT_TRUE(Near(Frame()->GetPixel32(12, 12), Color32(0, 0, 160, 255), 3));  // the back
+    grid->hole = -1;
+    grid->SetVerticesDirty();
+    sameAsWhole("the cell put back");
+    EXPECT_EQ(cache->partialRenders() - parts, 3);
+
+    ASSERT_TRUE(grid->SetMeshColors(grid->CellVertex(0, 0), green.data(), 4));
+    ASSERT_TRUE(grid->SetMeshColors(grid->CellVertex(39, 39), green.data(), 4));
+    sameAsWhole("two far cells");
+    EXPECT_EQ(cache->partialRenders() - parts, 3);
 }
 
 TEST_F(PipelineTest, ACameraRendersOnDemandIntoATargetOfItsOwnSize) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuiltinPainting.h"
 #include "PngFile.h"
 #include "data/AutoSaveManager.h"
 #include "data/DataManager.h"
@@ -30,38 +31,15 @@
 namespace fs = std::filesystem;
 using namespace Calderwyn;
 
-namespace {
-
-fs::path BundleFile(const std::string& id) {
-    return engine::test::SourceDir() / "resources/StreamingAssets/android/svg/svg" / (id + "s");
-}
-
-// The first built-in picture of the project's own artwork (it has no background picture).
-std::string GeneratedPicture() {
-    std::ifstream in(engine::test::SourceDir() / "tools/pictures/builtin-pictures.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#' && line.find("|generated:") != std::string::npos)
-            return line.substr(0, line.find('|'));
-    return {};
-}
-
-}  // namespace
-
 TEST(FinishPicture, ABuiltInPictureEndsWithItsRecordSnapshotUploadAndCard) {
-    const std::string id = GeneratedPicture();
+    const std::string id = GeneratedBuiltinPicture();
     ASSERT_FALSE(id.empty());
-    if (!fs::exists(BundleFile(id))) GTEST_SKIP() << "the built-in pictures were not imported";
-    engine::Log::SetEcho(false);
-    const char* d = std::getenv("DISPLAY");
-    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!fs::exists(BuiltinBundleFile(id)))
+        GTEST_SKIP() << "the built-in pictures were not imported";
     engine::test::Harness harness;
-    ASSERT_TRUE(harness.engine().Service<engine::Renderer>().Start({true, 1080, 1920, "finish"}));
-
-    DataManager::LoadData();
-    DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);
+    auto* saver = StartBuiltinPainting(harness, 1080, 1920, "finish");
+    ASSERT_NE(saver, nullptr);
     DataManager::SetToolCount(ToolType::Bucket, 999);
-    auto* saver = engine::GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
-    engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>()->UseJobs = true;
     engine::GameObject* ui = engine::CreateUIObject("UICanvas");
     ui->AddComponent<engine::Canvas>();
     // The snapshot canvas: world space, seen by the capture camera.
@@ -76,7 +54,7 @@ TEST(FinishPicture, ABuiltInPictureEndsWithItsRecordSnapshotUploadAndCard) {
     std::vector<std::string> uploads;
     DataManager::UploadOneGraph = [&](const std::string& g) { uploads.push_back(g); };
     CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
-        done(engine::AssetBundle::LoadFromFile(BundleFile(data.GraphID)));
+        done(engine::AssetBundle::LoadFromFile(BuiltinBundleFile(data.GraphID)));
     };
     int wins = 0;
     CWSVGManager::OnWinAnimation = [&](float) { ++wins; };

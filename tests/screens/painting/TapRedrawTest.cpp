@@ -1,0 +1,90 @@
+// A tap on a built-in picture in the painting screen, headless with a renderer: the cached
+// picture is redrawn only in part while the fill's reveal runs and when it ends, and each such
+// frame has the very pixels of the picture drawn whole.
+#include <gtest/gtest.h>
+
+#include "BuiltinPainting.h"
+#include "engine/ui/CachedSubtree.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Templates.h"
+#include "painting/CWSVGManager.h"
+#include "painting/PaintingHooks.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingPrefab.h"
+
+namespace fs = std::filesystem;
+using namespace Calderwyn;
+
+TEST(TapRedraw, ATapRedrawsOnlyItsPartOfThePictureWithThePixelsOfAWholeRedraw) {
+    const std::string id = GeneratedBuiltinPicture();
+    ASSERT_FALSE(id.empty());
+    if (!fs::exists(BuiltinBundleFile(id)))
+        GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::test::Harness harness;
+    ASSERT_NE(StartBuiltinPainting(harness, 540, 960, "tap"), nullptr);
+    auto& renderer = harness.engine().Service<engine::Renderer>();
+    engine::GameObject* ui = engine::CreateUIObject("UICanvas");
+    ui->AddComponent<engine::Canvas>();
+    GamePanel::UICanvas = [&] { return ui; };
+    CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
+        done(engine::AssetBundle::LoadFromFile(BuiltinBundleFile(data.GraphID)));
+    };
+    RegisterPaintingPrefab();
+    ASSERT_NE(engine::Templates::Get().Instantiate(kGameManagerPrefab, ui), nullptr);
+    CWSVGManager* manager = CWSVGManager::ShareInstance.Get();
+    ASSERT_NE(manager, nullptr);
+    auto* cache = manager->gameObject()->GetComponent<engine::CachedSubtree>();
+    ASSERT_NE(cache, nullptr);
+
+    auto entry = std::make_shared<CGraphData>();
+    entry->GraphID = id;
+    entry->location = GraphLocation::Local;
+    int opened = 0;
+    manager->PlayGraph(
+        entry, [&](bool ok) { opened += ok; }, false);
+    ASSERT_TRUE(harness.StepUntil([&] { return opened == 1; }, 20000));
+
+    // The smallest labelled region of the first colour, its colour chosen and its highlight
+    // shown.
+    SVGColorGroup* group = manager->NumberedGroups().at(0);
+    const SVGColorBlock* region = nullptr;
+    for (const BlockPtr& b : group->ListBlock)
+        if (b->dotRadius() > 0 && (!region || b->dotRadius() < region->dotRadius()))
+            region = b.get();
+    ASSERT_NE(region, nullptr);
+    manager->ChooseColor(group, false, false);
+    harness.Step(60);
+
+    // With the clock held, the frame after shows the same state drawn whole.
+    auto sameAsWhole = [&](const char* when) {
+        harness.clock().SetDelta(0);
+        harness.Step();
+        auto part = renderer.CaptureFrame();
+        const long wholes = cache->renders() - cache->partialRenders();
+        cache->Invalidate();
+        harness.Step();
+        auto whole = renderer.CaptureFrame();
+        EXPECT_EQ(cache->renders() - cache->partialRenders(), wholes + 1) << when;
+        harness.clock().SetDelta(1.0 / 60.0);
+        ASSERT_TRUE(part && whole);
+        for (int y = 0; y < part->height(); ++y)
+            for (int x = 0; x < part->width(); ++x)
+                ASSERT_EQ(part->GetPixel32(x, y), whole->GetPixel32(x, y))
+                    << when << " at " << x << "," << y;
+    };
+    const long renders = cache->renders(), parts = cache->partialRenders();
+    ASSERT_TRUE(manager->TouchLayerPoint(region->dotPos()));
+    harness.Step(6);
+    sameAsWhole("mid-reveal");
+    EXPECT_GE(cache->partialRenders() - parts, 5) << "the tap and its reveal redraw in part";
+    EXPECT_EQ(cache->renders() - renders, cache->partialRenders() - parts + 1)
+        << "only the whole redraw asked for";
+    harness.Step(60);
+    ASSERT_TRUE(region->IsDone());
+    sameAsWhole("after the reveal");
+
+    PaintingHooks::Clear();
+    CWSVGManager::LoadPictureBundle = nullptr;
+    GamePanel::UICanvas = nullptr;
+}
