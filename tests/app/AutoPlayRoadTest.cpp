@@ -54,11 +54,11 @@ struct PlayCounts {
 
 // Starts the game (the engine is fresh) and steps it until the home grid shows. With `play`
 // the auto-play plays that picture ("" for the whole catalogue) and the run ends when it is
-// done.
+// done. Without `drawText` no text is drawn (no fonts, no glyph or string pages).
 HomeGraphGrid* StartGame(engine::test::Harness& h, const std::optional<std::string>& play,
-                         PlayCounts& run) {
+                         PlayCounts& run, bool drawText = true) {
     EXPECT_TRUE(h.engine().Service<engine::Renderer>().Start({true, 270, 480, "autoplay"}));
-    EXPECT_TRUE(engine::TextSystem::Install()) << "the numbers are drawn";
+    if (drawText) EXPECT_TRUE(engine::TextSystem::Install()) << "the numbers are drawn";
     if (!play)
         DisableAutoPlay();
     else
@@ -225,7 +225,9 @@ TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcro
 
 // Offscreen frames are never presented, so unless the renderer bounds the frames in flight the
 // GL driver's queue, and the process, grows by the frame. The peak after an idle home screen
-// and an auto-play stays within 1.3 times the peak 300 frames into the home screen.
+// and an auto-play stays within 1.3 times the peak 300 frames into the home screen. It draws no
+// text, so that the text layer's caches, which fill on the first picture, are not counted as
+// frames in flight.
 // TESSERA_LONG_MEMORY_RUN=1 makes it the long run: 20,000 home frames, the whole catalogue.
 TEST(AutoPlayRoad, ResidentMemoryStaysBoundedOnAnIdleHomeScreenAndThroughAnAutoPlay) {
     if (!Imported()) GTEST_SKIP() << "the built-in pictures were not imported";
@@ -235,7 +237,7 @@ TEST(AutoPlayRoad, ResidentMemoryStaysBoundedOnAnIdleHomeScreenAndThroughAnAutoP
     if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::test::Harness h;
     PlayCounts none;
-    ASSERT_NE(StartGame(h, std::nullopt, none), nullptr);
+    ASSERT_NE(StartGame(h, std::nullopt, none, false), nullptr);
     h.Step(300);
     const long base = StatusKb("VmHWM");
     ASSERT_GT(base, 0);
@@ -244,7 +246,7 @@ TEST(AutoPlayRoad, ResidentMemoryStaysBoundedOnAnIdleHomeScreenAndThroughAnAutoP
 
     h.Restart();
     PlayCounts run;
-    ASSERT_NE(StartGame(h, longRun ? "" : kPictures[1], run), nullptr);
+    ASSERT_NE(StartGame(h, longRun ? "" : kPictures[1], run, false), nullptr);
     ASSERT_TRUE(h.StepUntil([&] { return run.completed >= 0; }, 60 * 600 * (longRun ? 60 : 1)));
     EXPECT_GE(run.completed, 1);
     EXPECT_EQ(run.failed, 0);

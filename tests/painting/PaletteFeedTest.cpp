@@ -148,9 +148,10 @@ TEST(PaletteFeed, AColoursOpenLabelsTurnWhiteAndTheLastOnesBlackAgain) {
     SVGColorGroup* blue = s.Numbered(1);
     ASSERT_EQ(red->ListBlock.size(), 2u);
     red->ListBlock[0]->Flag_Color = true;  // filled: its label stays as it is
+    const Color filledInk = LabelOf(red->ListBlock[0])->color();
     manager.ChangeNumberColor(red->c);
     EXPECT_EQ(LabelOf(red->ListBlock[1])->color(), (Color{1, 1, 1, 1}));
-    EXPECT_EQ(LabelOf(red->ListBlock[0])->color(), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(LabelOf(red->ListBlock[0])->color(), filledInk);
     EXPECT_EQ(manager.ListHightNumber.size(), 1u);
     manager.ChangeNumberColor(blue->c);
     EXPECT_EQ(LabelOf(red->ListBlock[1])->color(), (Color{0, 0, 0, 1}));
