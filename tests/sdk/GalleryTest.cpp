@@ -13,27 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for one scope (unset when the value is none).
-class EnvScope {
-  public:
-    EnvScope(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvScope() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using EnvScope = engine::test::ScopedEnv;
 
 TEST(Gallery, ThePicturesFolderComesFromTheEnvironmentThenUserDirsThenHome) {
     engine::test::TempDir home;

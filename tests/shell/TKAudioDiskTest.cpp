@@ -26,24 +26,7 @@ using Torvesk::TKAudio;
 
 namespace {
 
-// Sets an environment variable for one test.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using engine::test::ScopedEnv;
 
 // The loudest 16-bit sample written so far.
 int Loudest(const std::filesystem::path& file) {

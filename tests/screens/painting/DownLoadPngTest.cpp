@@ -35,23 +35,19 @@ TEST(DownLoadPng, SnapshotTitlesCarryTheTimeWithoutLeadingZerosAndOneExtension) 
 struct GalleryScene : ::testing::Test {
     engine::test::TempDir pictures;
     std::unique_ptr<engine::test::Harness> harness;
+    std::optional<engine::test::ScopedEnv> picturesDir;
     fs::path album;
-    std::optional<std::string> oldPictures;
 
     void SetUp() override {
         engine::Log::SetEcho(false);
-        if (const char* old = std::getenv("XDG_PICTURES_DIR")) oldPictures = old;
-        setenv("XDG_PICTURES_DIR", pictures.path().c_str(), 1);
+        picturesDir.emplace("XDG_PICTURES_DIR", pictures.path().string());
         album = pictures.path() / DownLoadPng::Album;
         harness = std::make_unique<engine::test::Harness>();
         LanaguageConfigure::init();
     }
     void TearDown() override {
         harness.reset();
-        if (oldPictures)
-            setenv("XDG_PICTURES_DIR", oldPictures->c_str(), 1);
-        else
-            unsetenv("XDG_PICTURES_DIR");
+        picturesDir.reset();
     }
     void WriteSnapshot(const std::string& id) {
         ASSERT_TRUE(
