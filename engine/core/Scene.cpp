@@ -109,8 +109,8 @@ Scene* SceneManager::Build(EntryPtr held, LoadSceneMode mode, std::unique_ptr<Sc
             active_ = scene;
         }
     }
-    for (auto& [id, listener] : std::vector(loadedListeners_))
-        Guarded("scene loaded notice", [&] { listener(*scene, mode); });
+    for (auto& entry : std::vector(loadedListeners_))
+        Guarded("scene loaded notice", [&] { entry.second(*scene, mode); });
     return scene;
 }
 
@@ -195,8 +195,8 @@ void SceneManager::Unload(Scene* scene, bool notify) {
     loaded_.erase(it);
     if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
     if (!notify) return;
-    for (auto& [id, listener] : std::vector(unloadedListeners_))
-        Guarded("scene unloaded notice", [&] { listener(*gone); });
+    for (auto& entry : std::vector(unloadedListeners_))
+        Guarded("scene unloaded notice", [&] { entry.second(*gone); });
 }
 
 void SceneManager::UnloadAll() {
