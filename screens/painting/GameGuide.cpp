@@ -7,11 +7,13 @@
 using namespace Torvesk;
 
 void GameGuide::Awake() {
+    ShareInstance = this;
     CWNotificationDelegateCenter::addEventListener(
         MsgEvent::Msg_Guide, CWOnNotificationDelegate(this, &GameGuide::OnGuideEvent));
 }
 
 void GameGuide::OnDestroy() {
+    if (ShareInstance == this) ShareInstance.Reset();
     CWNotificationDelegateCenter::removeEventListener(
         MsgEvent::Msg_Guide, CWOnNotificationDelegate(this, &GameGuide::OnGuideEvent));
 }

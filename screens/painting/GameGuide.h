@@ -8,6 +8,8 @@
 
 class GameGuide : public engine::Behaviour {
   public:
+    // The live tutorial, or none.
+    static inline engine::Ref<GameGuide> ShareInstance;
     // The saved step (-1: none yet) and where it is kept (the player record's guide index).
     static inline std::function<int()> LoadIndex;
     static inline std::function<void(int)> SaveIndex;

@@ -74,6 +74,13 @@ PaintingHud* PaintingHud::Build(engine::GameObject* panel, Calderwyn::CWSVGManag
 }
 
 void PaintingHud::OnClickBack() {
+    if (Calderwyn::CWSVGManager* m = Manager.Get()) {
+        // Only painting counts as play time: an opening still under way or a finished
+        // picture has none to add.
+        if (m->Flag_Playing) m->RecordBackTime();
+        m->Flag_Playing = false;
+        for (Calderwyn::CWSVGIMAGE* image : m->ListSVG) image->SetCurrentGroup(nullptr);
+    }
     if (auto* saver = AutoSaveManager::Instance.Get()) saver->PerformSaveImmediate();
     if (OnBack)
         OnBack();

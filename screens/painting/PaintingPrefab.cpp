@@ -74,4 +74,5 @@ void ClearPaintingPrefabHooks() {
     CWSVGManager::PanelInUICanvas = nullptr;
     CWSVGManager::GamePanelTouchColor = nullptr;
     CWSVGManager::ShowInterstitial = nullptr;
+    CWSVGManager::OnRegionFilled = nullptr;
 }

@@ -1,19 +1,52 @@
 #include "screens/painting/PaintingWiring.h"
 
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "data/GameRecords.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "framework/MsgEvent.h"
 #include "painting/CWSVGManager.h"
 #include "painting/PaintingHooks.h"
 #include "screens/painting/Cap.h"
+#include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/ToolGuide.h"
+#include "screens/painting/TouchGetRewardManager.h"
 #include "services/CWAdsMediation.h"
 #include "services/TKAnalytics.h"
 
 using Calderwyn::PaintingHooks;
 
 void InstallPaintingHooks() {
+    // One fill tells the tutorial, the touch rewards and the hint's idle timer; each only when
+    // it exists.
+    Calderwyn::CWSVGManager::OnRegionFilled = [](Calderwyn::SVGColorBlock& block, float fraction) {
+        Calderwyn::CWSVGManager* m = Calderwyn::CWSVGManager::ShareInstance.Get();
+        const float shown = std::min(1.0f, fraction);
+        if (GameGuide* guide = GameGuide::ShareInstance.Get();
+            guide && m && m->cGraphData && DataManager::IsInGuideImage())
+            guide->AnalyticsGuideImageProgress(m->cGraphData->GraphID, shown);
+        if (!DataManager::IsCompleteGameGuide())
+            Torvesk::CWNotificationDelegateCenter::dispatchEvent(
+                MsgEvent::Msg_Guide,
+                Torvesk::MakeNotificationData(
+                    {{"GuideIndex", static_cast<int>(UserGuideIndex::Guide_TapToPaintColor)}}));
+        TouchGetRewardManager* rewards = TouchGetRewardManager::ShareInstance.Get();
+        if (rewards) rewards->RecordTouch();
+        if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->FinderHelper();
+        if (!rewards) return;
+        TouchGetRewardManager::Entry* reward = rewards->IsGetReward();
+        // Near the end of the picture the completion takes the screen: no star then.
+        if (!reward || fraction >= 0.95f) return;
+        GamePanel* panel = GamePanel::ShareInstance.Get();
+        if (panel && panel->ScriptRewardTips)
+            panel->ScriptRewardTips->StarFly(block.TextObject.Get(), reward->ID);
+        rewards->RecordReward(*reward);
+    };
     PaintingHooks::TakePhoto = [](const std::string& id, const std::string& saveName,
                                   std::function<void(std::optional<std::string>)> done,
                                   float delay) {

@@ -11,6 +11,8 @@
 
 class TouchGetRewardManager : public engine::Behaviour {
   public:
+    // The live manager, or none.
+    static inline engine::Ref<TouchGetRewardManager> ShareInstance;
     // The reward entries, by id and weight, until the economy table provides them.
     struct Entry {
         std::string ID;
@@ -25,6 +27,11 @@ class TouchGetRewardManager : public engine::Behaviour {
     int StepCount = 0;
     int Remaining = 0;
     std::mt19937 Random{std::random_device{}()};
+
+    void Awake() override { ShareInstance = this; }
+    void OnDestroy() override {
+        if (ShareInstance == this) ShareInstance.Reset();
+    }
 
     void GeneralNextGoal(bool rest);
     void RecordTouch() { --Remaining; }

@@ -1,0 +1,116 @@
+// A built-in picture opened through the painting scene object, headless with a renderer: a
+// fill tells the tutorial, the touch rewards and the hint's idle timer; leaving the picture
+// records the play time once, stops the painting and drops the selected colour.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BuiltinPainting.h"
+#include "data/AutoSaveManager.h"
+#include "data/DataManager.h"
+#include "data/GameRecords.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Templates.h"
+#include "painting/CWSVGManager.h"
+#include "painting/PaintingHooks.h"
+#include "screens/painting/GameGuide.h"
+#include "screens/painting/GamePanel.h"
+#include "screens/painting/PaintingHud.h"
+#include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/ToolGuide.h"
+#include "screens/painting/TouchGetRewardManager.h"
+
+namespace fs = std::filesystem;
+using namespace Calderwyn;
+
+TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
+    const std::string id = GeneratedBuiltinPicture();
+    ASSERT_FALSE(id.empty());
+    if (!fs::exists(BuiltinBundleFile(id)))
+        GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::test::Harness harness;
+    AutoSaveManager* saver = StartBuiltinPainting(harness, 540, 960, "leave");
+    ASSERT_NE(saver, nullptr);
+    engine::GameObject* ui = engine::CreateUIObject("UICanvas");
+    ui->AddComponent<engine::Canvas>();
+    GamePanel::UICanvas = [&] { return ui; };
+    CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
+        done(engine::AssetBundle::LoadFromFile(BuiltinBundleFile(data.GraphID)));
+    };
+    RegisterPaintingPrefab();
+    ASSERT_NE(engine::Templates::Get().Instantiate(kGameManagerPrefab, ui), nullptr);
+    CWSVGManager* manager = CWSVGManager::ShareInstance.Get();
+    ASSERT_NE(manager, nullptr);
+    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
+    ASSERT_NE(hud, nullptr);
+
+    // The tutorial waits on the tap step; any progress crosses its first analytics mark.
+    auto* guide = engine::GameObject::Create("GameGuide")->AddComponent<GameGuide>();
+    guide->StepCount = 40;
+    guide->ProgressThresholds = {0.0f, 1.0f};
+    auto* rewards =
+        engine::GameObject::Create("TouchRewards")->AddComponent<TouchGetRewardManager>();
+    rewards->Remaining = 5;
+    auto* hint = engine::GameObject::Create("ToolGuide")->AddComponent<ToolGuide>();
+    ASSERT_FALSE(DataManager::IsCompleteGameGuide());
+    ASSERT_TRUE(DataManager::IsInGuideImage());
+
+    auto entry = std::make_shared<CGraphData>();
+    entry->GraphID = id;
+    entry->location = GraphLocation::Local;
+    int opened = 0;
+    manager->PlayGraph(
+        entry, [&](bool ok) { opened += ok; }, false);
+    ASSERT_TRUE(harness.StepUntil([&] { return opened == 1; }, 20000));
+    ASSERT_TRUE(manager->Flag_Playing);
+    ASSERT_GE(manager->NumberedGroups().size(), 2u);
+
+    // Taps the first labelled region of the numbered colour `n`.
+    auto tap = [&](size_t n) {
+        SVGColorGroup* group = manager->NumberedGroups().at(n);
+        manager->ChooseColor(group, false, false);
+        for (const BlockPtr& b : group->ListBlock)
+            if (b->dotRadius() > 0 && !b->IsDone()) return manager->TouchLayerPoint(b->dotPos());
+        return false;
+    };
+
+    guide->CurrentStep = static_cast<int>(UserGuideIndex::Guide_TapToPaintColor);
+    harness.Step(30);
+    ASSERT_TRUE(tap(0));
+    EXPECT_EQ(guide->CurrentStep, 29) << "the tap step's event advanced the tutorial";
+    EXPECT_EQ(guide->NextThreshold, 1) << "the tutorial picture's progress was reported";
+    EXPECT_EQ(rewards->Remaining, 4) << "the fill counts toward the next touch reward";
+    EXPECT_DOUBLE_EQ(hint->FinderTimerStart, engine::Time::time()) << "the idle timer restarted";
+
+    // A finished tutorial hears nothing of later fills.
+    DataManager::CompleteGameGuide();
+    guide->CurrentStep = static_cast<int>(UserGuideIndex::Guide_TapToPaintColor);
+    harness.Step(30);
+    ASSERT_TRUE(tap(1));
+    EXPECT_EQ(guide->CurrentStep, 28);
+    EXPECT_EQ(rewards->Remaining, 3);
+
+    // Three seconds and a bit of painting on the manual clock, then back.
+    harness.StepSeconds(3.5);
+    const int before = manager->graphData->PlayTime;
+    const int painted = static_cast<int>(engine::Time::time() - manager->StartTime);
+    ASSERT_GE(painted, 4);
+    hud->OnClickBack();
+    EXPECT_EQ(manager->graphData->PlayTime, before + painted);
+    EXPECT_FALSE(saver->IsDirty()) << "saved at once";
+    EXPECT_FALSE(manager->Flag_Playing);
+    EXPECT_EQ(manager->GetCurrentSVGColorGroup(), nullptr);
+    for (CWSVGIMAGE* image : manager->ListSVG) EXPECT_EQ(image->CurrentGroup, nullptr);
+
+    // A second way back (the back key after the button) adds no time.
+    harness.StepSeconds(2);
+    hud->OnClickBack();
+    EXPECT_EQ(manager->graphData->PlayTime, before + painted);
+
+    ClearPaintingPrefabHooks();
+    PaintingHooks::Clear();
+    CWSVGManager::LoadPictureBundle = nullptr;
+    GamePanel::UICanvas = nullptr;
+}
