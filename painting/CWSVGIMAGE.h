@@ -83,6 +83,8 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     static constexpr size_t kFoldCount = 10;
     void addMask(CWSVGMask& mask);
     void ShowHighLightMask(bool animation);
+    // Takes a region out of the highlight when its fill starts, keeping the fade as it is.
+    void LeaveHighLightMask(const SVGColorBlock& block);
     void ShowFillColorMask(Color c);
     // A reveal finished: every 10 of the selected colour fold into the merged mask.
     void CompleteMask(CWSVGMask& mask);
@@ -131,6 +133,8 @@ class CWSVGIMAGE : public engine::MaskableGraphic {
     void OnPopulateMesh(engine::VertexHelper& vh) override;
 
   private:
+    // The highlight's geometry: the selected colour's regions neither filled nor running.
+    void BuildHighLightMask();
     void PrepareGeometry();
     Color VertexColor(size_t i) const;
     engine::Vector2 VertexPosition(size_t i) const;

@@ -31,6 +31,7 @@ void CWSVGIMAGE::ExpandFillCircle(SVGColorBlock& block, Vector2 position, bool q
     };
     if (ColorDirect && ColorDirect()) {
         filled();
+        LeaveHighLightMask(block);
         if (UpdateButtonColor) UpdateButtonColor();
         Reflash(block);
         return;
@@ -48,11 +49,13 @@ void CWSVGIMAGE::ExpandFillCircle(SVGColorBlock& block, Vector2 position, bool q
     if (!mask) {
         // A layer without an overlay shows the fill through its own mesh at once.
         filled();
+        LeaveHighLightMask(block);
         if (updateButton && UpdateButtonColor) UpdateButtonColor();
         Reflash(block);
         return;
     }
     block.Flag_Coloring = true;
+    LeaveHighLightMask(block);
     if (block.ArrayTrianglesMask.empty()) CalcBlockToMask(block);
     if (block.ArrayTrianglesMask.empty()) {
         engine::Log::Info(std::to_string(block.BlockID) + " triangle is null");
@@ -97,6 +100,17 @@ void CWSVGIMAGE::ShowHighLightMask(bool animation) {
         HighLightMask->gameObject()->SetActive(false);
         return;
     }
+    HighLightMask->gameObject()->SetActive(true);
+    BuildHighLightMask();
+    HighLightMask->BgMaskActive = true;
+    if (animation)
+        HighLightMask->FadeInBgMask();
+    else
+        HighLightMask->BgMaskColor = {1, 1, 1, 1};
+    HighLightMask->Reflash();
+}
+
+void CWSVGIMAGE::BuildHighLightMask() {
     std::vector<Vector2> verts;
     std::vector<std::uint32_t> tris;
     for (const GroupPtr& g : model_->ListGroup) {
@@ -104,14 +118,14 @@ void CWSVGIMAGE::ShowHighLightMask(bool animation) {
         for (const BlockPtr& b : g->ListBlock)
             if (!b->IsDone()) AddBlockToMask(*b, verts, tris);
     }
-    HighLightMask->gameObject()->SetActive(true);
     HighLightMask->CreateMask(std::move(verts), std::move(tris), true);
-    HighLightMask->BgMaskActive = true;
-    if (animation)
-        HighLightMask->FadeInBgMask();
-    else
-        HighLightMask->BgMaskColor = {1, 1, 1, 1};
-    HighLightMask->Reflash();
+}
+
+void CWSVGIMAGE::LeaveHighLightMask(const SVGColorBlock& block) {
+    // The highlight is drawn over open regions only: left over a fill it would dim its colour.
+    if (!HighLightMask || !HighLightMask->gameObject()->activeSelf() || !CurrentGroup) return;
+    if (!block.group || !ColorEqual(block.group->c, CurrentGroup->c)) return;
+    BuildHighLightMask();
 }
 
 void CWSVGIMAGE::ShowFillColorMask(Color c) {

@@ -9,9 +9,10 @@ SVGLayer* SVGLayer::Make(engine::GameObject* parent, const std::string& name, in
     go->SetActive(false);
     auto* layer = go->AddComponent<SVGLayer>();
     layer->sVGImage = engine::CreateStretchedUIObject("SVGImage", go)->AddComponent<CWSVGIMAGE>();
-    layer->MaskRoot = engine::CreateStretchedUIObject("MaskRoot", go);
+    // The highlight draws under the fill masks, which must show their colour unchanged.
     layer->HighLightMask = layer->NewMask("HighLightMask", go);
     layer->HighLightMask->kind = CWSVGMask::Kind::Highlight;
+    layer->MaskRoot = engine::CreateStretchedUIObject("MaskRoot", go);
     layer->FillColorMask = layer->NewMask("FillColorMask", go);
     layer->FillColorMask->kind = CWSVGMask::Kind::Merged;
     for (int i = 0; i < maskCount; ++i) layer->CreateMask();
