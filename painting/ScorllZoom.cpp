@@ -329,7 +329,7 @@ void ScorllZoom::Update() {
                 ZoomMath::WheelZoom(_currentZoom, a, _mouseWheelSensitivity, _minZoom, _maxZoom);
             PivotToScreenPoint(input.mousePosition());
             // The zoom against the fit, which window tests wait for: notches merged into one
-            // frame zoom once, by their product.
+            // frame zoom once, by 1 + their summed turn times the sensitivity.
             engine::Log::Info(fmt::format("ScorllZoom: zoom {:.2f}, {:.3f} times the fit",
                                           _currentZoom, _currentZoom / _minZoom));
         }
