@@ -40,8 +40,7 @@ TEST(FinishPicture, ABuiltInPictureEndsWithItsRecordSnapshotUploadAndCard) {
     auto* saver = StartBuiltinPainting(harness, 1080, 1920, "finish");
     ASSERT_NE(saver, nullptr);
     DataManager::SetToolCount(ToolType::Bucket, 999);
-    engine::GameObject* ui = engine::CreateUIObject("UICanvas");
-    ui->AddComponent<engine::Canvas>();
+    engine::GameObject* ui = CreateBuiltinPaintingCanvas();
     // The snapshot canvas: world space, seen by the capture camera.
     auto* cam = engine::GameObject::Create("CapCamera")->AddComponent<engine::Camera>();
     engine::GameObject* capCanvas = engine::CreateUIObject("CapCanvas");
@@ -49,32 +48,20 @@ TEST(FinishPicture, ABuiltInPictureEndsWithItsRecordSnapshotUploadAndCard) {
     canvas->renderMode = engine::RenderMode::WorldSpace;
     canvas->worldCamera = cam;
     engine::RectOf(capCanvas)->SetSizeDelta({1080, 1920});
-    GamePanel::UICanvas = [&] { return ui; };
     GamePanel::CapCanvas = [&] { return capCanvas; };
     std::vector<std::string> uploads;
     DataManager::UploadOneGraph = [&](const std::string& g) { uploads.push_back(g); };
-    CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
-        done(engine::AssetBundle::LoadFromFile(BuiltinBundleFile(data.GraphID)));
-    };
     int wins = 0;
     CWSVGManager::OnWinAnimation = [&](float) { ++wins; };
 
-    RegisterPaintingPrefab();
-    ASSERT_NE(engine::Templates::Get().Instantiate(kGameManagerPrefab, ui), nullptr);
-    CWSVGManager* manager = CWSVGManager::ShareInstance.Get();
+    CWSVGManager* manager = InstantiateBuiltinPainting(ui);
     ASSERT_NE(manager, nullptr);
     auto* card = engine::CreateUIObject("GraphPanel", ui)->AddComponent<GraphPanel>();
     auto* cap = engine::GameObject::Create("Cap")->AddComponent<Cap>();
     cap->camera = cam;
     cap->target = engine::RectOf(manager->TargetRoot);
 
-    auto entry = std::make_shared<CGraphData>();
-    entry->GraphID = id;
-    entry->location = GraphLocation::Local;
-    int opened = 0;
-    manager->PlayGraph(
-        entry, [&](bool ok) { opened += ok; }, false);
-    ASSERT_TRUE(harness.StepUntil([&] { return opened == 1; }, 20000));
+    ASSERT_TRUE(OpenBuiltinPicture(harness, *manager, id));
     ASSERT_FALSE(manager->flag_GraphBG);
 
     // The largest region: its label point shows its colour in the snapshot.

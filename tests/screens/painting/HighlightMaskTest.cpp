@@ -51,24 +51,10 @@ TEST(HighlightMask, FillsShowTheirColourAndOnlyOpenRegionsOfTheSelectedColourAre
     engine::test::Harness harness;
     ASSERT_NE(StartBuiltinPainting(harness, 540, 960, "highlight"), nullptr);
     auto& renderer = harness.engine().Service<engine::Renderer>();
-    engine::GameObject* ui = engine::CreateUIObject("UICanvas");
-    ui->AddComponent<engine::Canvas>();
-    GamePanel::UICanvas = [&] { return ui; };
-    CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
-        done(engine::AssetBundle::LoadFromFile(BuiltinBundleFile(data.GraphID)));
-    };
-    RegisterPaintingPrefab();
-    ASSERT_NE(engine::Templates::Get().Instantiate(kGameManagerPrefab, ui), nullptr);
-    CWSVGManager* manager = CWSVGManager::ShareInstance.Get();
+    CWSVGManager* manager = InstantiateBuiltinPainting(CreateBuiltinPaintingCanvas());
     ASSERT_NE(manager, nullptr);
 
-    auto entry = std::make_shared<CGraphData>();
-    entry->GraphID = id;
-    entry->location = GraphLocation::Local;
-    int opened = 0;
-    manager->PlayGraph(
-        entry, [&](bool ok) { opened += ok; }, false);
-    ASSERT_TRUE(harness.StepUntil([&] { return opened == 1; }, 20000));
+    ASSERT_TRUE(OpenBuiltinPicture(harness, *manager, id));
 
     // The selected colour's two widest regions (one filled, one left open) and the widest of
     // another colour.

@@ -33,15 +33,7 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     engine::test::Harness harness;
     AutoSaveManager* saver = StartBuiltinPainting(harness, 540, 960, "leave");
     ASSERT_NE(saver, nullptr);
-    engine::GameObject* ui = engine::CreateUIObject("UICanvas");
-    ui->AddComponent<engine::Canvas>();
-    GamePanel::UICanvas = [&] { return ui; };
-    CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
-        done(engine::AssetBundle::LoadFromFile(BuiltinBundleFile(data.GraphID)));
-    };
-    RegisterPaintingPrefab();
-    ASSERT_NE(engine::Templates::Get().Instantiate(kGameManagerPrefab, ui), nullptr);
-    CWSVGManager* manager = CWSVGManager::ShareInstance.Get();
+    CWSVGManager* manager = InstantiateBuiltinPainting(CreateBuiltinPaintingCanvas());
     ASSERT_NE(manager, nullptr);
     auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
     ASSERT_NE(hud, nullptr);
@@ -57,13 +49,7 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     ASSERT_FALSE(DataManager::IsCompleteGameGuide());
     ASSERT_TRUE(DataManager::IsInGuideImage());
 
-    auto entry = std::make_shared<CGraphData>();
-    entry->GraphID = id;
-    entry->location = GraphLocation::Local;
-    int opened = 0;
-    manager->PlayGraph(
-        entry, [&](bool ok) { opened += ok; }, false);
-    ASSERT_TRUE(harness.StepUntil([&] { return opened == 1; }, 20000));
+    ASSERT_TRUE(OpenBuiltinPicture(harness, *manager, id));
     ASSERT_TRUE(manager->Flag_Playing);
     ASSERT_GE(manager->NumberedGroups().size(), 2u);
 

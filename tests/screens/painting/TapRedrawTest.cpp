@@ -24,26 +24,12 @@ TEST(TapRedraw, ATapRedrawsOnlyItsPartOfThePictureWithThePixelsOfAWholeRedraw) {
     engine::test::Harness harness;
     ASSERT_NE(StartBuiltinPainting(harness, 540, 960, "tap"), nullptr);
     auto& renderer = harness.engine().Service<engine::Renderer>();
-    engine::GameObject* ui = engine::CreateUIObject("UICanvas");
-    ui->AddComponent<engine::Canvas>();
-    GamePanel::UICanvas = [&] { return ui; };
-    CWSVGManager::LoadPictureBundle = [](const CGraphData& data, auto done) {
-        done(engine::AssetBundle::LoadFromFile(BuiltinBundleFile(data.GraphID)));
-    };
-    RegisterPaintingPrefab();
-    ASSERT_NE(engine::Templates::Get().Instantiate(kGameManagerPrefab, ui), nullptr);
-    CWSVGManager* manager = CWSVGManager::ShareInstance.Get();
+    CWSVGManager* manager = InstantiateBuiltinPainting(CreateBuiltinPaintingCanvas());
     ASSERT_NE(manager, nullptr);
     auto* cache = manager->gameObject()->GetComponent<engine::CachedSubtree>();
     ASSERT_NE(cache, nullptr);
 
-    auto entry = std::make_shared<CGraphData>();
-    entry->GraphID = id;
-    entry->location = GraphLocation::Local;
-    int opened = 0;
-    manager->PlayGraph(
-        entry, [&](bool ok) { opened += ok; }, false);
-    ASSERT_TRUE(harness.StepUntil([&] { return opened == 1; }, 20000));
+    ASSERT_TRUE(OpenBuiltinPicture(harness, *manager, id));
 
     // The smallest labelled region of the first colour, its colour chosen and its highlight
     // shown.
