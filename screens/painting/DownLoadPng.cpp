@@ -38,7 +38,10 @@ class DownLoadPngPump {
     std::shared_ptr<Inbox> inbox;
 };
 
-const char* const kSaveFinish = "toast_save_finish";
+// The confirmation of a save, in the player's language.
+void ToastSaved() {
+    DownLoadPng::toastText(LanaguageConfigure::GetStringWithID("toast_save_finish"));
+}
 
 }  // namespace
 
@@ -70,7 +73,7 @@ void DownLoadPng::DownLoadPngToGalley(const std::string& id, CallBackFunction,
         return;
     }
     engine::Log::Info("SaveImageToGalleryFromBytes " + result.path.string());
-    toastText(LanaguageConfigure::GetStringWithID(kSaveFinish));
+    ToastSaved();
     if (TakePhotoEnd) TakePhotoEnd();
 }
 
@@ -85,7 +88,7 @@ void DownLoadPng::DownLoadPngToGallyFromBytes(std::string bytes, const std::stri
             inbox->answers.push_back([filename, done, result] {
                 if (result.success) {
                     engine::Log::Info("下载完成" + filename);
-                    toastText(LanaguageConfigure::GetStringWithID(kSaveFinish));
+                    ToastSaved();
                 } else {
                     engine::Log::Error("DownLoadPngToGallyFromBytes " + filename + ": " +
                                        result.error);
