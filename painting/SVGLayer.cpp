@@ -26,6 +26,7 @@ CWSVGMask* SVGLayer::NewMask(const std::string& name, engine::GameObject* parent
     engine::GameObject* go = engine::CreateStretchedUIObject(name, parent);
     auto* mask = go->AddComponent<CWSVGMask>();
     mask->raycastTarget = false;
+    mask->Compose();
     go->SetActive(false);
     return mask;
 }
@@ -39,12 +40,11 @@ CWSVGMask* SVGLayer::CreateMask() {
 
 void SVGLayer::CreateLayer(int Index, engine::SpritePtr sprite, int MaskCount, float svgWidth,
                            float svgHeight) {
+    // A reveal cut short ends while its regions still exist.
+    for (CWSVGMask* mask : ListMask) mask->gameObject()->SetActive(false);
     sVGImage->SetSprite(std::move(sprite));
     sVGImage->ReadData(Index, MaskCount, true, svgWidth, svgHeight, false);
-    for (CWSVGMask* mask : ListMask) {
-        mask->gameObject()->SetActive(false);
-        mask->ResetAll(*sVGImage);
-    }
+    for (CWSVGMask* mask : ListMask) mask->ResetAll(*sVGImage);
     sVGImage->ListCompletMask.clear();
     for (CWSVGMask* mask : {HighLightMask, FillColorMask}) {
         mask->gameObject()->SetActive(false);
