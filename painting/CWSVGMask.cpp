@@ -31,6 +31,13 @@ Color Over(Color top, Color under) {
 
 void CWSVGMask::Awake() {
     MaskableGraphic::Awake();
+    Listen();
+}
+
+void CWSVGMask::Listen() {
+    // From the mask's making on (a pooled mask is made under an inactive layer, so its Awake
+    // may come late): every mask swaps its pattern at once, shown or not.
+    if (listening_) return;
     CWNotificationDelegateCenter::addEventListener(
         MsgEvent::Msg_ReflashMSK, CWOnNotificationDelegate(this, &CWSVGMask::doEventReflashMsk));
     listening_ = true;
@@ -64,6 +71,7 @@ void CWSVGMask::OnDestroy() {
 }
 
 void CWSVGMask::Compose() {
+    Listen();
     clip_ = gameObject()->AddComponent<engine::Mask>();
     clip_->SetEnabled(false);
     engine::GameObject* bg = engine::CreateUIObject("BgMask", gameObject());

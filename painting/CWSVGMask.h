@@ -97,6 +97,7 @@ class CWSVGMask : public engine::MaskableGraphic {
     // Children show only inside the geometry; without visible children no clip is drawn.
     void UpdateClip();
     void ReflashMsk();
+    void Listen();
     // The geometry's bounds in the mask's local space, and the rectangle put over an area.
     engine::Rect GeometryBounds() const;
     void PlaceBgMask(engine::Rect area);
