@@ -85,6 +85,10 @@ void InstallPaintingHooks() {
         if (!card || !card->CompleteRootPos) return std::nullopt;
         return engine::RectOf(card->CompleteRootPos.Get())->position();
     };
+    PaintingHooks::GeneralNextGoal = [] {
+        if (TouchGetRewardManager* rewards = TouchGetRewardManager::ShareInstance.Get())
+            rewards->GeneralNextGoal(true);
+    };
     PaintingHooks::StopFinderHelper = [] {
         if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->StopFinderHelper();
     };
