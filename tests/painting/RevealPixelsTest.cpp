@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PaintingScene.h"
-#include "engine/render/Texture2D.h"
+#include "PatternTile.h"
 #include "framework/CWSaveKey.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -104,16 +104,7 @@ TEST(RevealPixels, OverABackgroundPictureTheDiscCutsTheOverlay) {
 // The chosen pattern covers the open regions of the chosen colour only; choosing another
 // pattern (or one without a picture) swaps it on every mask at once.
 TEST(RevealPixels, TheChosenPatternCoversTheChosenColoursOpenRegions) {
-    // A 64 x 64 tile of four 32-unit squares, black at the lower left.
-    auto tile = engine::Texture2D::Create(64, 64);
-    std::vector<engine::Color32> px(64 * 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            px[y * 64 + x] = (x / 32 + y / 32) % 2 ? engine::Color32{255, 255, 255, 255}
-                                                   : engine::Color32{0, 0, 0, 255};
-    tile->SetPixels32(px);
-    tile->Apply();
-    auto checker = engine::Sprite::Create("checker", tile, {0, 0, 64, 64}, {32, 32}, 1);
+    const engine::SpritePtr checker = CheckerTile();
     CWSVGMask::GetMskSprite = [checker](int id) { return id == 7 ? checker : nullptr; };
 
     RevealPixels s;
