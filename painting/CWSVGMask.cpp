@@ -48,20 +48,6 @@ void CWSVGMask::OnEnable() {
     ReflashMsk();
 }
 
-void CWSVGMask::OnDisable() {
-    MaskableGraphic::OnDisable();
-    // Switched off with its layer mid-reveal (the picture was left): the region is filled in
-    // the progress already, so it counts as filled, and nothing of the screen is told.
-    if (!flag_Complete) {
-        if (FillReveal* disc = fillMask.Get()) disc->Cancel();
-        if (FillBlock) {
-            FillBlock->Flag_Color = true;
-            FillBlock->Flag_Coloring = false;
-        }
-        flag_Complete = true;
-    }
-}
-
 void CWSVGMask::OnDestroy() {
     if (listening_)
         CWNotificationDelegateCenter::removeEventListener(
@@ -152,7 +138,14 @@ void CWSVGMask::FillColorWithBlock(SVGColorBlock& block, float MaxDistance, Vect
     engine::Ref<CWSVGMask> self(this);
     SVGColorBlock* region = &block;
     auto completion = [self, region, done = std::move(callBackFunction)] {
-        if (done) done();
+        // Ended while hidden with its layer (the picture was left or covered), the region
+        // still counts as filled, but the screen is not told.
+        if (self && !self->gameObject()->activeInHierarchy()) {
+            region->Flag_Color = true;
+            region->Flag_Coloring = false;
+        } else if (done) {
+            done();
+        }
         if (self) self->EndReveal(region);
     };
     FillReveal* disc = EnsureFillMask();

@@ -81,7 +81,6 @@ class CWSVGMask : public engine::MaskableGraphic {
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
   protected:

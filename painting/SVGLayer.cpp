@@ -40,11 +40,13 @@ CWSVGMask* SVGLayer::CreateMask() {
 
 void SVGLayer::CreateLayer(int Index, engine::SpritePtr sprite, int MaskCount, float svgWidth,
                            float svgHeight) {
-    // A reveal cut short ends while its regions still exist.
-    for (CWSVGMask* mask : ListMask) mask->gameObject()->SetActive(false);
     sVGImage->SetSprite(std::move(sprite));
     sVGImage->ReadData(Index, MaskCount, true, svgWidth, svgHeight, false);
-    for (CWSVGMask* mask : ListMask) mask->ResetAll(*sVGImage);
+    // A reveal of the last picture still running is dropped with its regions.
+    for (CWSVGMask* mask : ListMask) {
+        mask->gameObject()->SetActive(false);
+        mask->ResetAll(*sVGImage);
+    }
     sVGImage->ListCompletMask.clear();
     for (CWSVGMask* mask : {HighLightMask, FillColorMask}) {
         mask->gameObject()->SetActive(false);

@@ -161,4 +161,14 @@ TEST(RevealMask, RevealsRestartedWithinTheirTimeBothFill) {
     s.Reveals();
     EXPECT_TRUE(s.red(2).Flag_Color);
     EXPECT_TRUE(mask->flag_Complete);
+
+    // One that ends while its layer is hidden fills its region as well.
+    s.TapRed(3);
+    engine::GameObject* layer = s.manager->ListLayer[0]->gameObject();
+    layer->SetActive(false);
+    s.Reveals();
+    EXPECT_TRUE(s.red(3).Flag_Color);
+    EXPECT_FALSE(s.red(3).Flag_Coloring);
+    layer->SetActive(true);
+    EXPECT_TRUE(s.red(3).Flag_ColorMask) << "its mask shows it when the layer is back";
 }
