@@ -160,7 +160,9 @@ void LocalSignIn::AnswerLater(LocalSignInResult result, Done done) {
 }
 
 void LocalSignIn::AnswerOnWorker(LocalSignInResult result, Done done) {
-    // The phone SDK answers from its own thread: so does this one.
+    // The phone SDK answers from its own thread: so does this one. Earlier answers have long
+    // run: their threads are joined here, so that they do not pile up.
+    WaitIdle();
     std::lock_guard lock(threadsMutex_);
     threads_.emplace_back([result = std::move(result), done = std::move(done)] { done(result); });
 }

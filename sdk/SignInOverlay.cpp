@@ -2,20 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/OverlayCanvas.h"
 
 namespace sdk {
 
 void SignInOverlay::Build() {
     auto* root = gameObject();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    // Above every screen of the game, like a system dialog.
-    canvas->sortingOrder = 30001;
-    root->AddComponent<engine::GraphicRaycaster>();
+    // Above the ads too, like a system dialog.
+    MakeOverlayCanvas(root, 30001);
 
     auto* card = engine::CreateStretchedUIObject("SignInCard", root);
     card->AddComponent<engine::Image>()->SetColor(engine::Color{0.05f, 0.05f, 0.08f, 0.9f});
