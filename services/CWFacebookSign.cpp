@@ -58,7 +58,7 @@ engine::Routine CWFacebookSign::Initialize(std::function<void(bool)> onComplete)
                 *finished = true;
             });
         },
-        &CWFacebookSign::OnHideUnity);
+        &CWFacebookSign::OnHideGame);
     co_await engine::WaitUntil([finished] { return *finished; });
 }
 
@@ -72,7 +72,7 @@ void CWFacebookSign::InitCallback() {
     }
 }
 
-void CWFacebookSign::OnHideUnity(bool isGameShown) {
+void CWFacebookSign::OnHideGame(bool isGameShown) {
     engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f);
 }
 

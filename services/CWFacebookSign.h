@@ -22,6 +22,6 @@ class CWFacebookSign : public CWSign, public IInitializable {
 
   private:
     engine::Routine Ie_SignSilent(CWSignUserData userData, Finished onFinished);
-    static void OnHideUnity(bool isGameShown);
+    static void OnHideGame(bool isGameShown);
     void ActivateOnce();
 };
