@@ -43,3 +43,9 @@ inline const std::vector<std::string>& Fixed() {
 }
 
 }  // namespace TextIds
+
+// The local sign-in prompt.
+namespace TextIds {
+inline const std::string sign_in_as = "sign_in_as";  // {0}: the account
+inline const std::string btn_sign_in = "btn_sign_in";
+}  // namespace TextIds
