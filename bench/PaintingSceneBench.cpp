@@ -496,7 +496,7 @@ void BM_PaletteFlingOverStill(benchmark::State& state) {
     state.counters["objects made"] = static_cast<double>(engine::ObjectsMade() - made);
     state.counters["rendering"] = p.s.rendering;
 }
-BENCHMARK(BM_PaletteFlingOverStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(BM_PaletteFlingOverStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 
 }  // namespace
 
