@@ -24,6 +24,8 @@ void Show(engine::GameObject* o, bool shown) {
 
 void TipsHolidayPurchased::Show(const std::vector<HolidayItems>& TargetListItems,
                                 const Hashtable& table) {
+    // A list still owed from an earlier show is the player's before this one replaces it.
+    Settle(false);
     const int* multiple = TableValue<int>(table, "DoubleRewardsFlag");
     Multiple = multiple ? *multiple : 1;
     if (Multiple != 1)

@@ -103,17 +103,34 @@ void UManyRewardsAnimation::ShowManyRewardsAnimation(const std::vector<UHolidayI
     }
     gameObject()->SetActive(true);
 
-    // The views as they are now; the flights read their icons when they start.
-    std::vector<UHolidayItems> views = ListItems;
+    // The copies are made now: the tip that handed the list over may be gone by the time
+    // they start flying.
+    struct Flight {
+        engine::Ref<engine::GameObject> copy, landing;
+        Enum_HolidayItemsType kind;
+    };
+    std::vector<Flight> flights;
+    for (const auto& view : ListItems) {
+        engine::GameObject* icon = view.Target.Get();
+        if (!icon || !icon->activeInHierarchy()) continue;
+        engine::GameObject* landing = FindHUDTarget(view.Data);
+        if (!landing) continue;
+        engine::GameObject* copy = CopyIcon(icon);
+        copy->SetActive(false);
+        flights.push_back({copy, landing, view.Data.ItemsType});
+    }
     engine::Ref<UManyRewardsAnimation> self(this);
     auto sequence = engine::Sequence::Create();
-    sequence->InsertCallback(kFlightDelay, [self, views] {
-        if (!self) return;
-        for (const auto& view : views) {
-            engine::GameObject* icon = view.Target.Get();
-            if (!icon || !icon->activeInHierarchy()) continue;
-            if (engine::GameObject* landing = self->FindHUDTarget(view.Data))
-                self->Fly(view, landing);
+    sequence->InsertCallback(kFlightDelay, [self, flights] {
+        for (const auto& flight : flights) {
+            engine::GameObject* copy = flight.copy.Get();
+            if (!copy) continue;
+            if (!self || !flight.landing) {
+                engine::Destroy(copy);
+                continue;
+            }
+            copy->SetActive(true);
+            self->Fly(copy, flight.landing.Get(), flight.kind);
         }
     });
     sequence->InsertCallback(kCreditAt, [run] { Credit(run); });
@@ -126,8 +143,7 @@ void UManyRewardsAnimation::ShowManyRewardsAnimation(const std::vector<UHolidayI
     sequence_ = sequence;
 }
 
-void UManyRewardsAnimation::Fly(const UHolidayItems& view, engine::GameObject* landing) {
-    engine::GameObject* icon = view.Target.Get();
+engine::GameObject* UManyRewardsAnimation::CopyIcon(engine::GameObject* icon) {
     engine::GameObject* copy = CopyLooks(icon, gameObject());
     auto* rt = engine::RectOf(copy);
     auto* source = engine::RectOf(icon);
@@ -135,10 +151,15 @@ void UManyRewardsAnimation::Fly(const UHolidayItems& view, engine::GameObject* l
     rt->SetSizeDelta({source->rect().width, source->rect().height});
     rt->SetLocalScale(source->localScale());
     rt->SetPosition(source->position());
+    return copy;
+}
 
+void UManyRewardsAnimation::Fly(engine::GameObject* copy, engine::GameObject* landing,
+                                Enum_HolidayItemsType kind) {
+    auto* rt = engine::RectOf(copy);
     // For tokens the landing point is the counter's reward anchor.
     engine::RectTransform* point = engine::RectOf(landing);
-    if (view.Data.ItemsType == Enum_HolidayItemsType::Diamond)
+    if (kind == Enum_HolidayItemsType::Diamond)
         if (auto* token = landing->GetComponent<TokenHUD>(); token && token->RewardAnchors)
             point = token->RewardAnchors.Get();
     engine::Ref<engine::RectTransform> copyRef(rt), pointRef(point);

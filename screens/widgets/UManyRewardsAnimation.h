@@ -43,7 +43,9 @@ class UManyRewardsAnimation : public engine::Behaviour {
     using RunPtr = std::shared_ptr<Run>;
 
     static void Credit(const RunPtr& run);
-    void Fly(const UHolidayItems& view, engine::GameObject* landing);
+    // A look-alike of the icon under the panel, where the icon is.
+    engine::GameObject* CopyIcon(engine::GameObject* icon);
+    void Fly(engine::GameObject* copy, engine::GameObject* landing, Enum_HolidayItemsType kind);
     void Land(engine::GameObject* landing);
     void Hide();
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 
 namespace widget_look {
@@ -18,7 +19,10 @@ engine::Text* Plain(engine::GameObject* parent, const std::string& text, int siz
                     engine::Color color, engine::Vector2 box, engine::Vector2 at) {
     engine::GameObject* o = engine::CreateUIObject("Text", parent);
     Centered(o, box, at);
-    return engine::AddLabel(o, text, size, color);
+    engine::Text* label = engine::AddLabel(o, text, size, color);
+    // The language's own font (Chinese needs its glyphs).
+    o->AddComponent<FontLocalize>();
+    return label;
 }
 
 engine::Text* Term(engine::GameObject* parent, const std::string& term, int size,

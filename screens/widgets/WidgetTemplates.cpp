@@ -110,7 +110,7 @@ UHUD* BuildHUD(GameObject* parent) {
     rt->SetAnchors({0, 1}, {1, 1});
     rt->SetPivot({0.5f, 1});
     rt->SetSizeDelta({0, 150});
-    bar->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.92f});
+    bar->AddComponent<engine::Image>()->SetColor(engine::Color::white());
     auto* hud = bar->AddComponent<UHUD>();
 
     GameObject* tokenObject = engine::CreateUIObject("Token", bar);

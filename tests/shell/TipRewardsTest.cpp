@@ -59,6 +59,13 @@ class Tips : public ::testing::Test {
             {{"ManyReward", std::vector<HolidayItems>{{Enum_HolidayItemsType::Diamond, tokens}}},
              {"DoubleRewardsFlag", 3}});
     }
+    // A panel from the template, not shown yet, kept by the UI root as its current tip.
+    TipPanel* Fresh() {
+        GameObject* copy = Templates::Get().Instantiate("Prefabs/UI/Panel/TipPanel",
+                                                        root.ui->Parent_TipsPanel.Get());
+        root.ui->UTipPanel = copy->GetComponent<TipPanel>();
+        return root.ui->UTipPanel.Get();
+    }
     static Button* ButtonAt(GameObject* root, const std::string& path) {
         GameObject* o = root->Find(path);
         return o ? o->GetComponent<Button>() : nullptr;
@@ -120,29 +127,21 @@ TEST_F(Tips, AnEarnedVideoMultipliesTheListAndCreditsFifteen) {
 TEST_F(Tips, EveryOtherWayOutOfTheRewardTipStillCreditsFiveOnce) {
     struct Case {
         const char* what;
+        bool autoRemove;  // the template's reward frame removes itself
         std::function<void(Tips&, TipPanel*)> act;
     };
     const std::vector<Case> cases = {
-        {"a double tap on take",
+        {"a double tap on take", false,
          [](Tips&, TipPanel* tip) {
              Button* take = ButtonAt(tip->gameObject(), "ManyReward/DoubleRewardRoot/BtnGet");
              take->Press();
              take->Press();
          }},
-        {"the close control",
+        {"the close control", false,
          [](Tips&, TipPanel* tip) { ButtonAt(tip->gameObject(), "ManyReward/BtnClose")->Press(); }},
-        {"auto-removal",
-         [](Tips& t, TipPanel* tip) {
-             // A template whose reward frame removes itself.
-             for (auto& frame : tip->ListTips) frame.AutoRemove = true;
-             tip->ShowTip(
-                 TipType::ManyReward,
-                 {{"ManyReward", std::vector<HolidayItems>{{Enum_HolidayItemsType::Diamond, 5}}},
-                  {"DoubleRewardsFlag", 3}});
-             t.root.harness.StepSeconds(2.3);
-         }},
-        {"the UI root hides it", [](Tips& t, TipPanel*) { t.root.ui->HideTipPanel(); }},
-        {"take, then another tip",
+        {"auto-removal", true, [](Tips& t, TipPanel*) { t.root.harness.StepSeconds(2.3); }},
+        {"the UI root hides it", false, [](Tips& t, TipPanel*) { t.root.ui->HideTipPanel(); }},
+        {"take, then another tip", false,
          [](Tips& t, TipPanel* tip) {
              ButtonAt(tip->gameObject(), "ManyReward/DoubleRewardRoot/BtnGet")->Press();
              t.root.harness.StepSeconds(0.3);
@@ -152,8 +151,15 @@ TEST_F(Tips, EveryOtherWayOutOfTheRewardTipStillCreditsFiveOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DataManager::SetToken(0);
-        TipPanel* tip = ShowX3();
-        ASSERT_NE(tip, nullptr);
+        GameObject* copy = Templates::Get().Instantiate("Prefabs/UI/Panel/TipPanel",
+                                                        root.ui->Parent_TipsPanel.Get());
+        TipPanel* tip = copy->GetComponent<TipPanel>();
+        root.ui->UTipPanel = tip;
+        for (auto& frame : tip->ListTips) frame.AutoRemove = c.autoRemove;
+        tip->ShowTip(
+            TipType::ManyReward,
+            {{"ManyReward", std::vector<HolidayItems>{{Enum_HolidayItemsType::Diamond, 5}}},
+             {"DoubleRewardsFlag", 3}});
         root.harness.StepSeconds(0.3);
         c.act(*this, tip);
         root.harness.StepSeconds(3.0);
@@ -179,7 +185,7 @@ TEST_F(Tips, AQuitWithTheTipOpenKeepsItsRewards) {
 }
 
 TEST_F(Tips, ARewardTipWithoutItsFrameStillCreditsAndAKindWithoutAViewToo) {
-    TipPanel* tip = ShowX3();
+    TipPanel* tip = Fresh();
     // Entries of a kind the frame has no view for are credited unseen.
     tip->UManyRewards->ListItems.erase(tip->UManyRewards->ListItems.begin() + 1);  // no hint view
     tip->ShowTip(TipType::ManyReward,
