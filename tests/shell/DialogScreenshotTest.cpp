@@ -3,31 +3,19 @@
 // $TESSERA_SCREENSHOT_DIR (else a folder in the system temp folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/render/ImageConversion.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/Files.h"
 #include "engine/text/TextSystem.h"
 #include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/shell/ScreenshotFiles.h"
 #include "tests/shell/UIRootFixture.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kW = 1080, kH = 1920;
-
-fs::path ShotDir() {
-    const char* env = std::getenv("TESSERA_SCREENSHOT_DIR");
-    fs::path dir = env && *env ? fs::path(env) : fs::temp_directory_path() / "tessera-screenshots";
-    fs::create_directories(dir);
-    return dir;
-}
 
 struct DialogShots : ::testing::Test {
     std::unique_ptr<shell_test::UIRoot> root;
@@ -54,14 +42,7 @@ struct DialogShots : ::testing::Test {
     }
     std::shared_ptr<Texture2D> Shot(const std::string& name) {
         root->harness.Step();
-        auto frame = renderer->CaptureFrame();
-        EXPECT_TRUE(frame);
-        if (frame) {
-            auto png = ImageConversion::EncodeToPNG(*frame);
-            EXPECT_TRUE(WriteFileAtomic(ShotDir() / (name + ".png"),
-                                        {reinterpret_cast<const char*>(png.data()), png.size()}));
-        }
-        return frame;
+        return shell_test::SaveShot(*renderer, name);
     }
     // Pixels of the frame that differ from its corner's colour.
     static int Drawn(const Texture2D& t, int x0, int y0, int x1, int y1) {
