@@ -12,6 +12,7 @@
 #include "screens/widgets/NoAdsPanel.h"
 #include "screens/widgets/RedDotTips.h"
 #include "screens/widgets/UHUD.h"
+#include "screens/widgets/UHolidayFlowButton.h"
 #include "screens/widgets/WidgetTemplates.h"
 #include "sdk/SystemActivityIndicator.h"
 
@@ -208,6 +209,21 @@ TEST(Counters, TheTokenTextFitsItsCountAndToolsShowTheirCounts) {
     s.h.StepSeconds(0.55);
     EXPECT_FALSE(token->BtnBack->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(token->MoneyFrame->anchoredPosition().x, token->MoneyFrameDefaultX);
+}
+
+TEST(FlowButton, BobsFortyUnitsASecondEvenWhileTheGameIsPaused) {
+    test::Harness h(0.05);
+    GameObject* o = CreateUIObject("Flow");
+    RectOf(o)->SetAnchoredPosition({0, 100});
+    o->AddComponent<UHolidayFlowButton>();
+    Time::SetTimeScale(0);
+    h.Step(20);  // a second of unscaled time
+    EXPECT_NEAR(RectOf(o)->anchoredPosition().y, 140, 0.5f);
+    h.Step(20);
+    EXPECT_NEAR(RectOf(o)->anchoredPosition().y, 100, 0.5f);
+    h.Step(10);
+    EXPECT_GT(RectOf(o)->anchoredPosition().y, 110) << "and on again";
+    Time::SetTimeScale(1);
 }
 
 TEST(ActivityIndicator, TheSystemSpinnerTurnsWhileTheWaitingViewShows) {
