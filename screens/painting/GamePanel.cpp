@@ -73,6 +73,10 @@ void GamePanel::Start() {
 }
 
 void GamePanel::OnEnable() {
+    Shown();
+}
+
+void GamePanel::Shown() {
     AppPauseCheck = true;
     if (UBtnScroll* bar = btnScroll.Get()) bar->Init(20);
     if (auto* frame = TokenRewardFrame.Get()) {
@@ -123,7 +127,11 @@ void GamePanel::PanelInUICanvas() {
         gameObject()->SetParent(canvas, 0);
     else
         engine::Log::Warning("GamePanel: no UI canvas to hang in");
-    gameObject()->SetActive(true);
+    // Each picture shows the panel afresh, also when it never went away.
+    if (gameObject()->activeSelf())
+        Shown();
+    else
+        gameObject()->SetActive(true);
     engine::RectOf(gameObject())->SetLocalPosition({0, 0, 0});
     if (AdsTool.ResetAll) AdsTool.ResetAll();
 }

@@ -108,6 +108,7 @@ class GamePanel : public engine::Behaviour {
     bool BackRunning() const { return backRunning_; }
 
   private:
+    void Shown();
     void Layout();
     void AfterTakePhoto(const std::optional<std::string>& path);
     static void WaitAndShowAd();
