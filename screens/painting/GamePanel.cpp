@@ -346,6 +346,13 @@ void GamePanel::OnClickAdsGetHint() {
     sequenceAdsGetHint.reset();
     StopRoutine(countDown_);
     SetShown(DoubleADsRewardRoot.Get(), false);
+    // The hidden picture's pulse would otherwise run on until the next offer.
+    for (const auto& row : ListDoubleAdsRewardConfigure)
+        if (row.FrameRoot) {
+            engine::RectTransform* rt = engine::RectOf(row.FrameRoot.Get());
+            engine::Tween::KillTarget(rt);
+            rt->SetLocalScale({1, 1, 1});
+        }
     engine::Ref<GamePanel> self(this);
     const E_AdsGetRewardType kind = adsGetRewardType;
     IR_CALLBACK_RewardVideo watched = [self, kind](bool isSuccess) {

@@ -197,6 +197,21 @@ TEST(GamePanel, InterstitialsFollowBackAndAResumeWhileThePanelShows) {
     h.engine().SetApplicationPaused(true);
     h.engine().SetApplicationPaused(false);
     EXPECT_EQ(hud.net->interstitials.size(), 2u);
+
+    // Leaving a finished picture: home through the mask, with no snapshot, upload or ad.
+    ASSERT_TRUE(hud.Open());
+    hud.snapshot = std::nullopt;
+    int snapshots = 0;
+    PaintingHooks::TakePhoto = [&](auto&&...) { ++snapshots; };
+    hud.panel->CompleteBack();
+    h.StepSeconds(1.6);
+    h.Step(3);
+    EXPECT_EQ(hud.homes, 2);
+    EXPECT_FALSE(hud.panel->gameObject()->activeSelf());
+    EXPECT_EQ(hud.updates, 2);
+    EXPECT_EQ(snapshots, 0);
+    EXPECT_EQ(hud.uploads, 1);
+    EXPECT_EQ(hud.net->interstitials.size(), 2u);
 }
 
 TEST(GamePanel, TheToolOfferCountsDownPulsesAndAnAcceptedOfferGrantsTwiceAfterTheVideo) {
@@ -236,6 +251,9 @@ TEST(GamePanel, TheToolOfferCountsDownPulsesAndAnAcceptedOfferGrantsTwiceAfterTh
     EXPECT_EQ(ends, 1);
     p->TouchColor();
     EXPECT_EQ(touches, 1) << "the frame has gone: fills restart the timer";
+    GamePanel::GraphClickCount = [] { return 0; };
+    p->TouchColor();
+    EXPECT_EQ(touches, 1) << "before any picture was opened fills never start it";
 
     // Accepted: the offer ends at the tap; the grant follows the paid video.
     p->ShowAdsTool();
