@@ -25,21 +25,6 @@ namespace UITweens = engine::UITweens;
 
 namespace {
 
-ToolType ToolOfReward(E_AdsGetRewardType kind) {
-    switch (kind) {
-        case E_AdsGetRewardType::ToolHint:
-            return ToolType::Hint;
-        case E_AdsGetRewardType::ToolFillColor:
-            return ToolType::Bucket;
-        case E_AdsGetRewardType::ToolDropper:
-            return ToolType::Dropper;
-        case E_AdsGetRewardType::ToolBrush:
-            return ToolType::Brush;
-        default:
-            return ToolType::None;
-    }
-}
-
 void SetShown(engine::Component* c, bool shown) {
     if (c) c->gameObject()->SetActive(shown);
 }
@@ -370,7 +355,7 @@ void GamePanel::OnClickAdsGetHint() {
 void GamePanel::ShowAdsDoubleRewardAnimation(E_AdsGetRewardType rewardType, bool doubleAds) {
     GConfigure* config = GConfigure::ShareInstance.Get();
     const ToolAdsConfigure* row = config ? config->GetToolsAdsConfigure(rewardType) : nullptr;
-    const ToolType tool = ToolOfReward(rewardType);
+    const ToolType tool = ToolOf(rewardType);
     if (!row || tool == ToolType::None) {
         engine::Log::Warning("GamePanel: no tool offer of kind " +
                              std::to_string(static_cast<int>(rewardType)) + "; nothing granted");

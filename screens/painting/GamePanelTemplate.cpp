@@ -43,12 +43,19 @@ engine::Text* TermLabel(GameObject* parent, const std::string& term, int size,
     return text;
 }
 
+// A button of the top bar at its left (`side` 0) or right (`side` 1) end, showing `term`.
 template <class F>
-GameObject* BarButton(const std::string& name, GameObject* parent, F onClick) {
-    GameObject* b = engine::CreateUIObject(name, parent);
+void BarButton(const std::string& name, GameObject* bar, float side, float width,
+               const std::string& term, int fontSize, F onClick) {
+    GameObject* b = engine::CreateUIObject(name, bar);
     b->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.18f});
     b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-    return b;
+    auto* rt = engine::RectOf(b);
+    rt->SetAnchors({side, 0}, {side, 1});
+    rt->SetPivot({side, 0.5f});
+    rt->SetSizeDelta({width, -40});
+    rt->SetAnchoredPosition({side > 0 ? -20.0f : 20.0f, 0});
+    TermLabel(b, term, fontSize);
 }
 
 void BuildTopBlock(GamePanel* panel) {
@@ -62,25 +69,12 @@ void BuildTopBlock(GamePanel* panel) {
     top->gameObject()->AddComponent<engine::Image>()->SetColor(kBar);
     panel->Target = top;
 
-    GameObject* back = BarButton("Back", top->gameObject(), [ref] {
+    BarButton("Back", top->gameObject(), 0, 240, "btn_back", 52, [ref] {
         if (ref) ref->OnClickBack();
     });
-    auto* backRt = engine::RectOf(back);
-    backRt->SetAnchors({0, 0}, {0, 1});
-    backRt->SetPivot({0, 0.5f});
-    backRt->SetSizeDelta({240, -40});
-    backRt->SetAnchoredPosition({20, 0});
-    TermLabel(back, "btn_back", 52);
-
-    GameObject* download = BarButton("BtnDownload", top->gameObject(), [ref] {
+    BarButton("BtnDownload", top->gameObject(), 1, 260, "btn_download", 44, [ref] {
         if (ref) ref->OnClickDownLoad();
     });
-    auto* downloadRt = engine::RectOf(download);
-    downloadRt->SetAnchors({1, 0}, {1, 1});
-    downloadRt->SetPivot({1, 0.5f});
-    downloadRt->SetSizeDelta({260, -40});
-    downloadRt->SetAnchoredPosition({-20, 0});
-    TermLabel(download, "btn_download", 44);
 
     auto* progress = engine::RectOf(engine::CreateUIObject("Progress", top->gameObject()));
     progress->SetAnchors({0.5f, 0}, {0.5f, 1});

@@ -20,6 +20,7 @@
 #include "services/CWAdsMediation.h"
 #include "services/TKAnalytics.h"
 #include "tests/painting/PaintingScene.h"
+#include "tests/services/RecordingAnalytics.h"
 
 using namespace Calderwyn;
 using namespace painting_test;
@@ -40,18 +41,6 @@ class ReadyNetwork : public CWAdsBase {
     void ShowRewardVideo(const std::string& name, IR_CALLBACK_RewardVideo cb) override {
         videos.push_back(name);
         reward = std::move(cb);
-    }
-};
-
-class RecordingClient : public Torvesk::AnalyticsClient {
-  public:
-    std::vector<std::string> events;
-    void TrackCustomEvent(const std::string& merged, const std::string&,
-                          const Torvesk::AnalyticsParams&) override {
-        events.push_back(merged);
-    }
-    int Count(const std::string& e) const {
-        return int(std::count(events.begin(), events.end(), e));
     }
 };
 
