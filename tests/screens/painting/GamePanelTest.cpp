@@ -17,7 +17,9 @@
 #include "painting/PaintingHooks.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "sdk/AnalyticsLog.h"
 #include "services/CWAdsMediation.h"
+#include "services/LocalAnalytics.h"
 #include "services/TKAnalytics.h"
 #include "tests/painting/PaintingScene.h"
 #include "tests/services/RecordingAnalytics.h"
@@ -102,7 +104,8 @@ struct Hud {
         ads->CountDownToZero = true;
         auto* analyticsObject = engine::GameObject::Create("Analytics");
         analytics = analyticsObject->AddComponent<RecordingClient>();
-        analyticsObject->AddComponent<TKAnalytics>()->ListAnalytics = {analytics};
+        analyticsObject->AddComponent<TKAnalytics>()->ListAnalytics = {
+            analytics, analyticsObject->AddComponent<LocalAnalytics>()};
 
         SpriteMaker m;
         Square(m, 0, 0, kRed, 100);
@@ -182,6 +185,11 @@ TEST(GamePanel, InterstitialsFollowBackAndAResumeWhileThePanelShows) {
     ASSERT_EQ(hud.homes, 1);
     h.Step(3);
     EXPECT_EQ(hud.net->interstitials, (std::vector<std::string>{"GamePauseResume", "GraphBack"}));
+    sdk::AnalyticsLog::Get().Flush();
+    std::ifstream in(LocalAnalytics::File());
+    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(log.find("\"Interstitial_AD_Start_GamePauseResume\""), std::string::npos);
+    EXPECT_NE(log.find("\"Interstitial_AD_Start_GraphBack\""), std::string::npos);
     // Back at home the panel hears no resume.
     h.engine().SetApplicationPaused(true);
     h.engine().SetApplicationPaused(false);
