@@ -149,14 +149,12 @@ void GamePanel::OnClickBack() {
     if (backRunning_) return;
     backRunning_ = true;
     Calderwyn::CWSVGManager* manager = Manager.Get();
+    // Only painting counts as play time: an opening still under way has none to add.
+    if (manager && manager->Flag_Playing) manager->RecordBackTime();
+    if (PaintingHooks::HideBanner) PaintingHooks::HideBanner();
     if (manager) {
-        // Only painting counts as play time: an opening still under way has none to add.
-        if (manager->Flag_Playing) manager->RecordBackTime();
-        if (PaintingHooks::HideBanner) PaintingHooks::HideBanner();
         manager->ChooseColor(nullptr, false, true);
         manager->Flag_Playing = false;
-    } else if (PaintingHooks::HideBanner) {
-        PaintingHooks::HideBanner();
     }
     if (auto* saver = AutoSaveManager::Instance.Get()) saver->PerformSaveImmediate();
 
