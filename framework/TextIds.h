@@ -39,9 +39,17 @@ inline const std::vector<std::string>& Fixed() {
         // Tools and home tabs.
         "tool_hint", "tool_bucket", "tool_dropper", "tool_brush", "tab_library", "tab_daily",
         "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty",
+        // The painting tutorial's bubbles.
+        "guide_choose_color", "guide_zoom", "guide_paint",
         // The painting screen's HUD.
         "btn_back"};
     return ids;
 }
 
+}  // namespace TextIds
+
+// The local sign-in prompt.
+namespace TextIds {
+inline const std::string sign_in_as = "sign_in_as";  // {0}: the account
+inline const std::string btn_sign_in = "btn_sign_in";
 }  // namespace TextIds

@@ -18,7 +18,7 @@ using engine::RectTransform;
 namespace {
 
 constexpr float kTopBarHeight = 160;
-constexpr float kPaletteHeight = 200;
+constexpr float kPaletteHeight = kHudPaletteHeight;
 constexpr float kToolRowHeight = 150;  // the tool buttons above the palette
 const engine::Color kBar{0.15f, 0.27f, 0.55f, 1};
 const engine::Color kPaper{0.97f, 0.97f, 0.95f, 1};

@@ -10,6 +10,9 @@ class CWSVGManager;
 }
 class GamePanel;
 
+// The height of the palette bar at the bottom of the HUD.
+inline constexpr float kHudPaletteHeight = 200;
+
 // Builds the HUD on `panel` (the object that carries the `GamePanel`) around the controller,
 // which is already a child of it.
 void BuildGamePanelHud(GamePanel* panel, Calderwyn::CWSVGManager* manager);

@@ -5,6 +5,7 @@
 #include "framework/CWAdsScene.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
+#include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GamePanelTemplate.h"
 #include "screens/painting/PaintingWiring.h"
@@ -22,6 +23,7 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     Calderwyn::ScorllZoom::Build(panel->gameObject(), *manager);
     InstallPaintingHooks();
     BuildGamePanelHud(panel, manager);
+    GameGuide::Build(panel->gameObject(), kHudPaletteHeight);
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(panel->btnScroll);
     // The bar makes the controller's palette slots and shows them.
@@ -73,4 +75,6 @@ void ClearPaintingPrefabHooks() {
     CWSVGManager::GamePanelTouchColor = nullptr;
     CWSVGManager::ShowInterstitial = nullptr;
     CWSVGManager::OnRegionFilled = nullptr;
+    CWSVGManager::ResetGuide = nullptr;
+    CWSVGManager::ShowNextGuide = nullptr;
 }
