@@ -14,6 +14,7 @@
 #include "painting/CWSVGManager.h"
 #include "painting/PaintingHooks.h"
 #include "screens/painting/DownLoadPng.h"
+#include "screens/painting/GameGuide.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 #include "services/TKAnalytics.h"
@@ -178,10 +179,8 @@ void GamePanel::OnClickBack() {
             true, 0);
     };
     if (PaintingHooks::ShowMask) PaintingHooks::ShowMask(0.5f, snapshot);
-    if (!DataManager::IsCompleteGameGuide()) {
-        DataManager::CompleteGameGuide();
-        if (TKAnalytics* a = TKAnalytics::instance.Get()) a->EventGuide("GameSkip");
-    }
+    // Leaving during the tutorial ends it.
+    GameGuide::SkipGuide();
     if (!PaintingHooks::ShowMask) snapshot();
 }
 
