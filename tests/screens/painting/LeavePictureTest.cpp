@@ -19,7 +19,6 @@
 #include "painting/PaintingHooks.h"
 #include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
@@ -37,7 +36,7 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     ASSERT_NE(saver, nullptr);
     CWSVGManager* manager = InstantiateBuiltinPainting(CreateBuiltinPaintingCanvas());
     ASSERT_NE(manager, nullptr);
-    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
+    GamePanel* hud = GamePanel::ShareInstance.Get();
     ASSERT_NE(hud, nullptr);
 
     // The tutorial waits on the tap step; any progress crosses its first analytics mark.
