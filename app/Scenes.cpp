@@ -27,10 +27,13 @@
 #include "screens/home/SettingManager.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "services/CWAdsMediation.h"
+#include "services/CWFacebookSign.h"
 #include "services/CWFirebase.h"
+#include "services/CWSignMananger.h"
 #include "services/FireBaseAnalytics.h"
 #include "services/FirebaseDeepLink.h"
 #include "services/MaxAds.h"
+#include "services/SignEditor.h"
 #include "services/TKAnalytics.h"
 #include "services/TKFaceBook.h"
 #include "services/cloud/VTCloudDataManager.h"
@@ -191,6 +194,23 @@ void BuildBootScene(engine::Scene&) {
     auto* cloudSave = GameObject::Create("VTCloudDataManager");
     engine::DontDestroyOnLoad(cloudSave);
     manager->modulesToInitialize.emplace_back(cloudSave->AddComponent<VTCloudDataManager>());
+
+    // Sign-in: the social provider over the local stand-in, and the development provider,
+    // which signs in only behind --debug. A stored sign-in is restored silently.
+    auto* signObject = GameObject::Create("CWSignMananger");
+    engine::DontDestroyOnLoad(signObject);
+    auto* sign = signObject->AddComponent<CWSignMananger>();
+    auto* socialSign = GameObject::Create("CWFacebookSign");
+    socialSign->SetParent(signObject);
+    auto* editorSign = GameObject::Create("SignEditor");
+    editorSign->SetParent(signObject);
+    sign->ListSign = {socialSign->AddComponent<CWFacebookSign>(),
+                      editorSign->AddComponent<SignIn::SignEditor>()};
+    sign->DefaultHeadIconTexture = engine::Texture2D::Create(200, 200);
+    sign->DefaultHeadIconTexture->SetPixels32(
+        std::vector<engine::Color32>(200 * 200, engine::Color32{0xc8, 0xcc, 0xd4, 0xff}));
+    sign->DefaultHeadIconTexture->Apply();
+    manager->modulesToInitialize.emplace_back(sign);
 
     // The spinners' shared clock, kept across scenes.
     auto* spinners = GameObject::Create("LoadingAnimationManager");

@@ -20,6 +20,7 @@
 #include "engine/storage/Config.h"
 #include "engine/text/TextSystem.h"
 #include "services/CWAdsMediation.h"
+#include "services/CWSignMananger.h"
 #include "shell/DebugModeManager.h"
 #include "tessera/BuildVersion.h"
 
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     }
     engine::Config::SetCurrent(engine::Config::Load(configFile));
     DebugModeManager::EnabledByOption = options.debug;
+    // The development sign-in exists for developers only.
+    CWSignMananger::EditorAllowed = options.debug;
 
     bool headless = options.headless || !HasDisplay();
     // Without a display SDL's offscreen driver gives the GL context.

@@ -6,12 +6,14 @@
 // frame after it), one bucket, and the frame time of the painting scene empty, with the open
 // picture still, while it is panned by a mouse drag and while it is zoomed by the wheel,
 // inside the canvas zoom view as the painting screen holds it; and the painting screen with a
-// 120-colour palette, still and while its bar is flung back and forth. Run by hand, like the
-// other benchmarks.
+// 120-colour palette, still and while its bar is flung back and forth, each on its own and
+// taking turns in one run. Run by hand, like the other benchmarks.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -20,6 +22,7 @@
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "engine/bundle/BundleWriter.h"
+#include "engine/core/ObjectCount.h"
 #include "engine/input/InjectedInput.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -372,18 +375,32 @@ struct PaletteScreen {
         GamePanel::UICanvas = nullptr;
     }
     bool Open() { return s.manager && bar && s.Open() && bar->ListBtnData.size() == 120; }
-    // Objects and components in the scene under the canvas.
-    long Objects() const {
-        long n = 0;
-        canvas->VisitSubtree(
-            [&](engine::GameObject& o) { n += 1 + static_cast<long>(o.Components().size()); },
-            true);
-        return n;
+};
+
+// Flings the bar: 20,000 units a second, given again whenever the bar comes to rest, and the
+// other way when it reaches an end.
+struct Flinger {
+    PaletteScreen& p;
+    engine::ScrollRect* scroll = p.bar->Scroll.Get();
+    engine::RectTransform* content = scroll->content.Get();
+    float direction = -1;
+
+    void Push() {
+        const float x = content->anchoredPosition().x, v = scroll->velocity().x;
+        if (x >= -1) direction = -1;
+        if (x <= 1081 - p.bar->ContentWidth()) direction = 1;
+        if (std::fabs(v) < 50 || v * direction < 0) scroll->SetVelocity({20000 * direction, 0});
+    }
+    // Warm: the bar crosses its whole length once each way.
+    void Warm() {
+        for (int i = 0; i < 600; ++i) {
+            Push();
+            p.s.Frame();
+        }
     }
 };
 
-// The painting screen still, then with its palette flung: a fling of 20,000 units a second is
-// given again whenever the bar comes to rest, and the other way when it reaches an end.
+// The painting screen still, then with its palette flung.
 void BM_FramePalette(benchmark::State& state) {
     const bool fling = state.range(0) != 0;
     PaletteScreen p;
@@ -391,32 +408,24 @@ void BM_FramePalette(benchmark::State& state) {
         state.SkipWithError("the picture did not open");
         return;
     }
-    engine::ScrollRect* scroll = p.bar->Scroll.Get();
-    engine::RectTransform* content = scroll->content.Get();
-    float direction = -1;
-    auto step = [&] {
-        if (fling) {
-            const float x = content->anchoredPosition().x, v = scroll->velocity().x;
-            if (x >= -1) direction = -1;
-            if (x <= 1081 - p.bar->ContentWidth()) direction = 1;
-            if (std::fabs(v) < 50 || v * direction < 0) scroll->SetVelocity({20000 * direction, 0});
-        }
-        p.s.Frame();
-    };
-    // Warm: the bar crosses its whole length once each way.
-    for (int i = 0; i < 600; ++i) step();
-    const long objects = p.Objects();
+    Flinger f{p};
+    if (fling)
+        f.Warm();
+    else
+        for (int i = 0; i < 10; ++i) p.s.Frame();
+    const long made = engine::ObjectsMade();
     const size_t buttons = p.bar->ListBtn.size(), records = p.bar->ListDataPool.size();
     double travel = 0;
     long frames = 0;
     for (auto _ : state) {
-        const float x = content->anchoredPosition().x;
-        step();
-        travel += std::fabs(content->anchoredPosition().x - x);
+        const float x = f.content->anchoredPosition().x;
+        if (fling) f.Push();
+        p.s.Frame();
+        travel += std::fabs(f.content->anchoredPosition().x - x);
         ++frames;
     }
     state.counters["units/frame"] = frames ? travel / static_cast<double>(frames) : 0;
-    state.counters["objects made"] = static_cast<double>(p.Objects() - objects);
+    state.counters["objects made"] = static_cast<double>(engine::ObjectsMade() - made);
     state.counters["buttons made"] = static_cast<double>(p.bar->ListBtn.size() - buttons);
     state.counters["records made"] = static_cast<double>(p.bar->ListDataPool.size() - records);
     state.counters["buttons"] = static_cast<double>(p.bar->ListBtn.size());
@@ -434,6 +443,60 @@ BENCHMARK(BM_FramePalette)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The flung palette against the same screen still, in the same run: runs of 30 frames of each
+// take turns, so that a change of the machine's load falls on both alike. Counters: a fling
+// frame's cost over a still one's, by the wall clock and by this thread's CPU time (the GL
+// driver's rasteriser threads left out), and the objects the fling made after the warm-up
+// (objects and components, however briefly they lived). One iteration is one pair of runs.
+void BM_PaletteFlingOverStill(benchmark::State& state) {
+    PaletteScreen p;
+    if (!p.Open()) {
+        state.SkipWithError("the picture did not open");
+        return;
+    }
+    Flinger f{p};
+    f.Warm();
+    const long made = engine::ObjectsMade();
+    constexpr int kRun = 30;
+    double stillWall = 0, stillCpu = 0, flingWall = 0, flingCpu = 0, travel = 0;
+    long frames = 0;
+    auto timed = [&](bool fling, double& wall, double& cpu) {
+        const float x = f.content->anchoredPosition().x;
+        const auto w0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadSeconds();
+        if (fling) f.Push();
+        p.s.Frame();
+        cpu += ThreadSeconds() - c0;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+        if (fling) travel += std::fabs(f.content->anchoredPosition().x - x);
+    };
+    for (auto _ : state) {
+        f.scroll->StopMovement();
+        p.s.Frame();  // the bar comes to rest where the fling left it
+        for (int i = 0; i < kRun; ++i) timed(false, stillWall, stillCpu);
+        for (int i = 0; i < kRun; ++i) timed(true, flingWall, flingCpu);
+        frames += kRun;
+    }
+    if (frames == 0 || stillWall <= 0 || stillCpu <= 0) return;
+    const double n = static_cast<double>(frames);
+    state.counters["fling/still"] = flingWall / stillWall;
+    state.counters["fling/still cpu"] = flingCpu / stillCpu;
+    state.counters["still ms"] = stillWall / n * 1e3;
+    state.counters["fling ms"] = flingWall / n * 1e3;
+    state.counters["still cpu ms"] = stillCpu / n * 1e3;
+    state.counters["fling cpu ms"] = flingCpu / n * 1e3;
+    state.counters["units/frame"] = travel / n;
+    state.counters["objects made"] = static_cast<double>(engine::ObjectsMade() - made);
+    state.counters["rendering"] = p.s.rendering;
+}
+BENCHMARK(BM_PaletteFlingOverStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 
 }  // namespace
 

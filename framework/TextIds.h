@@ -38,7 +38,31 @@ inline const std::vector<std::string>& Fixed() {
         "set_rate", "set_privacy", "set_terms", "set_contact", "set_version",
         // Tools and home tabs.
         "tool_hint", "tool_bucket", "tool_dropper", "tool_brush", "tab_library", "tab_daily",
-        "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty"};
+        "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty",
+        // The painting tutorial's bubbles.
+        "guide_choose_color", "guide_zoom", "guide_paint",
+        // The painting screen's HUD.
+        "btn_back"};
+    return ids;
+}
+
+}  // namespace TextIds
+
+// The local sign-in prompt.
+namespace TextIds {
+inline const std::string sign_in_as = "sign_in_as";  // {0}: the account
+inline const std::string btn_sign_in = "btn_sign_in";
+
+// The shared dialogs and the tip frames.
+inline const std::vector<std::string>& Dialogs() {
+    static const std::vector<std::string> ids = {
+        "tip_no_network",      "tip_buy_token_success", "tip_unlock_theme",
+        "tip_download_failed", "tip_remove_logo",       "tip_version_force",
+        "btn_update",          "TipTracking",           "btn_allow",
+        "btn_not_now",         "tip_many_reward_title", "tip_sign_in_failed",
+        "tip_sign_out",        "btn_sign_out",          "tip_resolve_link",
+        "btn_more_diamond",    "tip_pick_colour",       "tip_dump_confirm",
+        "tip_delete_account",  "month_not_complete"};
     return ids;
 }
 

@@ -294,6 +294,14 @@ void ScorllZoom::PinchStart() {
     StopMovement();
 }
 
+void ScorllZoom::PostZoomGuide() {
+    if (DataManager::IsCompleteGameGuide()) return;
+    Torvesk::CWNotificationDelegateCenter::dispatchEvent(
+        MsgEvent::Msg_Guide,
+        Torvesk::MakeNotificationData(
+            {{"GuideIndex", static_cast<int>(UserGuideIndex::Guide_PinchToZoom)}}));
+}
+
 void ScorllZoom::PinchStep() {
     const engine::Input& input = engine::Input::Get();
     const engine::Touch &t0 = input.GetTouch(0), &t1 = input.GetTouch(1);
@@ -311,12 +319,7 @@ void ScorllZoom::Update() {
             if (!_isPinching) {
                 _isPinching = true;
                 PinchStart();
-                if (!DataManager::IsCompleteGameGuide()) {
-                    auto table = std::make_shared<Torvesk::NotificationTable>();
-                    (*table)["GuideIndex"] = static_cast<int>(UserGuideIndex::Guide_PinchToZoom);
-                    Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_Guide,
-                                                                         table);
-                }
+                PostZoomGuide();
             }
             PinchStep();
         } else {
@@ -334,11 +337,16 @@ void ScorllZoom::Update() {
                                           _currentZoom, _currentZoom / _minZoom));
         }
         // A touchpad pinch zooms about the pointer as the wheel does.
-        if (const float pinch = input.pinchDelta(); pinch != 0) {
+        const float pinch = input.pinchDelta();
+        if (pinch != 0) {
             _currentZoom = ZoomMath::WheelZoom(_currentZoom, pinch, TouchpadPinchSensitivity,
                                                _minZoom, _maxZoom);
             PivotToScreenPoint(input.mousePosition());
         }
+        // A mouse cannot pinch: the first notch of a wheel or touchpad zoom stands for it.
+        const bool wheeling = a != 0 || pinch != 0;
+        if (wheeling && !_isWheelZooming) PostZoomGuide();
+        _isWheelZooming = wheeling;
         const float scale = content->localScale().x;
         if (std::fabs(scale - _currentZoom) > 0.001f) {
             const float s =

@@ -57,6 +57,9 @@ class ScorllZoom : public engine::ScrollRect,
     engine::Camera* RectTransformUtilityCamera = nullptr;
     engine::Ref<engine::GraphicRaycaster> m_Raycaster;
     bool _isPinching = false;
+    // A wheel or touchpad zoom came in the last frame: the first of a run is the desktop's
+    // pinch start.
+    bool _isWheelZooming = false;
     bool blockPan = false;
     float _startPinchDist = 0;
     float _startPinchZoom = 1;
@@ -122,6 +125,8 @@ class ScorllZoom : public engine::ScrollRect,
     };
     CWSVGManager* Controller() const;
     void PinchStart();
+    // Tells the tutorial that the player zoomed, while it runs.
+    static void PostZoomGuide();
     void PinchStep();
     void PivotToScreenPoint(engine::Vector2 screen);
     void Publish();

@@ -4,12 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/AdsSdk.h"
+#include "sdk/OverlayCanvas.h"
 
 namespace sdk {
 namespace {
@@ -22,10 +21,7 @@ engine::Text* AddText(engine::GameObject* parent, const char* name, int size) {
 
 void AdOverlay::Build() {
     auto* root = gameObject();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    // Above every screen of the game.
-    canvas->sortingOrder = 30000;
-    root->AddComponent<engine::GraphicRaycaster>();
+    MakeOverlayCanvas(root, 30000);
 
     auto* banner = engine::CreateUIObject("AdBanner", root);
     auto* bannerRect = engine::RectOf(banner);

@@ -24,15 +24,16 @@
 #include "screens/home/HomeScrolls.h"
 #include "screens/painting/Cap.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
+#include "screens/widgets/WidgetTemplates.h"
 #include "services/CWAdsMediation.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
+#include "shell/ModuleInitializationManager.h"
 #include "shell/PackagedPictures.h"
 #include "shell/PanelTemplates.h"
 #include "shell/ParticleEffects.h"
@@ -299,11 +300,18 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     GamePanel::GraphClickCount = [] {
         return DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click);
     };
-    PaintingHud::OnBack = [uiRef] {
-        if (auto* panel = GamePanel::ShareInstance.Get()) panel->gameObject()->SetActive(false);
-        if (auto* manager = Calderwyn::CWSVGManager::ShareInstance.Get())
-            manager->UnloadAssetBundle();
-        if (uiRef) uiRef->ShowCoverPanel();
+    GamePanel::SafeAreaTopHeight = [uiRef] { return uiRef ? uiRef->SafeAreaTopHeight() : 0.0f; };
+    GamePanel::SafeAreaBottomHeight = [uiRef] {
+        return uiRef ? uiRef->SafeAreaBottomHeight() : 0.0f;
+    };
+    GamePanel::ScreenPiexlToCanvasPiexl = [uiRef](float pixels) {
+        return uiRef ? uiRef->ScreenPiexlToCanvasPiexl(pixels) : 0.0f;
+    };
+    GamePanel::StartupSequencer = []() -> engine::Behaviour* {
+        return ModuleInitializationManager::Instance.Get();
+    };
+    GamePanel::ShowDownloadFailedTip = [uiRef] {
+        if (uiRef) uiRef->ShowTipPanel(TipType::DownloadFailed, {});
     };
 }
 
@@ -356,6 +364,8 @@ UIManager* BuildMainCanvas() {
     ui->Parent_TipsPanel = Parent("Parent_TipsPanel", design);
     ui->Parent_ConfirmPanel = Parent("Parent_ConfirmPanel", design);
     ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", design);
+    // Reward icons fly from the tips over every dialog.
+    ui->ManyRewardsAnimation = BuildManyRewardsAnimation(design);
     ui->ImageClickTipsPanel = BuildTips(design);
     ui->Mapping_DrawLineFingerAnimation = BuildDrawLineFinger(design)->gameObject();
 
@@ -390,10 +400,8 @@ bool BackKey::GoBack() {
     }
     if (auto* panel = GamePanel::ShareInstance.Get();
         panel && panel->gameObject()->activeInHierarchy()) {
-        if (auto* hud = panel->gameObject()->GetComponent<PaintingHud>()) {
-            hud->OnClickBack();
-            return true;
-        }
+        panel->OnClickBack();
+        return true;
     }
     return false;
 }

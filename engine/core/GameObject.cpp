@@ -1,15 +1,26 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectCount.h"
 #include "engine/log/Guard.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
+namespace {
+std::atomic<long> made{0};
+}  // namespace
+
+long ObjectsMade() {
+    return made.load(std::memory_order_relaxed);
+}
+
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     Engine& engine = Engine::Get();
+    made.fetch_add(1, std::memory_order_relaxed);
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = object.get();
     if (parent) {
@@ -67,6 +78,7 @@ void GameObject::OnHierarchyActivation(bool nowActive) {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    made.fetch_add(1, std::memory_order_relaxed);
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));

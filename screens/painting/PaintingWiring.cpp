@@ -49,6 +49,13 @@ void InstallPaintingHooks() {
             panel->ScriptRewardTips->StarFly(block.TextObject.Get(), reward->ID);
         rewards->RecordReward(*reward);
     };
+    // The tutorial restarts when a picture's labels are placed and shows its step later.
+    Calderwyn::CWSVGManager::ResetGuide = [] {
+        if (GameGuide* guide = GameGuide::ShareInstance.Get()) guide->ResetGuide();
+    };
+    Calderwyn::CWSVGManager::ShowNextGuide = [] {
+        if (GameGuide* guide = GameGuide::ShareInstance.Get()) guide->ShowNextGuide();
+    };
     PaintingHooks::TakePhoto = [](const std::string& id, const std::string& saveName,
                                   std::function<void(std::optional<std::string>)> done,
                                   float delay) {

@@ -9,6 +9,7 @@ CloudSettings CloudSettings::FromConfig(const engine::Config& config, CloudSetti
     text("CloudEndpoint", s.CloudEndpoint);
     text("CloudIdentityEndpoint", s.CloudIdentityEndpoint);
     text("IdentityPoolId", s.IdentityPoolId);
+    text("CloudLoginName", s.CloudLoginName);
     text("CognitoPoolRegion", s.CognitoPoolRegion);
     text("DynamoRegion", s.DynamoRegion);
     s.CloudIndexPageTimeout =

@@ -15,6 +15,7 @@ struct CloudSettings {
     std::string DynamoRegion = "us-east-1";
     double CloudIndexPageTimeout = 15;  // seconds, each page of the picture index query
     double CloudSaveTimeout = 20;       // seconds, each save and delete
+    std::string CloudLoginName;         // the identity pool's name of the sign-in provider
 
     // The config's values where it has them, `base`'s elsewhere.
     static CloudSettings FromConfig(const engine::Config& config, CloudSettings base);

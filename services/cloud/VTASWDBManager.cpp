@@ -22,7 +22,7 @@ void VTASWDBManager::ApplySettings(const CloudSettings& s) {
 
 CloudSettings VTASWDBManager::CurrentSettings() const {
     return CloudSettings{Endpoint,     IdentityEndpoint, IdentityPoolId, CognitoPoolRegion,
-                         DynamoRegion, IndexPageTimeout, SaveTimeout};
+                         DynamoRegion, IndexPageTimeout, SaveTimeout,    {}};
 }
 
 void VTASWDBManager::SetLogins(std::map<std::string, std::string> logins) {

@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "data/LocalStore.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Config.h"
 #include "engine/storage/IdValidator.h"
 #include "framework/CWSaveKey.h"
 #include "framework/TKDateTime.h"
@@ -20,7 +21,33 @@ using Velantrine::VTDBGraph;
 using Velantrine::VTDBUsers;
 
 void VTCloudDataManager::Awake() {
-    if (!ShareInstance) ShareInstance = this;
+    if (ShareInstance) return;
+    ShareInstance = this;
+    // The sign-in manager sits below this layer and reaches the cloud save through these.
+    engine::Ref<VTCloudDataManager> self(this);
+    CWSignMananger::Cloud.InstantiateAWS = [self] {
+        if (auto* me = self.Get()) me->InstantiateAWS();
+    };
+    CWSignMananger::Cloud.StartSync = [self](const CWSignUserData& user, bool silent) {
+        auto* me = self.Get();
+        if (!me) return;
+        me->UUID = user.id;
+        me->LoginWay = SignProviderName(user.SignProvider);
+        me->SetLogin(user.ProviderToken);
+        if (silent)
+            me->SilentSignIn();
+        else
+            me->FirstSignIn();
+    };
+    CWSignMananger::Cloud.CleanUserData = [self] {
+        auto* me = self.Get();
+        if (!me) return;
+        me->CleanUserData();
+        // The next player must not ride on this one's sign-in.
+        me->UUID.clear();
+        me->LoginWay.clear();
+        me->SetLogin("");
+    };
 }
 
 void VTCloudDataManager::Start() {
@@ -30,6 +57,7 @@ void VTCloudDataManager::Start() {
 void VTCloudDataManager::OnDestroy() {
     if (ShareInstance.Get() != this) return;
     ShareInstance.Reset();
+    CWSignMananger::Cloud = {};
     DataManager::UploadUserData = nullptr;
     DataManager::UploadOneGraph = nullptr;
 }
@@ -69,11 +97,26 @@ void VTCloudDataManager::InstantiateAWS() {
             // It takes the deployment's cloud settings when it wakes.
             manager = object->AddComponent<VTASWDBManager>();
         }
+        if (!logins_.empty()) manager->SetLogins(logins_);
         tables_ = std::make_shared<ASWDBTableClient>(manager);
     }
     flag_instantiate_aws = tables_ != nullptr;
     Log(fmt::format("aws AWSObject Instantiate {}",
                     engine::Time::realtimeSinceStartup() - started));
+}
+
+void VTCloudDataManager::SetLogin(const std::string& token) {
+    logins_.clear();
+    if (!token.empty()) {
+        std::string name = CloudSettings::FromConfig(engine::Config::Current()).CloudLoginName;
+        if (name.empty())
+            engine::Log::Warning(
+                "VTCloudDataManager: no CloudLoginName in the config; the cloud "
+                "gets no sign-in");
+        else
+            logins_[name] = token;
+    }
+    if (auto* manager = VTASWDBManager::ShareInstance.Get()) manager->SetLogins(logins_);
 }
 
 void VTCloudDataManager::SilentSignIn() {
@@ -92,18 +135,15 @@ void VTCloudDataManager::DebugSignIn(const std::string& uuid, const std::string&
     UUID = uuid;
     LoginWay = loginWay;
     auto* sign = CWSignMananger::ShareInstance.Get();
+    CWSignUserData user;
+    user.SignProvider = CWSignProvider::Editor;
+    user.ProviderId = user.id = uuid;
     if (!sign) {
         // No sign-in manager in this scene: this entry stands for it.
-        CWSignUserData user;
-        user.Provider = SignProvider::Local;
-        user.ProviderID = uuid;
         auto* object = engine::GameObject::Create("CWSignMananger");
         sign = object->AddComponent<CWSignMananger>();
         sign->Data = user;
     } else if (!sign->IsSign()) {
-        CWSignUserData user;
-        user.Provider = SignProvider::Local;
-        user.ProviderID = uuid;
         sign->Data = user;
     }
     InstantiateAWS();
@@ -119,10 +159,11 @@ void VTCloudDataManager::StartRun() {
     }
 }
 
-void VTCloudDataManager::EndRun(int generation) {
+void VTCloudDataManager::EndRun(int generation, bool ok) {
     if (!Alive(generation)) return;
     runActive_ = false;
     SetSynchronizeStatus(false);
+    if (auto* sign = CWSignMananger::ShareInstance.Get()) sign->SynchronizeFinished(ok);
 }
 
 engine::Routine VTCloudDataManager::Ie_SyncRun(int generation) {
@@ -130,7 +171,7 @@ engine::Routine VTCloudDataManager::Ie_SyncRun(int generation) {
     UserData.reset();
     if (!tables_) {
         Log("No table client: nothing to sync");
-        EndRun(generation);
+        EndRun(generation, false);
         co_return;
     }
     tables_->EnsureInitialized();
@@ -139,7 +180,7 @@ engine::Routine VTCloudDataManager::Ie_SyncRun(int generation) {
     co_await EnsureUserDataReady(generation, ready);
     if (!Alive(generation)) co_return;
     if (!*ready || !UserData) {
-        EndRun(generation);
+        EndRun(generation, false);
         co_return;
     }
 
@@ -154,13 +195,15 @@ engine::Routine VTCloudDataManager::Ie_SyncRun(int generation) {
     co_await HandleCheckAndUploadGraphToCloud(generation);
     if (!Alive(generation)) co_return;
 
+    bool ok = true;
     if (Dirty_UserData) {
         auto put = std::make_shared<bool>(false);
         co_await PutUserData(generation, put);
         if (!Alive(generation)) co_return;
+        ok = *put;
     }
-    Log("Sync complete");
-    EndRun(generation);
+    Log(ok ? "Sync complete" : "Sync ended; the user record did not reach the cloud");
+    EndRun(generation, ok);
 }
 
 engine::Routine VTCloudDataManager::EnsureUserDataReady(int generation,
@@ -459,8 +502,10 @@ void VTCloudDataManager::DeleteUser(std::function<void(bool)> done) {
         auto* me = self.Get();
         if (me && ok) {
             me->Log("DeleteUser complete");
-            me->CleanUserData();
-            if (auto* sign = CWSignMananger::ShareInstance.Get()) sign->Data.reset();
+            if (auto* sign = CWSignMananger::ShareInstance.Get(); sign && sign->IsSign())
+                sign->SignOut();  // which drops the local copy too
+            else
+                me->CleanUserData();
         } else if (!ok) {
             // The player stays signed in, so that the deletion can be asked for again.
             engine::Log::Error("DeleteUser failed; the cloud record stays");

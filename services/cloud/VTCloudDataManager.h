@@ -9,6 +9,7 @@
 // results never mix. Player ids appear in log lines only with `flag_LogIds`.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,9 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
     void InstantiateAWS();
     void SilentSignIn();
     void FirstSignIn();
+    // The player's sign-in token for the identity pool, under the config's "CloudLoginName";
+    // held in memory only. Empty: no sign-in.
+    void SetLogin(const std::string& token);
     // The test and debug entry: signs `uuid` in as the sign-in pop-up would (the table client
     // first, then the first sync).
     void DebugSignIn(const std::string& uuid, const std::string& loginWay = "Editor");
@@ -126,7 +130,7 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
     std::string LogId(const std::string& id) const { return flag_LogIds ? id : "<id>"; }
     std::string UserJsonForLog() const;
     void StartRun();
-    void EndRun(int generation);
+    void EndRun(int generation, bool ok);
     bool Alive(int generation) const { return generation == runGeneration_; }
     void InstallHooks();
     engine::Routine Ie_SyncRun(int generation);
@@ -143,6 +147,7 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
     bool SameAsCloud(const Velantrine::VTDBUsers& cloud) const;
 
     std::shared_ptr<CloudTableClient> tables_;
+    std::map<std::string, std::string> logins_;
     int runGeneration_ = 0;
     bool runActive_ = false;
     int playUploads_ = 0;

@@ -131,6 +131,39 @@ TEST(ScorllZoom, APinchZoomsAndBlocksPanningUntilTheLastFingerLifts) {
     Torvesk::CWNotificationDelegateCenter::removeEventListener(MsgEvent::Msg_Guide);
 }
 
+// A mouse cannot pinch: the first notch of each wheel or touchpad zoom tells the tutorial
+// instead, and nothing does once the tutorial is done.
+TEST(ScorllZoom, EachWheelOrTouchpadZoomTellsTheTutorialOnceWhileItRuns) {
+    ZoomScene s;
+    int guides = 0;
+    Torvesk::CWNotificationDelegateCenter::addEventListener(
+        MsgEvent::Msg_Guide,
+        Torvesk::CWOnNotificationDelegate::Anonymous([&](const Torvesk::Notification& n) {
+            EXPECT_EQ(n.GetInt("GuideIndex", -1), 25);
+            ++guides;
+        }));
+    s.input->Hover({540, 960});
+    for (int i = 0; i < 4; ++i) {
+        s.input->Wheel(1);
+        s.Step();
+    }
+    EXPECT_EQ(guides, 1) << "one run of notches";
+    s.Step();
+    s.input->Wheel(-1);
+    s.Step();
+    EXPECT_EQ(guides, 2);
+    s.Step();
+    s.input->Pinch(0.05f);
+    s.Step();
+    EXPECT_EQ(guides, 3);
+    DataManager::CompleteGameGuide();
+    s.Step();
+    s.input->Wheel(1);
+    s.Step();
+    EXPECT_EQ(guides, 3);
+    Torvesk::CWNotificationDelegateCenter::removeEventListener(MsgEvent::Msg_Guide);
+}
+
 TEST(ScorllZoom, AReleaseWithoutADragTapsAndADragPans) {
     ZoomScene s;
     CWSVGManager& m = *s.manager;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectCount.h"
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
 
@@ -308,4 +309,17 @@ TEST(Scenes, SingleLoadDuringAFrameSwitchesAtItsEnd) {
     EXPECT_EQ(scenes.ActiveScene(), returned);
     EXPECT_TRUE(returned->isLoaded());
     EXPECT_NE(returned->Find("main"), nullptr);
+}
+
+// The count a benchmark reads to see that a warm pool makes nothing: objects and components
+// made, however briefly they lived.
+TEST(Scenes, ObjectsMadeCountsEveryObjectAndComponentOnceMade) {
+    test::Harness h;
+    const long before = ObjectsMade();
+    GameObject* parent = GameObject::Create("parent");
+    GameObject::Create("child", parent)->AddComponent<Behaviour>();
+    EXPECT_EQ(ObjectsMade() - before, 3);
+    Destroy(parent);
+    h.Step();
+    EXPECT_EQ(ObjectsMade() - before, 3) << "destroying takes nothing off";
 }

@@ -13,11 +13,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "framework/MsgEvent.h"
 #include "painting/CWSVGManager.h"
 #include "painting/PaintingHooks.h"
 #include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
@@ -35,13 +36,13 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     ASSERT_NE(saver, nullptr);
     CWSVGManager* manager = InstantiateBuiltinPainting(CreateBuiltinPaintingCanvas());
     ASSERT_NE(manager, nullptr);
-    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
+    GamePanel* hud = GamePanel::ShareInstance.Get();
     ASSERT_NE(hud, nullptr);
 
     // The tutorial waits on the tap step; any progress crosses its first analytics mark.
-    auto* guide = engine::GameObject::Create("GameGuide")->AddComponent<GameGuide>();
-    guide->StepCount = 40;
-    guide->ProgressThresholds = {0.0f, 1.0f};
+    GameGuide* guide = GameGuide::ShareInstance.Get();
+    ASSERT_NE(guide, nullptr) << "the screen has its tutorial";
+    guide->ListGuide_Progress = {0.0f, 1.0f};
     auto* rewards =
         engine::GameObject::Create("TouchRewards")->AddComponent<TouchGetRewardManager>();
     rewards->StepCount = 3;
@@ -64,20 +65,24 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
         return false;
     };
 
-    guide->CurrentStep = static_cast<int>(UserGuideIndex::Guide_TapToPaintColor);
+    DataManager::SetGuide(static_cast<int>(UserGuideIndex::Guide_TapToPaintColor));
     harness.Step(30);
     ASSERT_TRUE(tap(0));
-    EXPECT_EQ(guide->CurrentStep, 29) << "the tap step's event advanced the tutorial";
-    EXPECT_EQ(guide->NextThreshold, 1) << "the tutorial picture's progress was reported";
+    EXPECT_EQ(DataManager::GetGuideIndex(), static_cast<int>(UserGuideIndex::Complete))
+        << "the tap step's event finished the tutorial";
+    EXPECT_EQ(guide->_IndexProgress, 1) << "the tutorial picture's progress was reported";
     EXPECT_EQ(rewards->Remaining, 4) << "the fill counts toward the next touch reward";
     EXPECT_DOUBLE_EQ(hint->FinderTimerStart, engine::Time::time()) << "the idle timer restarted";
 
     // A finished tutorial hears nothing of later fills.
-    DataManager::CompleteGameGuide();
-    guide->CurrentStep = static_cast<int>(UserGuideIndex::Guide_TapToPaintColor);
+    int heard = 0;
+    Torvesk::CWNotificationDelegateCenter::addEventListener(
+        MsgEvent::Msg_Guide, Torvesk::CWOnNotificationDelegate::Anonymous(
+                                 [&](const Torvesk::Notification&) { ++heard; }));
     harness.Step(30);
     ASSERT_TRUE(tap(1));
-    EXPECT_EQ(guide->CurrentStep, 28);
+    EXPECT_EQ(heard, 0);
+    Torvesk::CWNotificationDelegateCenter::removeEventListener(MsgEvent::Msg_Guide);
     EXPECT_EQ(rewards->Remaining, 3);
 
     // Three seconds and a bit of painting on the manual clock, then back.

@@ -135,8 +135,11 @@ class LoopbackServer {
     int port_ = 0;
 };
 
-// The identity pool: GetId gives one identity per login (the player id is the login's token
-// here), GetCredentialsForIdentity fresh credentials valid for `lifetime` seconds.
+// The identity pool: GetId gives one identity per login, GetCredentialsForIdentity fresh
+// credentials valid for `lifetime` seconds. The login's token is the player id, or, once
+// `RequireSignedLogins` gave it the sign-in secret, the local sign-in's token (the id, ':' and
+// the hex HMAC-SHA256 of the id under the secret): a token that does not check out gets no
+// identity and no credentials.
 class IdentityFake : public LoopbackServer {
   public:
     struct Issued {
@@ -153,6 +156,12 @@ class IdentityFake : public LoopbackServer {
     std::atomic<std::int64_t> now{1767225600};
     std::atomic<int> lifetime{3600};
     std::atomic<int> credentialCalls{0};
+
+    void RequireSignedLogins(std::string secret) {
+        std::lock_guard lock(mutex_);
+        secret_ = std::move(secret);
+    }
+    std::atomic<int> refusedLogins{0};
 
     void ExpireAll() {
         std::lock_guard lock(mutex_);
@@ -180,6 +189,16 @@ class IdentityFake : public LoopbackServer {
         auto first = it->begin();
         return first->is_string() ? first->get<std::string>() : "";
     }
+    // The player a login's token names; none when it does not check out.
+    std::optional<std::string> PlayerOfLogin(const std::string& token) const {
+        if (secret_.empty() || token.empty()) return token;  // a guest: no player
+        auto colon = token.rfind(':');
+        if (colon == std::string::npos || colon == 0) return std::nullopt;
+        std::string id = token.substr(0, colon);
+        std::string expected = cloud::Crypto::Hex(cloud::Crypto::HmacSha256(secret_, id));
+        if (!cloud::Crypto::SameBytes(expected, token.substr(colon + 1))) return std::nullopt;
+        return id;
+    }
     void Answer(const httplib::Request& req, httplib::Response& res) {
         auto body = engine::ParseJson(req.body);
         std::string target = req.get_header_value("X-Amz-Target");
@@ -189,9 +208,13 @@ class IdentityFake : public LoopbackServer {
         if (target == "AWSCognitoIdentityService.GetId") {
             if (body->value("IdentityPoolId", "") != poolId_)
                 return Error(res, 400, "ResourceNotFoundException", "no such pool");
-            std::string player = Login(*body);
+            auto player = PlayerOfLogin(Login(*body));
+            if (!player) {
+                ++refusedLogins;
+                return Error(res, 400, "NotAuthorizedException", "invalid login token");
+            }
             std::string identity = "us-east-1:identity-" + std::to_string(++next_);
-            players_[identity] = player;
+            players_[identity] = *player;
             res.set_content(Json{{"IdentityId", identity}}.dump(), "application/x-amz-json-1.1");
             return;
         }
@@ -199,6 +222,12 @@ class IdentityFake : public LoopbackServer {
             std::string identity = body->value("IdentityId", "");
             if (!players_.count(identity))
                 return Error(res, 400, "ResourceNotFoundException", "no such identity");
+            // A signed-in identity's credentials need its login again.
+            if (!secret_.empty() && !players_[identity].empty() &&
+                PlayerOfLogin(Login(*body)) != players_[identity]) {
+                ++refusedLogins;
+                return Error(res, 400, "NotAuthorizedException", "invalid login token");
+            }
             ++credentialCalls;
             int n = ++next_;
             std::string key = "ASIAFAKE" + std::to_string(n);
@@ -219,6 +248,7 @@ class IdentityFake : public LoopbackServer {
     }
 
     std::string poolId_;
+    std::string secret_;
     mutable std::mutex mutex_;
     int next_ = 0;
     std::map<std::string, std::string> players_;
