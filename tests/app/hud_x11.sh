@@ -43,6 +43,10 @@ await_count() {
 # The opening's interstitial step runs 2 s after the picture is ready; from then on it takes
 # input as a player would.
 await_count "准备开始展示广告" 1 20 || fail "the painting screen did not settle"
+# A player who never saw the first-run panel has no tutorial steps left: it completes once the
+# labels have shown for 3.25 s, so from then on the resume asks only for the pictures count.
+for _ in $(seq 200); do grep -qs "Guide__GameComplete" "$data/analytics.jsonl" && break; sleep 0.1; done
+grep -qs "Guide__GameComplete" "$data/analytics.jsonl" || fail "the tutorial did not complete"
 
 # The palette dragged to the left and back, then colour 1 picked and the tiger's right hind
 # leg (design 754, 930 at the fit) tapped.
@@ -55,12 +59,12 @@ xdotool mousemove --window "$win" $(at 94 1820) click 1
 xdotool mousemove --window "$win" $(at 754 930) click 1
 
 # Minimised and restored while painting: the panel asks whether its interstitial is ready (a
-# fresh player has not finished the tutorial, so none is).
+# player with one picture opened gets none).
 xdotool windowminimize --sync "$win"
 await "Application pause: true" 10 || fail "minimising did not pause"
 xdotool windowactivate --sync "$win"
 await "Application pause: false" 10 || fail "activating did not resume"
-await "Interstitial not ready: the tutorial is not complete" 10 ||
+await "Interstitial not ready: 1 pictures opened" 10 ||
   fail "the resume did not ask for its interstitial"
 
 # The HUD's back control: the mask, the snapshot, then the home grid.
@@ -72,7 +76,6 @@ snapshot="$data/builtin_tigerc.png"
 size=$(od -An -tu1 -j16 -N8 "$snapshot" | tr -s ' ' | sed 's/^ //')
 [ "$size" = "0 0 2 0 0 0 2 0" ] || fail "the snapshot is not 512 x 512: $size"
 [ -s "$data/paint_builtin_tiger.bin" ] || fail "the fill was not saved"
-grep -qs "Guide__GameSkip" "$data/analytics.jsonl" || fail "back did not end the tutorial"
 
 # The home grid again: the started picture asks first, and "Continue" opens it.
 read -r cx cy <<<"$(at 320 376)"
