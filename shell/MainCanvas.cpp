@@ -275,8 +275,13 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
                          ? PackagedPictures::LayerBundle(entry.GraphID)
                          : nullptr);
             };
+    // The opening ends there: the card and the loading panel that waited for it go too.
     Calderwyn::CWSVGManager::CantGetNetWork = [uiRef] {
-        if (uiRef) uiRef->CantGetNetWork();
+        if (!uiRef) return;
+        uiRef->CantGetNetWork();
+        uiRef->HideLoadingGraphPanel();
+        uiRef->HideUGraphPanel();
+        if (ProgressLoading* bar = ProgressLoading::ShareInstance.Get()) bar->EndProgress();
     };
     // The tools' effects default to the UI root's.
     auto dropperEffect = [uiRef] {
