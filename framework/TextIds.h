@@ -38,7 +38,10 @@ inline const std::vector<std::string>& Fixed() {
         "set_rate", "set_privacy", "set_terms", "set_contact", "set_version",
         // Tools and home tabs.
         "tool_hint", "tool_bucket", "tool_dropper", "tool_brush", "tab_library", "tab_daily",
-        "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty"};
+        "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty",
+        // The first run and the picture overlay.
+        "guide_title", "guide_subtitle", "privacy_title", "privacy_text", "privacy_agree",
+        "privacy_refuse", "loading_picture"};
     return ids;
 }
 

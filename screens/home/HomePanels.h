@@ -4,16 +4,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "screens/home/CoverPanel.h"
 #include "services/CWAdsBase.h"
-
-class CoverPanel : public engine::Behaviour {
-  public:
-    static inline engine::Ref<CoverPanel> ShareInstance;
-    void Awake() override { ShareInstance = this; }
-    void OnDestroy() override {
-        if (ShareInstance == this) ShareInstance.Reset();
-    }
-};
 
 enum class ConfirmType { CT_Restart = 0, CT_Delete = 1 };
 

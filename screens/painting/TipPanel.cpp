@@ -16,15 +16,3 @@ void TipPanel::OnClickClosed() {
     gameObject()->SetActive(false);
     engine::Destroy(gameObject());
 }
-
-void ULoadingGraph::HidePanel() {
-    engine::Ref<ULoadingGraph> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            self->gameObject()->SetActive(false);
-            engine::Destroy(self->gameObject());
-            if (OnHidden) OnHidden();
-        },
-        FadeSeconds);
-}

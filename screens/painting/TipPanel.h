@@ -18,12 +18,3 @@ class TipPanel : public engine::Behaviour {
     // Hides and destroys the panel.
     void OnClickClosed();
 };
-
-// The picture loading panel; it fades out and removes itself.
-class ULoadingGraph : public engine::Behaviour {
-  public:
-    // Clears the UI root's reference once the panel is gone.
-    static inline std::function<void()> OnHidden;
-    float FadeSeconds = 0.8f;
-    void HidePanel();
-};

@@ -160,7 +160,7 @@ TEST(CardReplay, AFinishedBuiltInPictureReplaysOnItsCardAndClosingTheCardStopsIt
     ui->ShowGraph(entry, {}, {300, 300}, nullptr, {300, 300});
     game.h.Step(2);
     ASSERT_TRUE(ui->ImageClickTipsPanel->gameObject()->activeSelf());
-    ui->ImageClickTipsPanel->OnClickOpen();
+    ui->ImageClickTipsPanel->OnClickShare();
     ASSERT_TRUE(game.h.StepUntil([&] { return replay->Coloring(); }, 600));
     ASSERT_EQ(card->Current, GraphPanel::View::Complete);
     const double start = engine::Time::time();

@@ -97,7 +97,7 @@ TEST_F(ShowGraph, AStartedPictureAsksFirstAndThenContinues) {
     EXPECT_TRUE(TipsShown());
     EXPECT_EQ(CardView(), GraphPanel::View::None);
     EXPECT_TRUE(HomeShown());
-    ui->ImageClickTipsPanel->OnClickOpen();
+    ui->ImageClickTipsPanel->OnClickContinue();
     root.harness.Step();
     EXPECT_EQ(CardView(), GraphPanel::View::Loading);
     EXPECT_FALSE(HomeShown());
@@ -108,7 +108,7 @@ TEST_F(ShowGraph, AFinishedPictureOpensTheFinishedCardUnlessItWasResetMeanwhile)
     record->CompletePercent = 1;
     Open(Entry("done"));
     ASSERT_TRUE(TipsShown());
-    ui->ImageClickTipsPanel->OnClickOpen();
+    ui->ImageClickTipsPanel->OnClickContinue();
     root.harness.Step();
     EXPECT_EQ(CardView(), GraphPanel::View::Complete);
     EXPECT_FALSE(ui->LoadingGraph);
@@ -117,7 +117,7 @@ TEST_F(ShowGraph, AFinishedPictureOpensTheFinishedCardUnlessItWasResetMeanwhile)
     ui->_UGraphPanel->Close();
     Open(Entry("done"));
     record->CompletePercent = 0.2f;  // reset from elsewhere while the tips were up
-    ui->ImageClickTipsPanel->OnClickOpen();
+    ui->ImageClickTipsPanel->OnClickContinue();
     root.harness.Step();
     EXPECT_EQ(CardView(), GraphPanel::View::Loading);
     EXPECT_TRUE(ui->LoadingGraph);
