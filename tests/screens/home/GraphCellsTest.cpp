@@ -266,3 +266,31 @@ TEST_F(CategoryPages, ACategorySwapRebuildsThePagesAndTheTopBlockSurvives) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CategoryPages, AnEditorBannerWithoutACachedPictureOpensAWhiteOneOfItsAspect) {
+    CGraphDataPtr e = Entry("editors_pick");
+    e->SvgWidth = 2048;
+    e->SvgHeight = 1024;
+    TexturePtr handed;
+    Vector2 size;
+    CoverPanel::OpenGraph = [&](const CGraphDataPtr&, Vector2, Vector2 s, TexturePtr t, Vector2) {
+        handed = t;
+        size = s;
+    };
+    TopBannerData banner;
+    banner.bannerType = TopBannerType::Editor;
+    banner.StringHelper = "editors_pick";
+    cover->doBannerClick(banner, nullptr);
+    CoverPanel::OpenGraph = nullptr;
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(handed->width(), 2 * handed->height());
+    EXPECT_EQ(size, (Vector2{2048, 1024}));
+    banner.StringHelper = "not_in_the_catalogue";
+    handed.reset();
+    cover->doBannerClick(banner, nullptr);
+    EXPECT_EQ(handed, nullptr);
+}
+
+}  // namespace
