@@ -103,6 +103,37 @@ TEST_F(ShowGraph, AStartedPictureAsksFirstAndThenContinues) {
     EXPECT_FALSE(HomeShown());
 }
 
+// Replay and delete on the sheet ask first; replay then opens the emptied picture afresh.
+TEST_F(ShowGraph, TheSheetsReplayAndDeleteAskForConfirmationFirst) {
+    DataManager::CreateGraphData("half")->CompletePercent = 0.5f;
+    Open(Entry("half"));
+    ASSERT_TRUE(TipsShown());
+    ui->ImageClickTipsPanel->OnClickReplay();
+    ASSERT_TRUE(root.harness.StepUntil([&] { return bool(ui->UConfirmPanel); }, 30));
+    EXPECT_EQ(ui->UConfirmPanel->Confirm, ConfirmType::CT_Restart);
+    EXPECT_EQ(DataManager::LoadGraphData("half", false)->CompletePercent, 0.5f)
+        << "nothing gone before yes";
+    ui->UConfirmPanel->OnClickConfirm();
+    root.harness.Step();
+    EXPECT_EQ(DataManager::LoadGraphData("half", false)->CompletePercent, 0) << "reset to 0%";
+    EXPECT_FALSE(TipsShown());
+    EXPECT_EQ(CardView(), GraphPanel::View::Loading) << "opened from scratch";
+
+    ui->_UGraphPanel->Close();
+    ui->ShowCoverPanel();
+    DataManager::CreateGraphData("kept")->CompletePercent = 0.3f;
+    Open(Entry("kept"));
+    ui->ImageClickTipsPanel->OnClickDelete();
+    ASSERT_TRUE(root.harness.StepUntil(
+        [&] { return ui->UConfirmPanel && ui->UConfirmPanel->Confirm == ConfirmType::CT_Delete; },
+        30));
+    ui->UConfirmPanel->OnClickConfirm();
+    root.harness.StepSeconds(0.5);
+    EXPECT_EQ(DataManager::LoadGraphData("kept", false)->CompletePercent, 0);
+    EXPECT_FALSE(TipsShown()) << "the sheet slid out";
+    EXPECT_TRUE(HomeShown());
+}
+
 TEST_F(ShowGraph, AFinishedPictureOpensTheFinishedCardUnlessItWasResetMeanwhile) {
     auto record = DataManager::CreateGraphData("done");
     record->CompletePercent = 1;
