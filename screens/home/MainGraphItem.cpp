@@ -53,7 +53,8 @@ void MainGraphItem::InitData(CGraphDataPtr data) {
     const engine::Vector2 size = rectTransform->sizeDelta();
     for (auto* part : {GraphImage.Get(), ShadowRoot.Get(), LanguageRoot.Get()})
         if (part) engine::RectOf(part)->SetSizeDelta(size);
-    Reflash();
+    // A recycled cell is bound while parked and refreshes as it is shown again: once is enough.
+    if (gameObject()->activeInHierarchy()) Reflash();
 }
 
 void MainGraphItem::Reflash() {
