@@ -51,7 +51,7 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
     return b;
 }
 
-GameObject* Tile(GameObject* parent, const GuideItemData& data) {
+GameObject* Tile(GameObject* parent, const GuideItemData& data, GuidePanel* panel) {
     GameObject* o = engine::CreateUIObject(GraphCategoryName(data.Category), parent);
     o->AddComponent<engine::Image>()->SetColor(engine::Color::white());
     auto* item = o->AddComponent<GuideItem>();
@@ -80,7 +80,7 @@ GameObject* Tile(GameObject* parent, const GuideItemData& data) {
     button->onClick.AddListener([ref] {
         if (ref) ref->OnClickGuideChoose();
     });
-    item->InitGuideTheme(data);
+    panel->ListGuideItem.emplace_back(item, data);
     return o;
 }
 
@@ -148,7 +148,7 @@ GuidePanel* BuildGuidePanel(GameObject* parent) {
     sr->content = crt;
     panel->Scroll = srt;
     panel->ScrollContext = crt;
-    for (const GuideItemData& data : GuideTiles()) Tile(content, data);
+    for (const GuideItemData& data : GuideTiles()) Tile(content, data, panel);
     o->SetActive(false);
     return panel;
 }

@@ -1,6 +1,7 @@
 #include "screens/painting/GuideItem.h"
 
 #include "content/TKGameManager.h"
+#include "engine/log/Log.h"
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/LanaguageConfigure.h"
@@ -14,7 +15,8 @@ void GuideItem::InitGuideTheme(const GuideItemData& guideItemData) {
         engine::Ref<GuideItem> self(this);
         content->LoadLocalAssetBundle(
             "android/guide/" + guideItemData.GuideCoverID,
-            [self](Torvesk::AssetBundle bundle) {
+            [self, cover = guideItemData.GuideCoverID](Torvesk::AssetBundle bundle) {
+                if (!bundle) engine::Log::Warning("GuideItem: no cover bundle " + cover);
                 if (!self || !bundle) return;
                 const auto& names = bundle->GetAllAssetNames();
                 engine::SpritePtr sprite = names.empty() ? nullptr : bundle->LoadSprite(names[0]);

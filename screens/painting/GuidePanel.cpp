@@ -38,6 +38,8 @@ void GoHome() {
 
 void GuidePanel::Start() {
     Event("Start");
+    for (auto& [item, data] : ListGuideItem)
+        if (auto* tile = item.Get()) tile->InitGuideTheme(data);
     if (CanvasScale && CanvasScale() > 0) {
         GuideItemWidth = GuideItemPadWidth;
         GuideItemHeight = GuideItemPadHeight;

@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Notification.h"
+#include "screens/painting/GuideItem.h"
 
 class GuidePanel : public engine::Behaviour {
   public:
@@ -38,6 +39,9 @@ class GuidePanel : public engine::Behaviour {
     int DebugGuideIndex = -1;
     std::vector<CGraphDataPtr> ListGraph;
     std::vector<GraphCategory> ListCategories;
+    // The tiles and what each shows, set up when the panel first shows (the content layer that
+    // loads their covers is up by then).
+    std::vector<std::pair<engine::Ref<GuideItem>, GuideItemData>> ListGuideItem;
     bool Choose_flag = false;
 
     void Awake() override { ShareInstance = this; }
