@@ -189,6 +189,7 @@ engine::Routine UGraphCategoryPageView::Ie_CreateGRaphCategoryPageView(
         const std::string name = GraphCategoryName(category);
         o->SetName(name);
         CWDump::AddDumpContext(name + " Instantiate ");
+        engine::Log::Info(fmt::format("Category page {}: {}", i, name));
         page->SetCategory(category);
         ListPerGraph.emplace_back(page);
         if (i == 0) {
