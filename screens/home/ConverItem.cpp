@@ -4,30 +4,15 @@
 #include "data/DataManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/CWNotificationDelegateCenter.h"
 #include "framework/CWSaveKey.h"
 #include "framework/MsgEvent.h"
 #include "screens/home/GraphCellRules.h"
 
-using Torvesk::CWNotificationDelegateCenter;
-
-namespace {
-
-void SetActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class C>
-void SetActiveOf(C* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
+using graph_cell::SetActive;
+using graph_cell::SetActiveOf;
 
 void ConverItem::Start() {
-    CWNotificationDelegateCenter::addEventListener(MsgEvent::Msg_UpdateItem,
-                                                   {this, &ConverItem::EventWithReflash});
-    listening_ = true;
-    if (!rectTransform) rectTransform = engine::RectOf(this);
+    ListenForUpdates();
 }
 
 void ConverItem::OnEnable() {
@@ -41,9 +26,7 @@ void ConverItem::OnDisable() {
 }
 
 void ConverItem::OnDestroy() {
-    if (listening_)
-        CWNotificationDelegateCenter::removeEventListener(MsgEvent::Msg_UpdateItem,
-                                                          {this, &ConverItem::EventWithReflash});
+    StopListening();
     if (auto* content = TKGameManager::ShareInstance.Get()) content->RemoveConverItem(this);
 }
 

@@ -32,7 +32,7 @@ class ConverItem : public GraphCell<engine::Behaviour> {
         if (auto* frame = ImageFrame.Get()) frame->SetColor(c);
     }
     void GetSpriteToShow(const engine::SpritePtr& sprite, const std::string& GraphID);
-    void Reflash();
+    void Reflash() override;
     void ShowData() override;
     void OnClick() override;
     void EventWithReflash(const Torvesk::Notification&) { Reflash(); }
@@ -44,5 +44,4 @@ class ConverItem : public GraphCell<engine::Behaviour> {
 
   private:
     void SetShown(bool on);
-    bool listening_ = false;
 };

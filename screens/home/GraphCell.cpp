@@ -16,6 +16,26 @@ const engine::Color kPlaceholder{0.86f, 0.86f, 0.88f, 1};
 }  // namespace
 
 template <class Base>
+void GraphCell<Base>::ListenForUpdates() {
+    engine::Ref<GraphCell> self(this);
+    Torvesk::CWNotificationDelegateCenter::addEventListener(
+        MsgEvent::Msg_UpdateItem, {this, "GraphCell", [self](const Torvesk::Notification&) {
+                                       if (auto* cell = self.Get()) cell->Reflash();
+                                   }});
+    listening_ = true;
+    if (!rectTransform) rectTransform = engine::RectOf(this);
+}
+
+template <class Base>
+void GraphCell<Base>::StopListening() {
+    if (!listening_) return;
+    Torvesk::CWNotificationDelegateCenter::removeEventListener(
+        MsgEvent::Msg_UpdateItem,
+        {this, "GraphCell", Torvesk::CWOnNotificationDelegate::Handler{}});
+    listening_ = false;
+}
+
+template <class Base>
 void GraphCell<Base>::StopPoll() {
     if (Cor.Valid()) this->StopRoutine(Cor);
     Cor = {};

@@ -12,6 +12,18 @@
 #include "engine/ui/Text.h"
 #include "framework/CWScrollView.h"
 
+namespace graph_cell {
+
+inline void SetActive(engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+template <class C>
+void SetActiveOf(C* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+}  // namespace graph_cell
+
 template <class Base>
 class GraphCell : public Base {
   public:
@@ -38,6 +50,8 @@ class GraphCell : public Base {
     bool flag_PreviewFailed = false;
 
     virtual CGraphDataPtr Entry() const = 0;
+    // Refreshes the cell (Msg_UpdateItem: progress, unlocks or the catalogue changed).
+    virtual void Reflash() = 0;
     virtual void ShowData() = 0;
     virtual void OnClick() = 0;
     // Every 0.25 s in the grids, every frame in the other lists.
@@ -58,6 +72,10 @@ class GraphCell : public Base {
     void StopSpinner();
 
   protected:
+    // The cell's listener of Msg_UpdateItem, from its start to its end.
+    void ListenForUpdates();
+    void StopListening();
     engine::Routine UpdateGraphTexture();
     void ShowTexture(const engine::TexturePtr& texture);
+    bool listening_ = false;
 };

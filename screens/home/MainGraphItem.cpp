@@ -3,30 +3,15 @@
 #include "data/DataManager.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CWAdsScene.h"
-#include "framework/CWNotificationDelegateCenter.h"
 #include "framework/CWSaveKey.h"
 #include "framework/MsgEvent.h"
 #include "screens/home/GraphCellRules.h"
 
-using Torvesk::CWNotificationDelegateCenter;
-
-namespace {
-
-void SetActive(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class C>
-void SetActiveOf(C* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
+using graph_cell::SetActive;
+using graph_cell::SetActiveOf;
 
 void MainGraphItem::Start() {
-    CWNotificationDelegateCenter::addEventListener(MsgEvent::Msg_UpdateItem,
-                                                   {this, &MainGraphItem::EventWithReflash});
-    listening_ = true;
-    if (!rectTransform) rectTransform = engine::RectOf(this);
+    ListenForUpdates();
 }
 
 void MainGraphItem::OnEnable() {
@@ -40,9 +25,7 @@ void MainGraphItem::OnDisable() {
 }
 
 void MainGraphItem::OnDestroy() {
-    if (listening_)
-        CWNotificationDelegateCenter::removeEventListener(MsgEvent::Msg_UpdateItem,
-                                                          {this, &MainGraphItem::EventWithReflash});
+    StopListening();
     StopPoll();
 }
 

@@ -19,7 +19,7 @@ class MainGraphItem : public GraphCell<CWScrollItem<CGraphDataPtr>> {
     void InitData(CGraphDataPtr data) override;
     void Hide(bool flag_Deactive) override;
     void Show() override;
-    void Reflash();
+    void Reflash() override;
     void ShowData() override;
     void OnClick() override;
     void SetMonthDaily(int index);
@@ -28,7 +28,4 @@ class MainGraphItem : public GraphCell<CWScrollItem<CGraphDataPtr>> {
 
     CGraphDataPtr Entry() const override { return Data; }
     double PollInterval() const override { return 0.25; }
-
-  private:
-    bool listening_ = false;
 };
