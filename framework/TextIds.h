@@ -41,7 +41,7 @@ inline const std::vector<std::string>& Fixed() {
         "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty",
         // The first run and the picture overlay.
         "guide_title", "guide_subtitle", "privacy_title", "privacy_text", "privacy_agree",
-        "privacy_refuse", "loading_picture"};
+        "privacy_refuse", "loading_picture", "badge_ad"};
     return ids;
 }
 

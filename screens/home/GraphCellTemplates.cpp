@@ -88,8 +88,7 @@ void BuildParts(Cell* cell, GameObject* o, bool layered) {
     TermLabel(badge, "New", 28, engine::Color::white(), "NewText");
     if constexpr (std::is_same_v<Cell, MainGraphItem>) cell->NewText = badge->Child(0);
     GameObject* ads = Box("ADsImage", o, {1, 0}, {76, 44}, {-10, 62}, kGold);
-    engine::AddLabel(engine::CreateStretchedUIObject("Text", ads), "AD", 28,
-                     engine::Color::white());
+    TermLabel(ads, "badge_ad", 26, engine::Color::white());
     cell->ADsImage = ads->GetComponent<engine::Image>();
     GameObject* month = Box("MonthRoot", o, {0, 1}, {64, 64}, {10, -10}, kBrand);
     cell->TextDaily = engine::AddLabel(engine::CreateStretchedUIObject("TextDaily", month), "", 34,

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
+#include "screens/home/GraphCellRules.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "screens/painting/ColorButton.h"
@@ -75,9 +76,16 @@ MainGraphScroll* StartGame(engine::test::Harness& h, const std::optional<std::st
     if (!h.StepUntil(
             [] {
                 UIManager* ui = UIManager::ShareInstance.Get();
+                return ui && ui->uCoverPanel && ui->uCoverPanel->gameObject()->activeSelf();
+            },
+            60 * 20))
+        return nullptr;
+    // The pages are built from the home screen's start on, also when the auto-play has
+    // already left it for a picture.
+    if (!h.StepUntil(
+            [] {
                 auto* pages = UGraphCategoryPageView::ShareInstance.Get();
-                return ui && ui->uCoverPanel && ui->uCoverPanel->gameObject()->activeSelf() &&
-                       pages && !pages->ListPerGraph.empty();
+                return pages && !pages->ListPerGraph.empty();
             },
             60 * 20))
         return nullptr;
@@ -86,7 +94,16 @@ MainGraphScroll* StartGame(engine::test::Harness& h, const std::optional<std::st
 
 // What the picture's cell on the first page shows, once its thumbnail is in: "Done" (the
 // complete mark), its percent, or "New".
+// While the auto-play has the home screen closed, its cells are parked: the picture's record
+// tells what its cell will show.
 std::string CellText(engine::test::Harness& h, MainGraphScroll& page, const std::string& id) {
+    if (!page.gameObject()->activeInHierarchy()) {
+        GraphDataPtr record = DataManager::LoadGraphData(id, false);
+        const float fraction = record ? record->CompletePercent : 0;
+        return fraction >= 1  ? "Done"
+               : fraction > 0 ? GraphCellRules::ProgressText(fraction)
+                              : "New";
+    }
     page.Reflash();
     MainGraphItem* cell = page.ShowItem(id);
     if (!cell) return "no cell";

@@ -62,6 +62,7 @@ struct Game {
         if (!h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600))
             return false;
         ui = UIManager::ShareInstance.Get();
+        DataManager::SetGuide(100);  // past the tutorial: the game starts at home
         if (!h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600))
             return false;
         h.Step(150);  // the logo has faded
