@@ -68,13 +68,8 @@ void ConverItem::GetSpriteToShow(const engine::SpritePtr& sprite, const std::str
         return;
     }
     if (!sprite) return;
-    StopSpinner();
-    if (auto* image = GraphImage.Get()) {
-        image->SetActive(true);
-        image->SetName(GraphID);
-    }
-    if (auto* raw = GraphImage512.Get()) raw->SetTexture(sprite->texture());
-    ShowData();
+    id = GraphID;
+    ShowTexture(sprite->texture());
 }
 
 void ConverItem::Reflash() {

@@ -139,13 +139,8 @@ void MainGraphItem::SetMonthDaily(int index) {
 
 void MainGraphItem::GetSpriteToShow(const engine::SpritePtr& sprite, const std::string& GraphID) {
     if (!Data || Data->GraphID != GraphID || !sprite) return;
-    StopSpinner();
-    if (auto* image = GraphImage.Get()) {
-        image->SetActive(true);
-        image->SetName(GraphID);
-    }
-    if (auto* raw = GraphImage512.Get()) raw->SetTexture(sprite->texture());
-    ShowData();
+    id = GraphID;
+    ShowTexture(sprite->texture());
 }
 
 void MainGraphItem::Hide(bool flag_Deactive) {
