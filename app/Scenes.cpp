@@ -222,10 +222,10 @@ void BuildBootScene(engine::Scene&) {
 
 void BuildMainScene(engine::Scene&) {
     // The game data's scene components, with their documented defaults.
-    // Until the in-painting tutorial exists the game starts on the home screen: a first run
-    // would otherwise open the tutorial picture with no tutorial around it.
     auto* config = GameObject::Create("GConfigure")->AddComponent<GConfigure>();
-    config->JumpGuidePanel = true;
+    // The auto-play walks the catalogue from the home screen, whatever the guide's progress.
+    config->JumpGuidePanel = gAutoPlay.has_value();
+    config->ForceGuide = engine::Config::Current().Bool("ForceGuide", false);
     ApplyDebugDate(*config);
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();

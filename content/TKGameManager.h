@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ class TKGameManager : public engine::Behaviour {
     // Caches; they live for the process.
     static inline std::vector<GraphTexture2d> ListGraphTexture2D;
     static inline std::vector<std::string> ListDownloadingID;
+    static inline std::set<std::string> ListFailedPreviewID;
     static inline std::map<std::string, engine::SpritePtr> ListCSptire;
     struct SaveTexure {
         engine::TexturePtr texture;
@@ -132,6 +134,9 @@ class TKGameManager : public engine::Behaviour {
     static engine::TexturePtr GetTexture2DFromList(const std::string& id);
     static void AddTexture2DToList(const engine::TexturePtr& texture, GraphLocation location);
     static bool AddDownloadingList(const std::string& id);
+    // True when the last request for this picture's preview ended without one (a missing or
+    // broken bundle); cleared when a request starts again or a preview arrives.
+    static bool IsPreviewFailed(const std::string& id);
     static void DeleteFromDownLoadList(const std::string& id);
     void LoadSingle(const std::string& key, std::function<void(engine::TexturePtr)> callback);
     void PrepareTextures(const std::vector<std::string>& keys,

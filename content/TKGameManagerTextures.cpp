@@ -28,6 +28,7 @@ bool TKGameManager::GetGraphTexture2d(const std::string& id, const std::string& 
         return true;
     }
     if (AddDownloadingList(id)) return false;
+    ListFailedPreviewID.erase(id);
     if (!engine::IdValidator::Check(id, "preview texture") ||
         !engine::IdValidator::Check(id + Expand, "preview texture")) {
         DeleteFromDownLoadList(id);
@@ -155,7 +156,15 @@ void TKGameManager::RemoveGraphTextureLoaded(int token) {
     std::erase_if(textureLoaded_, [token](const auto& h) { return h.first == token; });
 }
 
+bool TKGameManager::IsPreviewFailed(const std::string& id) {
+    return ListFailedPreviewID.count(id) > 0;
+}
+
 void TKGameManager::RaiseTextureLoaded(const std::string& id, const engine::TexturePtr& texture) {
+    if (texture)
+        ListFailedPreviewID.erase(id);
+    else
+        ListFailedPreviewID.insert(id);
     // Handlers unsubscribe themselves while this runs, so it walks a copy.
     const auto handlers = textureLoaded_;
     for (const auto& [token, handler] : handlers) {

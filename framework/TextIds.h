@@ -42,7 +42,10 @@ inline const std::vector<std::string>& Fixed() {
         // The painting tutorial's bubbles.
         "guide_choose_color", "guide_zoom", "guide_paint",
         // The painting screen's HUD.
-        "btn_back"};
+        "btn_back",
+        // The first run and the picture overlay.
+        "guide_title", "guide_subtitle", "privacy_title", "privacy_text", "privacy_agree",
+        "privacy_refuse", "loading_picture", "badge_ad"};
     return ids;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "painting/CWSVGManager.h"
-#include "screens/home/HomeGraphGrid.h"
+#include "screens/home/UGraphCategoryPageView.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "screens/painting/Cap.h"
 #include "screens/painting/ColorButton.h"
@@ -93,16 +93,25 @@ engine::Routine AutoPlayRoad::Walk(CGraphDataPtr entry) {
 
     UIManager* root = ui.Get();
     if (!root) co_return;
-    // A tap on the picture's cell; a picture the grid does not show goes to ShowGraph as
-    // from a cell without a preview.
-    HomeGraphGrid* grid = root->uCoverPanel->gameObject()->GetComponent<HomeGraphGrid>();
+    // A tap on the picture's cell on the first page, once its thumbnail is in; a picture the
+    // page does not show goes to ShowGraph as from a cell without a preview.
     bool tapped = false;
-    if (grid)
-        for (size_t i = 0; i < grid->Cells.size() && !tapped; ++i)
-            if (grid->Cells[i].entry && grid->Cells[i].entry->GraphID == id) {
-                grid->OnClickCell(i);
-                tapped = true;
-            }
+    UGraphCategoryPageView* pages = UGraphCategoryPageView::ShareInstance.Get();
+    MainGraphScroll* page =
+        pages && !pages->ListPerGraph.empty() ? pages->ListPerGraph.front().Get() : nullptr;
+    start = engine::Time::time();
+    while (page && !tapped && engine::Time::time() - start < StepTimeLimit) {
+        MainGraphItem* cell = page->ShowItem(id);
+        if (!cell) break;
+        if (!cell->Waiting()) {
+            cell->OnClick();
+            tapped = true;
+            break;
+        }
+        co_await engine::NextFrame();
+        root = ui.Get();
+        if (!root) co_return;
+    }
     if (!tapped) root->ShowGraph(entry, {}, {}, nullptr, {});
 
     // A started or finished picture asks first: "Continue" on the tips, then "Paint again"
@@ -117,9 +126,9 @@ engine::Routine AutoPlayRoad::Walk(CGraphDataPtr entry) {
         root = ui.Get();
         if (!root) co_return;
         if (UImageClickTipsPanel* tips = root->ImageClickTipsPanel.Get();
-            !tipsAnswered && Shown(tips) && tips->GraphID == id) {
+            !tipsAnswered && Shown(tips) && tips->ImageData && tips->ImageData->GraphID == id) {
             tipsAnswered = true;
-            tips->OnClickOpen();
+            tips->OnClickContinue();
         }
         if (GraphPanel* card = root->_UGraphPanel.Get();
             !cardAnswered && Shown(card) && card->Current == GraphPanel::View::Complete &&

@@ -13,17 +13,23 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/LanaguageConfigure.h"
 #include "framework/ListLayout.h"
 #include "framework/UIResolution.h"
+#include "framework/UTextLink.h"
 #include "painting/PaintingHooks.h"
 #include "painting/ScorllZoom.h"
 #include "painting/TKDrawLine.h"
 #include "painting/TestAllSVG.h"
 #include "painting/ToolPanel.h"
-#include "screens/home/HomeGraphGrid.h"
+#include "screens/home/CoverPanelBuilder.h"
+#include "screens/home/GraphCellHooks.h"
 #include "screens/home/HomeScrolls.h"
+#include "screens/home/UGraphCategoryPageView.h"
 #include "screens/painting/Cap.h"
+#include "screens/painting/FirstRunViews.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/ImageClickTipsView.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
@@ -106,32 +112,6 @@ void BuildLoadingMask(UIManager* ui, GameObject* root) {
     GameObject* text = engine::CreateUIObject("Text", mask);
     Centered(text, {900, 90}, {0, -170});
     ui->MaskText = engine::AddLabel(text, "Loading...", 52, engine::Color::white());
-}
-
-// The options for a started or finished picture: open it or stay on the home screen.
-UImageClickTipsPanel* BuildTips(GameObject* root) {
-    GameObject* o = engine::CreateStretchedUIObject("ImageClickTipsPanel", root);
-    o->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.55f});
-    auto* tips = o->AddComponent<UImageClickTipsPanel>();
-    engine::Ref<UImageClickTipsPanel> ref(tips);
-    auto* card = Centered(engine::CreateUIObject("Card", o), {760, 420});
-    card->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color::white());
-    auto button = [&](const std::string& label, engine::Vector2 at, engine::Color c,
-                      std::function<void()> onClick) {
-        GameObject* b = engine::CreateUIObject(label, card->gameObject());
-        Centered(b, {560, 130}, at);
-        b->AddComponent<engine::Image>()->SetColor(c);
-        b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-        engine::AddLabel(engine::CreateStretchedUIObject("Label", b), label, 56,
-                         engine::Color::white());
-    };
-    button("Continue", {0, 80}, kBrand, [ref] {
-        if (ref) ref->OnClickOpen();
-    });
-    button("Cancel", {0, -90}, {0.55f, 0.55f, 0.58f, 1}, [ref] {
-        if (ref) ref->gameObject()->SetActive(false);
-    });
-    return tips;
 }
 
 // The snapshot canvas: world space, seen only by the capture camera, which the snapshot
@@ -261,12 +241,70 @@ GameObject* Parent(const std::string& name, GameObject* root) {
 void InstallScreenHooks(UIManager* ui, GameObject* root) {
     engine::Ref<UIManager> uiRef(ui);
     engine::Ref<GameObject> canvas(root);
-    HomeGraphGrid::OpenGraph = [uiRef](const CGraphDataPtr& entry, engine::Vector2 position,
-                                       engine::Vector2 size, engine::TexturePtr texture,
-                                       engine::Vector2 maskSize) {
+    auto openGraph = [uiRef](const CGraphDataPtr& entry, engine::Vector2 position,
+                             engine::Vector2 size, engine::TexturePtr texture,
+                             engine::Vector2 maskSize) {
         if (uiRef) uiRef->ShowGraph(entry, position, size, texture, maskSize);
     };
-    HomeGraphGrid::PreviewSprite = PackagedPictures::Preview;
+    GraphCellHooks::OpenGraph = openGraph;
+    CoverPanel::OpenGraph = openGraph;
+    GuidePanel::ShowGraph = openGraph;
+    GraphCellHooks::RewardVideo = [](IR_CALLBACK_RewardVideo done, const std::string& scene,
+                                     const std::string& reward) {
+        if (UIManager::RewardVideo)
+            UIManager::RewardVideo(std::move(done), scene, reward);
+        else if (auto* ads = CWAdsMediation::ShareInstance.Get())
+            ads->ShowRewardVideo(std::move(done), scene, reward);
+    };
+    // The cells' and the overlay's spinners turn on the shell's shared spinner clock.
+    auto spinnerOf = [](engine::GameObject* wait, engine::GameObject* image) {
+        auto* spinner = wait->GetComponent<LoadingAnimation>();
+        if (!spinner) spinner = wait->AddComponent<LoadingAnimation>();
+        if (image && !spinner->LoadingImage)
+            spinner->LoadingImage = image->GetComponent<engine::Image>();
+        return spinner;
+    };
+    GraphCellHooks::PlayWait = [spinnerOf](engine::GameObject* wait, engine::GameObject* image) {
+        spinnerOf(wait, image)->Play();
+    };
+    GraphCellHooks::StopWait = [spinnerOf](engine::GameObject* wait, engine::GameObject* image) {
+        spinnerOf(wait, image)->Stop();
+    };
+    ULoadingGraph::PlayWait = [](engine::GameObject* wait) {
+        if (auto* spinner = wait->GetComponent<LoadingAnimation>()) spinner->Play();
+    };
+    auto safeTop = [uiRef] { return uiRef ? uiRef->SafeAreaTopHeight() : 0.0f; };
+    auto safeBottom = [uiRef] { return uiRef ? uiRef->SafeAreaBottomHeight() : 0.0f; };
+    auto canvasScale = [uiRef] { return uiRef ? uiRef->GetCanvasScale() : 0.0f; };
+    UGraphCategoryPageView::SafeAreaTopHeight = safeTop;
+    UGraphCategoryPageView::CanvasScale = canvasScale;
+    GuidePanel::SafeAreaTopHeight = safeTop;
+    GuidePanel::SafeAreaBottomHeight = safeBottom;
+    GuidePanel::CanvasScale = canvasScale;
+    GuidePanel::ShowHome = [uiRef] {
+        if (uiRef) uiRef->ShowCoverPanel();
+    };
+    UImageClickTipsPanel::SafeAreaBottomHeight = safeBottom;
+    UImageClickTipsPanel::ConfirmRestart = [uiRef](CallBackFunction confirmed) {
+        if (uiRef) uiRef->ShowConfirmPanel(ConfirmType::CT_Restart, std::move(confirmed));
+    };
+    UImageClickTipsPanel::ConfirmDelete = [uiRef](CallBackFunction confirmed) {
+        if (uiRef) uiRef->ShowConfirmPanel(ConfirmType::CT_Delete, std::move(confirmed));
+    };
+    CoverPanel::ShowUpdatePanel = [uiRef] {
+        if (uiRef) uiRef->ShowUpdatePanel();
+    };
+    CoverPanel::OpenURL = [](const std::string& url) {
+        return UIManager::OpenURL ? UIManager::OpenURL(url) : UTextLink::OpenLink(url);
+    };
+    CoverPanel::TopBannerURL = &LanaguageConfigure::GetTopBannerURl;
+    UPrivacypanel::ShowGuidePanel = [uiRef] {
+        if (GuidePanel* guide = uiRef ? uiRef->UGuidePanel.Get() : nullptr)
+            guide->gameObject()->SetActive(true);
+    };
+    UPrivacypanel::OpenPrivacyPolicy = [uiRef] {
+        if (uiRef) uiRef->GotoPrivacyPolicy();
+    };
     if (!Calderwyn::CWSVGManager::LoadPictureBundle)
         Calderwyn::CWSVGManager::LoadPictureBundle =
             [](const CGraphData& entry, std::function<void(engine::AssetBundlePtr)> done) {
@@ -341,14 +379,9 @@ UIManager* BuildMainCanvas() {
 
     GameObject* home = engine::CreateStretchedUIObject("CoverPanel", design);
     home->SetActive(false);
-    ui->uCoverPanel = home->AddComponent<CoverPanel>();
-    home->AddComponent<HomeGraphGrid>();
-
-    GameObject* guide = engine::CreateStretchedUIObject("GuidePanel", design);
-    auto* guidePanel = guide->AddComponent<GuidePanel>();
-    for (const auto& entry : DataManager::ListGuideGraph)
-        if (entry) guidePanel->ListGraph.push_back(entry->GraphID);
-    ui->UGuidePanel = guidePanel;
+    ui->uCoverPanel = CoverPanelBuilder::Build(home);
+    ui->BottomFrame = ui->uCoverPanel->BottomImage->gameObject();
+    ui->UGuidePanel = BuildGuidePanel(design);
     // The tools' effects: over the painting screen, under the card and the dialogs.
     ui->Mapping_BucketCompleteParticle = BuildBucketCompleteParticle(design);
     ui->Mapping_DropperPanelCompleteParticle = BuildDropperCompleteParticle(design);
@@ -366,7 +399,7 @@ UIManager* BuildMainCanvas() {
     ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", design);
     // Reward icons fly from the tips over every dialog.
     ui->ManyRewardsAnimation = BuildManyRewardsAnimation(design);
-    ui->ImageClickTipsPanel = BuildTips(design);
+    ui->ImageClickTipsPanel = BuildImageClickTips(design);
     ui->Mapping_DrawLineFingerAnimation = BuildDrawLineFinger(design)->gameObject();
 
     // The loading mask lies over the logo: the first picture may open while the logo fades.
@@ -378,6 +411,7 @@ UIManager* BuildMainCanvas() {
     GameObject* fullMask = engine::CreateStretchedUIObject("Mask", design);
     fullMask->AddComponent<engine::Image>()->SetColor(engine::Color::black());
     ui->Mask = fullMask;
+    ui->uPrivacypanel = BuildPrivacyPanel(design);
     ui->TopCanvas = Parent("TopCanvas", design);
 
     BuildCapCanvas(ui);
@@ -390,7 +424,7 @@ bool BackKey::GoBack() {
     UIManager* ui = UIManager::ShareInstance.Get();
     if (!ui) return false;
     if (auto* tips = ui->ImageClickTipsPanel.Get(); tips && tips->gameObject()->activeSelf()) {
-        tips->gameObject()->SetActive(false);
+        tips->OnCancel();
         return true;
     }
     if (auto* card = ui->_UGraphPanel.Get(); card && card->gameObject()->activeSelf()) {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
+#include "framework/Localization.h"
 #include "screens/home/HomePanels.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/TipPanelTemplate.h"
@@ -125,10 +126,11 @@ GameObject* BuildGraphCard(GameObject* parent) {
 
 GameObject* BuildLoadingGraph(GameObject* parent) {
     GameObject* o = engine::CreateStretchedUIObject("Loadding_GraphPanel", parent);
-    o->AddComponent<engine::Image>()->SetColor({0.97f, 0.97f, 0.95f, 1});
-    o->AddComponent<ULoadingGraph>()->FadeSeconds = 0.3f;
-    MakeSpinner(o, 180)->Play();
-    Label(o, "Opening the picture...", 52, {0.2f, 0.2f, 0.25f, 1}, {900, 90}, {0, -170});
+    o->AddComponent<engine::Image>()->SetColor(engine::Color::black());
+    auto* overlay = o->AddComponent<ULoadingGraph>();
+    overlay->Wait = MakeSpinner(o, 180)->gameObject();
+    overlay->text = Label(o, "", 52, engine::Color::white(), {900, 90}, {0, -170});
+    overlay->text->gameObject()->AddComponent<Localize>()->SetTerm("loading_picture");
     return o;
 }
 

@@ -34,7 +34,6 @@ void UIManager::Awake() {
 
 void UIManager::OnDestroy() {
     if (ShareInstance == this) ShareInstance.Reset();
-    GuidePanel::PlayGraph = nullptr;
     GraphPanel::StartPainting = nullptr;
     GraphPanel::FindEntry = nullptr;
     ULoadingGraph::OnHidden = nullptr;
@@ -45,15 +44,6 @@ void UIManager::OnDestroy() {
 
 void UIManager::InstallHooks() {
     engine::Ref<UIManager> self(this);
-    GuidePanel::PlayGraph = [self](const std::string& id) {
-        if (!self) return;
-        CGraphDataPtr entry = FindEntry(id);
-        if (!entry) {
-            engine::Log::Error("UIManager: no catalogue entry for the tutorial picture " + id);
-            return;
-        }
-        self->PlayGraph2(entry, false);
-    };
     GraphPanel::StartPainting = [self](const std::string& id) {
         if (self) self->StartPainting(id);
     };
@@ -152,12 +142,12 @@ void UIManager::ChooseFirstScreen() {
     }
     closeLogo();
     GuidePanel* guide = UGuidePanel.Get();
-    // Without a tutorial picture the first run would stay on an empty screen: home instead.
-    if (!guide || guide->ListGraph.empty() || !FindEntry(guide->ListGraph.front())) {
-        engine::Log::Error("UIManager: no tutorial picture to start; showing the home screen");
+    if (!guide) {
+        engine::Log::Error("UIManager: no tutorial panel; showing the home screen");
         ShowCoverPanel();
         return;
     }
+    // The panel falls back to the home screen itself when no tutorial picture opens.
     guide->PlayDefaultGraph();
     CWDump::AddDumpContext("UIManager UGuidePanel.PlayDefaultGraph()");
 }
@@ -197,7 +187,10 @@ void UIManager::HideTipPanel() {
 }
 
 void UIManager::HideLoadingGraphPanel() {
-    if (auto* loading = LoadingGraph.Get()) loading->HidePanel();
+    if (auto* loading = LoadingGraph.Get())
+        loading->HidePanel();
+    else if (loadingGraphPending_ > 0)
+        loadingGraphHideAsked_ = true;
 }
 
 void UIManager::HideUGraphPanel() {

@@ -21,6 +21,8 @@
 #include "screens/painting/GuidePanel.h"
 #include "screens/painting/TipPanel.h"
 #include "screens/painting/UImageClickTipsPanel.h"
+#include "screens/painting/ULoadingGraph.h"
+#include "screens/painting/UPrivacypanel.h"
 #include "screens/widgets/ConfirmPanel.h"
 #include "screens/widgets/UHUD.h"
 #include "screens/widgets/UManyRewardsAnimation.h"
@@ -171,4 +173,6 @@ class UIManager : public engine::Behaviour {
     void InstallHooks();
     CallBackFunction CloseHome();
     void FadeMaskPart(engine::Graphic* g, float t1);
+    int loadingGraphPending_ = 0;         // opening overlays still loading
+    bool loadingGraphHideAsked_ = false;  // hidden before the pending one landed
 };

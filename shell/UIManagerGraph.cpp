@@ -81,7 +81,7 @@ void UIManager::ShowGraph(const CGraphDataPtr& cGraphData, engine::Vector2 RawPo
     switch (DecideShowGraph(facts)) {
         case ShowGraphRoute::CompleteTips:
             if (auto* tips = ImageClickTipsPanel.Get())
-                tips->ShowImage(id, [self, entry, RawPosition, RawSize, texture, MaskRawSize] {
+                tips->ShowImage(entry, [self, entry, RawPosition, RawSize, texture, MaskRawSize] {
                     if (!self) return;
                     GraphDataPtr again = DataManager::LoadGraphData(entry->GraphID, false);
                     if (again && again->CompletePercent >= 1) {
@@ -109,7 +109,7 @@ void UIManager::ShowGraph(const CGraphDataPtr& cGraphData, engine::Vector2 RawPo
             break;
         case ShowGraphRoute::ContinueTips:
             if (auto* tips = ImageClickTipsPanel.Get())
-                tips->ShowImage(id, [self, entry, RawPosition, RawSize, texture, MaskRawSize] {
+                tips->ShowImage(entry, [self, entry, RawPosition, RawSize, texture, MaskRawSize] {
                     if (self)
                         self->OpenLoadingCard(entry, RawPosition, RawSize, texture, MaskRawSize,
                                               true);

@@ -1,5 +1,7 @@
 // The panel table of the UI root: each operation copies its template under its parent at its
 // sibling index and keeps what the copy carries.
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/painting/Cap.h"
@@ -39,10 +41,22 @@ Calderwyn::CWSVGManager* UIManager::GameManager() {
 
 void UIManager::ShowLoadingGraphPanel() {
     engine::Ref<UIManager> self(this);
+    ++loadingGraphPending_;
+    loadingGraphHideAsked_ = false;
     asyncResourceManager->LoadResourceAsyncWithFullProcessAsync(
         kPanels + "Loadding_GraphPanel", Get(Parent_LoadingGraphPanel), 0,
         [self](engine::GameObject* copy) {
-            if (self && copy) self->LoadingGraph = copy->GetComponent<ULoadingGraph>();
+            if (!self) return;
+            self->loadingGraphPending_ = std::max(0, self->loadingGraphPending_ - 1);
+            if (!copy) return;
+            self->LoadingGraph = copy->GetComponent<ULoadingGraph>();
+            // Hidden before it landed: the picture is already up, so the cover goes at once
+            // instead of staying black over it.
+            if (self->loadingGraphHideAsked_)
+                if (auto* loading = self->LoadingGraph.Get()) {
+                    self->loadingGraphHideAsked_ = false;
+                    loading->HidePanel();
+                }
         });
 }
 

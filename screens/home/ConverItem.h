@@ -1,38 +1,46 @@
 #pragma once
-// A picture cell of the home screen's lists. Entries are passed by picture id until the
-// catalogue record exists.
-#include <string>
-
-#include "engine/core/Engine.h"
+// The picture cell of the other home lists: the collection grid, the daily stories, the today
+// card and the category strips. It shows the new and ad badges and the progress, never the
+// complete mark, and checks for its thumbnail every frame.
 #include "engine/render/Sprite.h"
+#include "framework/Notification.h"
+#include "screens/home/GraphCell.h"
 
-class ConverItem : public engine::Behaviour {
+class ConverItem : public GraphCell<engine::Behaviour> {
   public:
-    engine::Ref<engine::GameObject> GraphImage;
-    engine::Ref<engine::GameObject> Wait;  // loading indicator
-    engine::Ref<engine::GameObject> LoadingImage;
+    engine::Ref<engine::GameObject> GraphMask;
     engine::Ref<engine::GameObject> Shadow;
-    engine::Ref<engine::GameObject> rectTransform;  // the cell itself, after the first InitItem
+    engine::Ref<engine::Image> ImageFrame;
+    CGraphDataPtr cGraphData = std::make_shared<CGraphData>();
 
-    std::string GraphID;
-    engine::Vector2 RawSize;
-    engine::Color FrameColor = engine::Color::white();
-    int MonthDay = -1;  // a daily-picture cell shows its day
-    bool IsMonthDaily = false;
-    bool ShowPremium = true, ShowAds = true, ShowNew = true;
-    engine::SpritePtr Shown;
+    ConverItem() { RawSpriteSize = {2048, 2048}; }
 
-    void InitItem(const std::string& data) { InitItem(data, RawSize); }
-    void InitItem(const std::string& data, engine::Vector2 rawSize);
-    void Show() { SetShown(true); }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void InitItem(const CGraphDataPtr& data);
+    void InitItem(const CGraphDataPtr& data, engine::Vector2 RawSize);
+    void SetMonthDaily(int index);
     void Hide() { SetShown(false); }
+    void Show() { SetShown(true); }
     void HideShadow() {
         if (auto* s = Shadow.Get()) s->SetActive(false);
     }
-    void SetImageFrameColor(engine::Color c) { FrameColor = c; }
-    void SetMonthDaily(int index);
-    // A cell waiting for this picture shows the sprite.
-    void GetSpriteToShow(engine::SpritePtr sprite, const std::string& graphId);
+    void SetImageFrameColor(engine::Color c) {
+        if (auto* frame = ImageFrame.Get()) frame->SetColor(c);
+    }
+    void GetSpriteToShow(const engine::SpritePtr& sprite, const std::string& GraphID);
+    void Reflash() override;
+    void ShowData() override;
+    void OnClick() override;
+    void EventWithReflash(const Torvesk::Notification&) { Reflash(); }
+
+    CGraphDataPtr Entry() const override {
+        return cGraphData && !cGraphData->GraphID.empty() ? cGraphData : nullptr;
+    }
+    double PollInterval() const override { return 0; }
 
   private:
     void SetShown(bool on);

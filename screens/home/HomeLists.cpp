@@ -1,23 +1,8 @@
 #include "screens/home/HomeLists.h"
 
+#include "content/TKGameManager.h"
 #include "data/MonthDailyData.h"
 #include "engine/log/Log.h"
-
-void UGraphCategoryPageView::SetTopBannerToRoot() {
-    if (auto* banner = TopBanner.Get(); banner && TopRoot) banner->SetParent(TopRoot.Get());
-}
-
-void UGraphCategoryPageView::SetCurrentPageView(int index) {
-    if (index < 0 || index >= int(ListPerGraph.size())) {
-        engine::Log::Error("UGraphCategoryPageView: no page " + std::to_string(index));
-        return;
-    }
-    Current = ListPerGraph[index];
-    auto* page = Current.Get();
-    if (!page) return;
-    page->SetActive(true);
-    if (auto* banner = TopBanner.Get()) banner->SetParent(page, 0);
-}
 
 void UMonthToday::Awake() {
     MonthDailyData::InitMonthToday = [](UMonthToday& widget, const CGraphDataPtr& picture,
@@ -35,5 +20,7 @@ void UMonthToday::Init(const std::string& cdata, const std::string& StrText,
         engine::Log::Error("UMonthToday init null");
         return;
     }
-    if (auto* cell = Cell.Get()) cell->InitItem(cdata);
+    if (auto* cell = Cell.Get())
+        if (auto* content = TKGameManager::ShareInstance.Get())
+            cell->InitItem(content->GetCGraphData(cdata));
 }

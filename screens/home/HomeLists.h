@@ -1,27 +1,12 @@
 #pragma once
-// The category pages of the home screen, the top-banner cells and today's daily picture.
+// The top-banner cells and today's daily picture.
 #include <string>
 #include <vector>
 
 #include "data/ThemeData.h"
 #include "engine/core/Engine.h"
 #include "screens/home/ConverItem.h"
-
-class UGraphCategoryPageView : public engine::Behaviour {
-  public:
-    static inline engine::Ref<UGraphCategoryPageView> ShareInstance;
-    engine::Ref<engine::GameObject> TopRoot;
-    engine::Ref<engine::GameObject> TopBanner;  // shared by the pages
-    std::vector<engine::Ref<engine::GameObject>> ListPerGraph;
-    engine::Ref<engine::GameObject> Current;
-
-    void Awake() override { ShareInstance = this; }
-    void OnDestroy() override {
-        if (ShareInstance == this) ShareInstance.Reset();
-    }
-    void SetTopBannerToRoot();
-    void SetCurrentPageView(int index);
-};
+#include "screens/home/UGraphCategoryPageView.h"
 
 // One cell of the top-banner carousel; it keeps its record.
 class BannerItem : public engine::Behaviour {

@@ -4,19 +4,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "screens/home/CoverPanel.h"
 #include "screens/widgets/ConfirmPanel.h"
 #include "screens/widgets/NoAdsPanel.h"
 #include "screens/widgets/UManyRewardsAnimation.h"
 #include "services/CWAdsBase.h"
-
-class CoverPanel : public engine::Behaviour {
-  public:
-    static inline engine::Ref<CoverPanel> ShareInstance;
-    void Awake() override { ShareInstance = this; }
-    void OnDestroy() override {
-        if (ShareInstance == this) ShareInstance.Reset();
-    }
-};
 
 enum class ThemeItemClickFrom { ThemePanel = 0, TopBanner = 1, NoBack = 2 };
 

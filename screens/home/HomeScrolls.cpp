@@ -12,19 +12,26 @@
 using engine::RectOf;
 using Torvesk::CWNotificationDelegateCenter;
 
-void MainGraphItem::InitData(CGraphDataPtr data) {
+void CollectGraphItem::InitData(CGraphDataPtr data) {
     CWScrollItem<CGraphDataPtr>::InitData(data);
     if (!Cover) Cover = gameObject()->GetComponent<ConverItem>();
-    if (auto* cover = Cover.Get(); cover && data)
-        cover->InitItem(data->GraphID, {data->SvgWidth, data->SvgHeight});
+    if (auto* cover = Cover.Get()) cover->InitItem(Data);
 }
 
-void MainGraphScroll::InitData() {
-    CWScrollView<CGraphDataPtr>::InitData();
-    if (auto* c = content.Get())
-        for (auto& layer : ListLayer)
-            if (auto* l = layer.Get()) l->SetSizeDelta(c->rect().size());
-    OnValueChange();
+void CollectGraphItem::Hide(bool flag_Deactive) {
+    if (!gameObject() || gameObject()->IsDestroying()) return;
+    if (auto* cover = Cover.Get(); cover && flag_Deactive) {
+        cover->Hide();
+        return;
+    }
+    CWScrollItem<CGraphDataPtr>::Hide(flag_Deactive);
+}
+
+void CollectGraphItem::Show() {
+    if (auto* cover = Cover.Get())
+        cover->Show();
+    else
+        CWScrollItem<CGraphDataPtr>::Show();
 }
 
 CGraphDataPtr GridView::Lookup(const std::string& id) {

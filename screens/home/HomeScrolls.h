@@ -17,21 +17,18 @@
 #include "framework/Notification.h"
 #include "framework/USwitchButton.h"
 #include "screens/home/ConverItem.h"
+#include "screens/home/MainGraphScroll.h"
 
-// A picture cell of the category grid: a list item over a ConverItem.
-class MainGraphItem : public CWScrollItem<CGraphDataPtr> {
+// A collection cell: the list's item over a ConverItem.
+class CollectGraphItem : public CWScrollItem<CGraphDataPtr> {
   public:
     engine::Ref<ConverItem> Cover;
     void InitData(CGraphDataPtr data) override;
+    void Hide(bool flag_Deactive) override;
+    void Show() override;
 };
 
-// The category grid. Its draw layers (pictures, spinners) take the content's size after each
-// layout, so that they cover every cell.
-class MainGraphScroll : public CWScrollView<CGraphDataPtr> {
-  public:
-    std::vector<engine::Ref<engine::RectTransform>> ListLayer;
-    void InitData() override;
-};
+class CollectGraphScroll : public CWScrollView<CGraphDataPtr> {};
 
 class UCalendarDailyScroll : public CWScrollView<std::shared_ptr<DMonthDaily>> {};
 class OneMonthScroll : public CWScrollView<CGraphDataPtr> {};
@@ -53,7 +50,7 @@ class GridView : public engine::Behaviour {
     engine::Ref<engine::RectTransform> TopFrame;
     engine::Ref<engine::RectTransform> TopAnimation;
     engine::Ref<engine::GameObject> ObjectTips;
-    engine::Ref<MainGraphScroll> Scroll;
+    engine::Ref<CollectGraphScroll> Scroll;
     engine::Ref<ButtonSpine> buttonSpine;
     engine::Ref<USwitchButton> switchButton;
     engine::Ref<engine::Text> TextPainting, TextComplete;

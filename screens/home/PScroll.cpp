@@ -289,7 +289,7 @@ void PScroll::OnValueChange() {
             RectOf(cover)->SetSizeDelta(size);
             RectOf(cover)->SetAnchoredPosition(bound->pos);
             if (auto graph = Lookup(entry->GraphID))
-                cover->InitItem(graph->GraphID, {entry->Width, entry->Height});
+                cover->InitItem(graph, {entry->Width, entry->Height});
             if (auto* image = cover->GraphImage.Get()) RectOf(image)->SetSizeDelta(size);
         }
         if (entry->MonthDailyIndex > 0) cover->SetMonthDaily(entry->MonthDailyIndex);

@@ -305,15 +305,3 @@ void TipPanel::OnClickDeleteAccount() {
     OnClickClosed();
     if (DeleteUser) DeleteUser();
 }
-
-void ULoadingGraph::HidePanel() {
-    engine::Ref<ULoadingGraph> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            self->gameObject()->SetActive(false);
-            engine::Destroy(self->gameObject());
-            if (OnHidden) OnHidden();
-        },
-        FadeSeconds);
-}

@@ -99,12 +99,3 @@ class TipPanel : public engine::Behaviour {
     std::shared_ptr<TokenOwed> token_;
     bool videoPending_ = false;
 };
-
-// The picture loading panel; it fades out and removes itself.
-class ULoadingGraph : public engine::Behaviour {
-  public:
-    // Clears the UI root's reference once the panel is gone.
-    static inline std::function<void()> OnHidden;
-    float FadeSeconds = 0.8f;
-    void HidePanel();
-};

@@ -24,7 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
-#include "screens/home/HomeGraphGrid.h"
+#include "screens/home/GraphCellRules.h"
+#include "screens/home/UGraphCategoryPageView.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
@@ -54,8 +55,8 @@ struct PlayCounts {
 // Starts the game (the engine is fresh) and steps it until the home grid shows. With `play`
 // the auto-play plays that picture ("" for the whole catalogue) and the run ends when it is
 // done. Without `drawText` no text is drawn (no fonts, no glyph or string pages).
-HomeGraphGrid* StartGame(engine::test::Harness& h, const std::optional<std::string>& play,
-                         PlayCounts& run, bool drawText = true) {
+MainGraphScroll* StartGame(engine::test::Harness& h, const std::optional<std::string>& play,
+                           PlayCounts& run, bool drawText = true) {
     EXPECT_TRUE(h.engine().Service<engine::Renderer>().Start({true, 270, 480, "autoplay"}));
     if (drawText) EXPECT_TRUE(engine::TextSystem::Install()) << "the numbers are drawn";
     if (!play)
@@ -67,6 +68,10 @@ HomeGraphGrid* StartGame(engine::test::Harness& h, const std::optional<std::stri
                         }});
     RegisterScenes(h.engine().Scenes());
     h.engine().Scenes().LoadScene(0);
+    if (!h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 60 * 20))
+        return nullptr;
+    // Past the tutorial, so that a start without the auto-play shows the home screen too.
+    DataManager::SetGuide(100);
     if (!h.StepUntil(
             [] {
                 UIManager* ui = UIManager::ShareInstance.Get();
@@ -74,14 +79,37 @@ HomeGraphGrid* StartGame(engine::test::Harness& h, const std::optional<std::stri
             },
             60 * 20))
         return nullptr;
-    return UIManager::ShareInstance->uCoverPanel->gameObject()->GetComponent<HomeGraphGrid>();
+    // The pages are built from the home screen's start on, also when the auto-play has
+    // already left it for a picture.
+    if (!h.StepUntil(
+            [] {
+                auto* pages = UGraphCategoryPageView::ShareInstance.Get();
+                return pages && !pages->ListPerGraph.empty();
+            },
+            60 * 20))
+        return nullptr;
+    return UGraphCategoryPageView::ShareInstance->ListPerGraph.front().Get();
 }
 
-std::string CellText(HomeGraphGrid& grid, const std::string& id) {
-    grid.Reflash();
-    for (auto& cell : grid.Cells)
-        if (cell.entry && cell.entry->GraphID == id && cell.progress) return cell.progress->text();
-    return "no cell";
+// What the picture's cell on the first page shows, once its thumbnail is in: "Done" (the
+// complete mark), its percent, or "New".
+// While the auto-play has the home screen closed, its cells are parked: the picture's record
+// tells what its cell will show.
+std::string CellText(engine::test::Harness& h, MainGraphScroll& page, const std::string& id) {
+    if (!page.gameObject()->activeInHierarchy()) {
+        GraphDataPtr record = DataManager::LoadGraphData(id, false);
+        const float fraction = record ? record->CompletePercent : 0;
+        return fraction >= 1  ? "Done"
+               : fraction > 0 ? GraphCellRules::ProgressText(fraction)
+                              : "New";
+    }
+    page.Reflash();
+    MainGraphItem* cell = page.ShowItem(id);
+    if (!cell) return "no cell";
+    if (!h.StepUntil([&] { return !cell->Waiting(); }, 600)) return "no thumbnail";
+    if (cell->Complete->activeSelf()) return "Done";
+    if (cell->TextProgress->gameObject()->activeSelf()) return cell->TextProgress->text();
+    return "New";
 }
 
 // The picture was painted to its end: fill file, stamp, and a 512 x 512 snapshot that shows
@@ -188,12 +216,12 @@ TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcro
         const std::string id = kPictures[i];
         if (i > 0) h.Restart();
         PlayCounts run;
-        HomeGraphGrid* grid = StartGame(h, id, run);
+        MainGraphScroll* grid = StartGame(h, id, run);
         ASSERT_NE(grid, nullptr);
         if (i > 0) {
-            EXPECT_EQ(CellText(*grid, kPictures[0]), "Done");
+            EXPECT_EQ(CellText(h, *grid, kPictures[0]), "Done");
         }
-        EXPECT_EQ(CellText(*grid, id), "New");
+        EXPECT_EQ(CellText(h, *grid, id), "New");
         if (i == 0) ExpectHalfWayFrame(h);
         ASSERT_TRUE(h.StepUntil([&] { return run.completed >= 0; }, 60 * 600)) << id;
         EXPECT_EQ(run.completed, 1) << id;
@@ -214,10 +242,10 @@ TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcro
     // A start without the auto-play: both pictures are done.
     h.Restart();
     PlayCounts none;
-    HomeGraphGrid* grid = StartGame(h, std::nullopt, none);
+    MainGraphScroll* grid = StartGame(h, std::nullopt, none);
     ASSERT_NE(grid, nullptr);
     for (const char* id : kPictures) {
-        EXPECT_EQ(CellText(*grid, id), "Done") << id;
+        EXPECT_EQ(CellText(h, *grid, id), "Done") << id;
         ExpectFinished(data, id);
     }
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Scenes.h"
+#include "data/DataManager.h"
 #include "data/LocalFileManager.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
@@ -11,7 +12,7 @@
 #include "painting/CWSVGIMAGE.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ColorRules.h"
-#include "screens/home/HomeGraphGrid.h"
+#include "screens/home/UGraphCategoryPageView.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/UBtnScroll.h"
@@ -38,23 +39,28 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     h.engine().Scenes().LoadScene(0);
     ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
     UIManager* ui = UIManager::ShareInstance.Get();
+    DataManager::SetGuide(100);  // past the tutorial: the game starts at home
     const long mainSceneFrame = h.engine().Time().frameCount;
     ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
     EXPECT_NEAR((h.engine().Time().frameCount - mainSceneFrame) / 60.0, 2.1, 0.05)
         << "the home screen follows the logo";
     h.Step(150);  // the logo has faded
 
-    auto* grid = ui->uCoverPanel->gameObject()->GetComponent<HomeGraphGrid>();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_GE(grid->Cells.size(), 2u);
-    const HomeGraphGrid::Cell* pick = &grid->Cells[1];
-    EXPECT_EQ(pick->progress->text(), "New");
-    EXPECT_EQ(engine::RectOf(pick->button.Get())->rect().width > 100, true) << "cells are laid out";
-    engine::Vector3 p = engine::RectOf(pick->button.Get())->position();
+    auto* pages = UGraphCategoryPageView::ShareInstance.Get();
+    ASSERT_TRUE(pages && !pages->ListPerGraph.empty());
+    MainGraphScroll* page = pages->ListPerGraph.front().Get();
+    ASSERT_EQ(page->graphCategory, GraphCategory::New);
+    ASSERT_GE(page->ListItemBound.size(), 2u);
+    MainGraphItem* pick = static_cast<MainGraphItem*>(page->ListItemBound[1]->ItemObject.Get());
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(h.StepUntil([&] { return !pick->Waiting(); }, 600)) << "the thumbnail arrives";
+    EXPECT_FALSE(pick->TextProgress->gameObject()->activeSelf()) << "a new picture has no progress";
+    EXPECT_EQ(engine::RectOf(pick)->rect().width > 100, true) << "cells are laid out";
+    engine::Vector3 p = engine::RectOf(pick)->position();
     input.Press({p.x, p.y});
     h.Step();
     input.Release({p.x, p.y});
-    const std::string id = pick->entry->GraphID;
+    const std::string id = pick->Data->GraphID;
     ASSERT_TRUE(h.StepUntil([&] { return Painting(id); }, 60 * 30)) << id;
     EXPECT_FALSE(ui->uCoverPanel->gameObject()->activeSelf());
     h.Step(60);
@@ -96,7 +102,8 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 60 * 5))
         << "Escape goes back home";
     EXPECT_FALSE(GamePanel::ShareInstance->gameObject()->activeInHierarchy());
-    EXPECT_NE(pick->progress->text(), "New") << "the cell shows the progress";
+    h.Step(30);
+    EXPECT_TRUE(pick->ProgressRoot->activeSelf()) << "the cell shows the progress";
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress(id).size(), before + 1)
         << "leaving saved the fill file";
 }

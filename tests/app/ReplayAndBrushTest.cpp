@@ -61,6 +61,7 @@ struct Game {
         if (!h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600))
             return false;
         ui = UIManager::ShareInstance.Get();
+        DataManager::SetGuide(100);  // past the tutorial: the game starts at home
         if (!h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600))
             return false;
         h.Step(150);  // the logo has faded
@@ -159,7 +160,7 @@ TEST(CardReplay, AFinishedBuiltInPictureReplaysOnItsCardAndClosingTheCardStopsIt
     ui->ShowGraph(entry, {}, {300, 300}, nullptr, {300, 300});
     game.h.Step(2);
     ASSERT_TRUE(ui->ImageClickTipsPanel->gameObject()->activeSelf());
-    ui->ImageClickTipsPanel->OnClickOpen();
+    ui->ImageClickTipsPanel->OnClickShare();
     ASSERT_TRUE(game.h.StepUntil([&] { return replay->Coloring(); }, 600));
     ASSERT_EQ(card->Current, GraphPanel::View::Complete);
     const double start = engine::Time::time();

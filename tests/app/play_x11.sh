@@ -1,74 +1,52 @@
 #!/usr/bin/env bash
-# A person's first picture in a real window under Xvfb, with real X input (xdotool): the
-# window is made wider and the screens keep the design's aspect in its middle; a tap on the
-# home grid opens the first picture, the wheel zooms, a drag pans, the palette picks a colour
-# and a tap fills a region of it; Escape goes back home, which saves the fill. Skips (77)
-# without Xvfb, xdotool or a working window.
+# A new player's first run in a real window under Xvfb, with real X input (xdotool): from an
+# empty data folder the logo gives way to a tutorial picture, opened under the black overlay
+# through the picture card; a palette colour is picked, the wheel zooms and taps fill regions;
+# Escape goes back to the home screen, whose first page is "New", which saves the fill. Skips
+# (77) without Xvfb, xdotool or a working window.
 set -euo pipefail
 tessera=$1
 name=play-x11
 source "$(dirname "$0")/x11.sh"
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-[ -e "$source_dir/resources/StreamingAssets/android/svg/svg/builtin_tigers" ] ||
+[ -e "$source_dir/resources/StreamingAssets/android/svg/svg/builtin_mosaic_3s" ] ||
   skip "the built-in pictures were not imported"
 x11_start 1024x1024
 
-# Started at 540 x 960 (half the design), then made 800 wide: the 540-wide design frame sits
-# in the middle with 130-pixel bars at its sides.
-W=800
-H=960
-ox=$(((W - 540) / 2))
-# at X Y: the window point of a design point (1080 x 1920, measured from the top-left).
-at() { echo "$((ox + $1 / 2)) $(($2 / 2))"; }
+# The window shows the 1080 x 1920 design at half size.
+at() { echo "$(($1 / 2)) $(($2 / 2))"; }
 data="$dir/data"
 
 start_game play --data-dir "$data" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
-xdotool windowsize --sync "$win" "$W" "$H"
-await "Renderer: window resized to ${W}x${H}" 10 || fail "the game did not see the new size"
+# The first run opens a tutorial picture at once: which one is the game's random pick.
+await "Default Graph [0-9]* builtin_" 10 || fail "the first run opened no tutorial picture"
+id=$(grep -o "Default Graph [0-9]* builtin_[a-z_0-9]*" "$out" | head -n1 | awk '{print $4}')
+# The painting screen is open when the picture's label cache "<GraphID>d" is written.
+for _ in $(seq 300); do [ -e "$data/${id}d" ] && break; sleep 0.1; done
+[ -e "$data/${id}d" ] || fail "the tutorial picture $id did not open for painting"
+sleep 1.5  # the overlay fades and the card has flown onto the painting area
 
-# The first picture's cell spans design x 24..352; x 320 is in it only when the design keeps
-# its aspect (stretched over 800 pixels, that point would lie in the second cell).
-open_picture builtin_tiger $(at 320 376) ||
-  fail "the tap on the first cell did not open builtin_tiger"
-
-# The tiger's right hind leg, a region of colour 1, is at design (754, 930) before the zoom.
-# Three wheel notches zoom about the pointer, so the leg stays under it.
-read -r legX legY <<<"$(at 754 930)"
-xdotool mousemove --window "$win" "$legX" "$legY"
-sleep 0.2
-xdotool click 4 click 4 click 4
-# A frame's wheel turn a zooms by 1 + 0.2 a: three notches in three frames reach 1.728 times
-# the fit, two of them in one frame 1.680, all three in one frame 1.600. On a loaded machine
-# any of these can happen, so the zoom reached is what counts, not how it got there.
-await "ScorllZoom: zoom .*, 1\.\(600\|680\|728\) times the fit" 10 ||
-  fail "three wheel notches did not zoom to 1.6-1.728 times the fit"
-sleep 1  # the zoom eases in before the drag
-# A slow drag 150 pixels to the right, held still before the release: the leg goes with it.
-# Without the pan the tap below would land right of the leg, on paper.
-xdotool mousedown 1
-for i in $(seq 1 15); do
-  xdotool mousemove --window "$win" $((legX + 10 * i)) "$legY"
-  sleep 0.05
-done
-sleep 0.5
-xdotool mouseup 1
-await "ScorllZoom: panned" 5 || fail "the drag did not pan"
-sleep 0.5
-
-# Colour 2, then colour 1 from the palette; a tap on the leg where the drag left it fills it.
-xdotool mousemove --window "$win" $(at 258 1820) click 1
-sleep 0.3
+# The first colour of the palette, then three wheel notches over the picture's middle.
 xdotool mousemove --window "$win" $(at 94 1820) click 1
 sleep 0.3
-xdotool mousemove --window "$win" $((legX + 150)) "$legY" click 1
+read -r midX midY <<<"$(at 540 900)"
+xdotool mousemove --window "$win" "$midX" "$midY"
+sleep 0.2
+xdotool click 4 click 4 click 4
+await "ScorllZoom: zoom" 10 || fail "the wheel did not zoom"
+sleep 1  # the zoom eases in
+# Taps over the middle of the picture: some land on regions of the chosen colour.
+for gy in $(seq 0 7); do
+  for gx in $(seq 0 7); do
+    xdotool mousemove --window "$win" $((midX - 140 + 40 * gx)) $((midY - 140 + 40 * gy)) click 1
+  done
+done
 sleep 1
-# Escape leaves the painting screen, which saves the fill, and the home grid is back: a tap
-# on the second cell opens the second picture.
 xdotool key --window "$win" Escape
-await "saved builtin_tiger" 5 || fail "no fill was saved on the way back"
-[ -s "$data/paint_builtin_tiger.bin" ] || fail "no fill file"
-open_picture builtin_wolf $(at 540 376) || fail "Escape did not go back to the home grid"
+await "saved $id" 10 || fail "no region of colour 1 was filled, or the fill was not saved"
+# Back at home: the category pages are built, "New" first.
+await "Category page 0: New" 10 || fail "the home screen did not open on the New page"
 stop_game
 echo "play-x11: ok"

@@ -6,11 +6,36 @@
 #include <vector>
 
 #include "content/TKGameManager.h"
+#include "engine/bundle/BundleWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/ImageConversion.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "tests/content/ContentServer.h"
 #include "tests/data/DataTestSupport.h"
+
+inline std::string Png(int w, int h, engine::Color32 c) {
+    auto bytes =
+        engine::ImageConversion::EncodePNG(w, h, std::vector<engine::Color32>(size_t(w) * h, c));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A preview bundle as the picture importer makes it: a quad sprite over its texture.
+inline std::string PreviewBundle(engine::Color32 c = {200, 10, 10, 255}) {
+    engine::SpritePayload s;
+    s.rect = {0, 0, 8, 8};
+    s.pivot = {4, 4};
+    s.pixelsPerUnit = 100;
+    s.boundsExtents = {0.04f, 0.04f};
+    s.vertices = {{-0.04f, -0.04f}, {0.04f, -0.04f}, {0.04f, 0.04f}, {-0.04f, 0.04f}};
+    s.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    s.triangles = {0, 1, 2, 2, 3, 0};
+    s.textureName = "p_texture";
+    engine::BundleWriter w;
+    EXPECT_TRUE(w.AddSprite("p", s));
+    EXPECT_TRUE(w.AddTexture("p_texture", Png(8, 8, c)));
+    return w.ToMemory().value_or("");
+}
 
 class ContentClientTest : public ::testing::Test {
   protected:

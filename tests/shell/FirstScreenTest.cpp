@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "shell/ModuleInitializationManager.h"
 #include "tests/shell/UIRootFixture.h"
 
@@ -18,12 +20,20 @@ struct FirstScreen : ::testing::Test {
     void Make(std::function<void()> beforeScene = nullptr) {
         root = std::make_unique<shell_test::UIRoot>(kDt);
         if (beforeScene) beforeScene();
-        root->ui->UGuidePanel->ListGraph = {"tutorial_picture"};
         auto entry = std::make_shared<CGraphData>();
         entry->GraphID = "tutorial_picture";
+        entry->ListCategory = {GraphCategory::colorful};
         DataManager::ListGuideGraph = {entry};
-        GuidePanel::PlayGraph = [this](const std::string& id) { tutorialPlays.push_back(id); };
+        GuidePanel::ShowGraph = [this](const CGraphDataPtr& e, Vector2, Vector2, TexturePtr,
+                                       Vector2) { tutorialPlays.push_back(e->GraphID); };
+        GuidePanel::LoadSprite = [this](const CGraphDataPtr&, std::function<void(SpritePtr)> done) {
+            if (!spriteLoads) return done(nullptr);
+            auto texture = Texture2D::Create(4, 4, TextureFormat::RGBA32, "t");
+            done(Sprite::Create("t", texture, {0, 0, 4, 4}, {2, 2}, 100));
+        };
     }
+    void TearDown() override { GuidePanel::LoadSprite = nullptr; }
+    bool spriteLoads = true;
     double Elapsed() const { return frames * kDt; }
     void Step() {
         root->harness.Step();
@@ -61,11 +71,18 @@ TEST_F(FirstScreen, ForcedTutorialJumpToHomeAndFirstRunAreDecided2Point1SecondsI
         {"first run without a tutorial picture",
          [](GConfigure&) { DataManager::ListGuideGraph.clear(); },
          [](FirstScreen& t) { return t.HomeShown(); }},
+        {"first run whose tutorial picture has no category",
+         [](GConfigure&) { DataManager::ListGuideGraph.front()->ListCategory.clear(); },
+         [](FirstScreen& t) { return t.HomeShown() && t.tutorialPlays.empty(); }},
+        {"first run whose tutorial sprite does not load",
+         [this](GConfigure&) { spriteLoads = false; },
+         [](FirstScreen& t) { return t.HomeShown() && t.tutorialPlays.empty(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         frames = 0;
         tutorialPlays.clear();
+        spriteLoads = true;
         root.reset();
         Make();
         c.set(*root->config);

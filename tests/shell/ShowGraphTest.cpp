@@ -97,10 +97,48 @@ TEST_F(ShowGraph, AStartedPictureAsksFirstAndThenContinues) {
     EXPECT_TRUE(TipsShown());
     EXPECT_EQ(CardView(), GraphPanel::View::None);
     EXPECT_TRUE(HomeShown());
-    ui->ImageClickTipsPanel->OnClickOpen();
+    ui->ImageClickTipsPanel->OnClickContinue();
     root.harness.Step();
     EXPECT_EQ(CardView(), GraphPanel::View::Loading);
     EXPECT_FALSE(HomeShown());
+}
+
+// Whether the confirmation sheet shows the group of `confirm`.
+bool Asks(const ConfirmPanel& panel, ConfirmType confirm) {
+    for (const ConfirmGroup& group : panel.ListConfirmGroup)
+        if (group.confirm == confirm) return group.GameRoot && group.GameRoot->activeSelf();
+    return false;
+}
+
+// Replay and delete on the sheet ask first; replay then opens the emptied picture afresh.
+TEST_F(ShowGraph, TheSheetsReplayAndDeleteAskForConfirmationFirst) {
+    DataManager::CreateGraphData("half")->CompletePercent = 0.5f;
+    Open(Entry("half"));
+    ASSERT_TRUE(TipsShown());
+    ui->ImageClickTipsPanel->OnClickReplay();
+    ASSERT_TRUE(root.harness.StepUntil([&] { return bool(ui->UConfirmPanel); }, 30));
+    EXPECT_TRUE(Asks(*ui->UConfirmPanel, ConfirmType::CT_Restart));
+    EXPECT_EQ(DataManager::LoadGraphData("half", false)->CompletePercent, 0.5f)
+        << "nothing gone before yes";
+    ui->UConfirmPanel->OnClickRestart();
+    root.harness.Step();
+    EXPECT_EQ(DataManager::LoadGraphData("half", false)->CompletePercent, 0) << "reset to 0%";
+    EXPECT_FALSE(TipsShown());
+    EXPECT_EQ(CardView(), GraphPanel::View::Loading) << "opened from scratch";
+
+    ui->_UGraphPanel->Close();
+    ui->ShowCoverPanel();
+    DataManager::CreateGraphData("kept")->CompletePercent = 0.3f;
+    Open(Entry("kept"));
+    ui->ImageClickTipsPanel->OnClickDelete();
+    ASSERT_TRUE(root.harness.StepUntil(
+        [&] { return ui->UConfirmPanel && Asks(*ui->UConfirmPanel, ConfirmType::CT_Delete); },
+        30));
+    ui->UConfirmPanel->OnClickDelete();
+    root.harness.StepSeconds(0.5);
+    EXPECT_EQ(DataManager::LoadGraphData("kept", false)->CompletePercent, 0);
+    EXPECT_FALSE(TipsShown()) << "the sheet slid out";
+    EXPECT_TRUE(HomeShown());
 }
 
 TEST_F(ShowGraph, AFinishedPictureOpensTheFinishedCardUnlessItWasResetMeanwhile) {
@@ -108,7 +146,7 @@ TEST_F(ShowGraph, AFinishedPictureOpensTheFinishedCardUnlessItWasResetMeanwhile)
     record->CompletePercent = 1;
     Open(Entry("done"));
     ASSERT_TRUE(TipsShown());
-    ui->ImageClickTipsPanel->OnClickOpen();
+    ui->ImageClickTipsPanel->OnClickContinue();
     root.harness.Step();
     EXPECT_EQ(CardView(), GraphPanel::View::Complete);
     EXPECT_FALSE(ui->LoadingGraph);
@@ -117,7 +155,7 @@ TEST_F(ShowGraph, AFinishedPictureOpensTheFinishedCardUnlessItWasResetMeanwhile)
     ui->_UGraphPanel->Close();
     Open(Entry("done"));
     record->CompletePercent = 0.2f;  // reset from elsewhere while the tips were up
-    ui->ImageClickTipsPanel->OnClickOpen();
+    ui->ImageClickTipsPanel->OnClickContinue();
     root.harness.Step();
     EXPECT_EQ(CardView(), GraphPanel::View::Loading);
     EXPECT_TRUE(ui->LoadingGraph);

@@ -123,6 +123,31 @@ foreach(pair IN ITEMS theme_garden:builtin_flower_butterfly theme_patterns:built
   list(APPEND covers ${cover})
 endforeach()
 
+# The covers of the interest choice's tiles, "android/guide/<cover id>": the preview of a
+# picture of the tile's category.
+set(guide_covers)
+foreach(pair IN ITEMS guide_animals:builtin_tiger guide_birds:builtin_owl
+                      guide_butterfiles:builtin_butterfly guide_marine:builtin_goldfish
+                      guide_landscapes:builtin_country_house guide_flowers:builtin_sunflower
+                      guide_colorful:builtin_mandala_7 guide_food:builtin_cupcake)
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 cover_id)
+  list(GET pair 1 picture)
+  set(preview ${streaming}/android/svg/sprite/${picture})
+  if(NOT preview IN_LIST outputs)
+    continue()
+  endif()
+  set(cover ${streaming}/android/guide/${cover_id})
+  add_custom_command(
+    OUTPUT ${cover}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${streaming}/android/guide
+    COMMAND ${CMAKE_COMMAND} -E copy ${preview} ${cover}
+    DEPENDS ${preview}
+    COMMENT "Interest cover ${cover_id}"
+    VERBATIM)
+  list(APPEND guide_covers ${cover})
+endforeach()
+
 # The built-in calendar of daily pictures, for the years the game is expected to be played
 # before the content server sends its own.
 set(TESSERA_DAILY_YEARS 2026 2027 CACHE STRING "Years of the built-in daily pictures")
@@ -134,4 +159,5 @@ add_custom_command(
   DEPENDS ${entry_files} ${entries}/catalogue-entries.txt ${CMAKE_CURRENT_LIST_DIR}/WriteDaily.cmake
   COMMENT "Writing the built-in daily pictures"
   VERBATIM)
-add_custom_target(builtin_pictures ALL DEPENDS ${outputs} ${catalogue} ${themes} ${covers} ${daily})
+add_custom_target(builtin_pictures ALL DEPENDS ${outputs} ${catalogue} ${themes} ${covers}
+                                                ${guide_covers} ${daily})

@@ -83,7 +83,7 @@ TEST_F(PScrollTest, CoversFollowTheAspectAndGoUnderTheHighestColumnEnd) {
     ASSERT_EQ(list->ListItemObject.size(), 5u);
     auto* cover = list->ListItemBound[0]->converItem.Get();
     ASSERT_TRUE(cover);
-    EXPECT_EQ(cover->GraphID, "tall");
+    EXPECT_EQ(cover->cGraphData->GraphID, "tall");
     EXPECT_EQ(cover->GraphImage->Parent(), list->ImageLayer->gameObject());
     EXPECT_EQ(RectOf(cover->GraphImage.Get())->anchoredPosition().x, 110);
     EXPECT_FLOAT_EQ(scene.content->sizeDelta().y, 620 + 20);
@@ -155,7 +155,7 @@ class PageViewTest : public ::testing::Test {
         for (int i = 0; i < 5; ++i) {
             auto* page = CreateUIObject("Page" + std::to_string(i), content);
             RectOf(page)->SetSizeDelta({400, 800});
-            controller->ListPerGraph.emplace_back(page);
+            controller->ListPerGraph.emplace_back(page->AddComponent<MainGraphScroll>());
         }
         Torvesk::CWNotificationDelegateCenter::addEventListener(
             MsgEvent::Msg_ReflashDot,
@@ -167,8 +167,8 @@ class PageViewTest : public ::testing::Test {
     void TearDown() override { Torvesk::CWNotificationDelegateCenter::removeAllEventListener(); }
     float ContentX() const { return pages->content->localPosition().x; }
     int Current() const {
-        auto* c = UGraphCategoryPageView::ShareInstance->Current.Get();
-        return c ? c->SiblingIndex() : -1;
+        auto* c = UGraphCategoryPageView::ShareInstance->currentPScoll.Get();
+        return c ? c->gameObject()->SiblingIndex() : -1;
     }
     // A drag by these horizontal steps, from the middle of the view.
     void Drag(std::initializer_list<float> steps) {
@@ -394,8 +394,7 @@ TEST(GridView, TheTabsShowPicturesInProgressOrCompletedAndAnEmptyTabShowsTheHint
     ListScreenShape::GetCanvasScale = [] { return 0.f; };
     Templates::Get().Register("Test/GraphItem", [](GameObject* parent) {
         auto* cell = CreateUIObject("GraphItem", parent);
-        cell->AddComponent<ConverItem>();
-        cell->AddComponent<MainGraphItem>();
+        cell->AddComponent<CollectGraphItem>()->Cover = cell->AddComponent<ConverItem>();
         return cell;
     });
     DataManager::data = std::make_shared<SavaData>();
@@ -410,7 +409,7 @@ TEST(GridView, TheTabsShowPicturesInProgressOrCompletedAndAnEmptyTabShowsTheHint
     panel->SetActive(false);
     auto* grid = panel->AddComponent<GridView>();
     scene.list->SetParent(panel);
-    auto* list = scene.list->AddComponent<MainGraphScroll>();
+    auto* list = scene.list->AddComponent<CollectGraphScroll>();
     list->ItemObject = "Test/GraphItem";
     list->ColCount = 2;
     list->ItemWidth = list->ItemHeight = 250;
@@ -442,7 +441,10 @@ TEST(GridView, TheTabsShowPicturesInProgressOrCompletedAndAnEmptyTabShowsTheHint
     ASSERT_EQ(list->GetData().size(), 1u);
     EXPECT_EQ(list->GetData()[0]->GraphID, "b") << "the completed picture, only here";
     ASSERT_TRUE(list->ListItemBound[0]->ItemObject);
-    EXPECT_EQ(list->ListItemBound[0]->ItemObject->gameObject()->GetComponent<ConverItem>()->GraphID,
+    EXPECT_EQ(list->ListItemBound[0]
+                  ->ItemObject->gameObject()
+                  ->GetComponent<ConverItem>()
+                  ->cGraphData->GraphID,
               "b");
 
     DataManager::data.reset();

@@ -1,0 +1,289 @@
+#include "screens/home/CoverPanelBuilder.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Templates.h"
+#include "framework/ButtonSpine.h"
+#include "framework/Localization.h"
+#include "screens/home/GraphCellTemplates.h"
+#include "screens/home/HomeLook.h"
+#include "screens/home/HomeScrolls.h"
+#include "screens/home/UGraphCategoryPageView.h"
+
+using engine::GameObject;
+using engine::RectOf;
+using namespace home_look;
+
+namespace CoverPanelBuilder {
+namespace {
+
+const std::string kPage = "Prefabs/UI/Home/GraphPage";
+const std::string kDot = "Prefabs/UI/Home/DotItem";
+const std::string kCollectItem = "Prefabs/UI/Item/CollectGraphItem";
+constexpr float kCell = 320;
+
+void Stretch(engine::RectTransform* rt) {
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+}
+
+void TopLeft(engine::RectTransform* rt) {
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetPivot({0, 1});
+}
+
+// A vertical scroll view: the view catches drags between cells, its content hangs from the
+// top-left corner.
+template <class Scroll>
+GameObject* ScrollView(const std::string& name, GameObject* parent, engine::ScrollRect** out) {
+    GameObject* o = engine::CreateUIObject(name, parent);
+    Stretch(RectOf(o));
+    GameObject* view = engine::CreateStretchedUIObject("Viewport", o);
+    view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    view->AddComponent<engine::RectMask2D>();
+    GameObject* content = engine::CreateUIObject("Content", view);
+    TopLeft(RectOf(content));
+    RectOf(content)->SetSizeDelta({1080, 0});
+    auto* scroll = o->AddComponent<Scroll>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+    scroll->scrollSensitivity = 60;
+    scroll->viewport = RectOf(view);
+    scroll->content = RectOf(content);
+    *out = scroll;
+    return o;
+}
+
+template <class List>
+void SetGrid(List* list, const std::string& item) {
+    list->ItemObject = item;
+    list->ColCount = list->ColPadCount = 3;
+    list->ItemWidth = list->ItemPadWidth = kCell;
+    list->ItemHeight = list->ItemPadHeight = kCell;
+    list->SpacingX = 24;
+    list->SpacingY = 30;
+    list->AutoSpaceX = true;
+}
+
+GameObject* BuildPage(GameObject* parent) {
+    engine::ScrollRect* scroll = nullptr;
+    GameObject* o = ScrollView<MainGridScrollRect>("GraphPage", parent, &scroll);
+    TopLeft(RectOf(o));
+    RectOf(o)->SetSizeDelta({1080, 1920});
+    SetGrid(o->AddComponent<MainGraphScroll>(), GraphCellTemplates::kMainGraphItem);
+    o->SetActive(false);
+    return o;
+}
+
+GameObject* BuildDot(GameObject* parent) {
+    GameObject* o = engine::CreateUIObject("DotItem", parent);
+    RectOf(o)->SetSizeDelta({200, 76});
+    auto* bg = o->AddComponent<engine::Image>();
+    auto* dot = o->AddComponent<DotItem>();
+    dot->Bg = bg;
+    engine::Text* text = TermLabel(o, "", 36, kInk);
+    dot->Text = text;
+    dot->localize = text->gameObject()->AddComponent<Localize>();
+    engine::Ref<DotItem> ref(dot);
+    o->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+        if (ref) ref->OnClick();
+    });
+    return o;
+}
+
+GameObject* BuildCollectItem(GameObject* parent) {
+    GameObject* o = engine::Templates::Get().Instantiate(GraphCellTemplates::kConverItem, parent);
+    if (!o) return nullptr;
+    o->SetName("CollectGraphItem");
+    o->AddComponent<CollectGraphItem>()->Cover = o->GetComponent<ConverItem>();
+    return o;
+}
+
+// A strip of dots: a clipping viewport with a content that grows with its dots.
+engine::RectTransform* DotStrip(GameObject* root, engine::RectTransform** viewportOut) {
+    GameObject* view = engine::CreateStretchedUIObject("DotViewPort", root);
+    view->AddComponent<engine::RectMask2D>();
+    GameObject* content = engine::CreateUIObject("DotContent", view);
+    auto* rt = RectOf(content);
+    rt->SetAnchors({0, 0}, {0, 1});
+    rt->SetPivot({0, 0.5f});
+    rt->SetSizeDelta({0, 0});
+    auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(16);
+    layout->SetPadding({24, 24, 17, 17});
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    content->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    *viewportOut = RectOf(view);
+    return rt;
+}
+
+UGraphCategoryPageView* BuildCategoryView(GameObject* home) {
+    GameObject* root = engine::CreateStretchedUIObject("ClassGraphRoot", home);
+    // The pager.
+    GameObject* pagerObject = engine::CreateStretchedUIObject("PageView", root);
+    // Pivot at the top-left corner: the pager moves its content by local x from that edge.
+    RectOf(pagerObject)->SetPivot({0, 1});
+    pagerObject->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    pagerObject->AddComponent<engine::RectMask2D>();
+    GameObject* context = engine::CreateUIObject("Context", pagerObject);
+    auto* crt = RectOf(context);
+    crt->SetAnchors({0, 0}, {0, 1});
+    crt->SetPivot({0, 1});
+    crt->SetSizeDelta({0, 0});
+    auto* layout = context->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    context->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* pager = pagerObject->AddComponent<PageView>();
+    pager->content = crt;
+    pager->viewport = RectOf(pagerObject);
+    pager->horizontalLayout = layout;
+    pager->horizontal = true;
+    pager->vertical = false;
+    pager->movementType = engine::ScrollRect::MovementType::Unrestricted;
+
+    // The shared top block and its holder between pages.
+    GameObject* topRoot = engine::CreateUIObject("TopRoot", root);
+    TopLeft(RectOf(topRoot));
+    GameObject* block = engine::CreateUIObject("TopBlock", topRoot);
+    TopLeft(RectOf(block));
+    GameObject* carousel = engine::CreateUIObject("LoopPageView", block);
+    auto* carouselRt = RectOf(carousel);
+    carouselRt->SetAnchors({0, 1}, {0, 1});
+    carouselRt->SetPivot({0, 1});
+    GameObject* dotRoot = Box("DotRoot", block, {0, 1}, {1080, kDotStripHeight}, {}, kPaper);
+    auto* dotRt = RectOf(dotRoot);
+    dotRt->SetPivot({0, 1});
+    engine::RectTransform* dotViewport = nullptr;
+    engine::RectTransform* dotContent = DotStrip(dotRoot, &dotViewport);
+
+    // The sticky strip at the top of the screen.
+    GameObject* sticky = Box("TopDotRoot", root, {0, 1}, {1080, kDotStripHeight}, {}, kPaper);
+    RectOf(sticky)->SetPivot({0, 1});
+    sticky->GetComponent<engine::Image>()->raycastTarget = true;
+    engine::RectTransform* stickyViewport = nullptr;
+    engine::RectTransform* stickyContent = DotStrip(sticky, &stickyViewport);
+    sticky->SetActive(false);
+    dotRoot->AddComponent<TBar>()->TopFrame = sticky;
+
+    auto* view = root->AddComponent<UGraphCategoryPageView>();
+    view->pageView = pager;
+    view->Context = crt;
+    view->ViewPort = RectOf(pagerObject);
+    view->PageTemplate = kPage;
+    view->DotTemplate = kDot;
+    view->TopRoot = RectOf(topRoot);
+    view->TopBlock = RectOf(block);
+    view->LoopPageViewRT = carouselRt;
+    view->DotRoot = dotRt;
+    view->DotViewPort = dotViewport;
+    view->DotContent = dotContent;
+    view->TopDotRoot = RectOf(sticky);
+    view->TopDotContent = stickyContent;
+    return view;
+}
+
+GameObject* BuildCollectView(GameObject* home) {
+    GameObject* root = engine::CreateStretchedUIObject("CollectRoot", home);
+    root->AddComponent<engine::Image>()->SetColor(kPaper);
+    auto* grid = root->AddComponent<GridView>();
+    GameObject* top = Box("TopFrame", root, {0.5f, 1}, {1080, 150}, {}, kBrand);
+    TermLabel(top, "tab_mywork", 56, engine::Color::white(), "Title");
+    engine::ScrollRect* scroll = nullptr;
+    GameObject* list = ScrollView<engine::ScrollRect>("CollectScroll", root, &scroll);
+    auto* lrt = RectOf(list);
+    lrt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    lrt->SetPivot({0.5f, 1});
+    auto* collect = list->AddComponent<CollectGraphScroll>();
+    SetGrid(collect, kCollectItem);
+    collect->TopPadding = 30;
+    GameObject* empty = engine::CreateUIObject("ObjectTips", root);
+    Place(empty, {0.5f, 0.5f}, {900, 200});
+    TermLabel(empty, "mywork_empty", 44, kGrey);
+    grid->TopFrame = RectOf(top);
+    grid->Scroll = collect;
+    grid->ObjectTips = empty;
+    return root;
+}
+
+engine::Button* TabButton(GameObject* bar, const std::string& name, const std::string& term,
+                          float x) {
+    GameObject* o = engine::CreateUIObject(name, bar);
+    auto* rt = RectOf(o);
+    rt->SetAnchors({x, 0}, {x, 1});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({360, 0});
+    o->AddComponent<engine::Image>()->SetColor(engine::Color::white());
+    auto* button = o->AddComponent<engine::Button>();
+    auto* spine = o->AddComponent<ButtonSpine>();
+    spine->Btn = button;
+    spine->Text_Name = TermLabel(o, term, 40, kGrey);
+    spine->SelectColor = kBrand;
+    spine->UnSelectColor = kGrey;
+    return button;
+}
+
+}  // namespace
+
+void RegisterTemplates() {
+    GraphCellTemplates::Register();
+    auto& templates = engine::Templates::Get();
+    templates.Register(kPage, BuildPage);
+    templates.Register(kDot, BuildDot);
+    templates.Register(kCollectItem, BuildCollectItem);
+}
+
+CoverPanel* Build(GameObject* home) {
+    if (!engine::Templates::Get().IsRegistered(kPage)) RegisterTemplates();
+    if (!home->GetComponent<engine::Image>()) home->AddComponent<engine::Image>()->SetColor(kPaper);
+    UGraphCategoryPageView* pages = BuildCategoryView(home);
+    GameObject* collect = BuildCollectView(home);
+
+    GameObject* bar =
+        Box("BottomImage", home, {0.5f, 0}, {0, kBottomBarHeight}, {}, engine::Color::white());
+    auto* brt = RectOf(bar);
+    brt->SetAnchors({0, 0}, {1, 0});
+    brt->SetPivot({0.5f, 0});
+    bar->GetComponent<engine::Image>()->raycastTarget = true;
+    engine::Button* category = TabButton(bar, "BtnCategory", "tab_library", 0.25f);
+    engine::Button* collection = TabButton(bar, "BtnCollect", "tab_mywork", 0.75f);
+    // The settings tab waits for its page.
+    engine::Button* setting = TabButton(bar, "BtnSetting", "set_title", 0.5f);
+    setting->gameObject()->SetActive(false);
+    category->gameObject()->GetComponent<ButtonSpine>()->InitSelect = true;
+    pages->buttonSpine = category->gameObject()->GetComponent<ButtonSpine>();
+
+    auto* cover = home->AddComponent<CoverPanel>();
+    cover->ClassGraphRoot = pages;
+    cover->CollectRoot = collect;
+    cover->BottomImage = bar->GetComponent<engine::Image>();
+    cover->BtnCategory = category;
+    cover->BtnCollect = collection;
+    cover->BtnSetting = setting;
+    cover->ListButtonPanel = {{category, pages->gameObject()}, {collection, collect}};
+    engine::Ref<CoverPanel> ref(cover);
+    engine::Ref<engine::Button> categoryRef(category), collectRef(collection);
+    category->onClick.AddListener([ref, categoryRef] {
+        if (!ref) return;
+        ref->OnClickBottomButton(categoryRef.Get());
+    });
+    collection->onClick.AddListener([ref, collectRef] {
+        if (!ref) return;
+        ref->OnClickBottomButton(collectRef.Get());
+        ref->OnClickCollect();
+    });
+    return cover;
+}
+
+}  // namespace CoverPanelBuilder
