@@ -177,7 +177,6 @@ void InstallServiceHooks(UIManager* ui) {
         if (auto* audio = Torvesk::TKAudio::Instance.Get()) audio->Play(clip, false, 1, 1);
     };
     PaintingHooks::GetTexture = &TKGameManager::GetTexture2DFromList;
-    GraphPanel::GetTexture = &TKGameManager::GetTexture2DFromList;
     Cap::AddTexture2DToList = [](const std::string& id, engine::TexturePtr texture) {
         if (!texture) return;
         texture->SetName(id);

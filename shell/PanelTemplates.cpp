@@ -9,10 +9,9 @@
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
 #include "screens/home/HomePanels.h"
-#include "screens/painting/GraphPanel.h"
 #include "screens/painting/TipPanel.h"
+#include "shell/GraphCardTemplate.h"
 #include "shell/LoadingAnimation.h"
-#include "shell/ParticleEffects.h"
 #include "shell/ScreenLayout.h"
 #include "shell/UIManager.h"
 
@@ -52,73 +51,6 @@ GameObject* Dialog(const std::string& name, GameObject* parent, engine::Vector2 
     Centered(c, card);
     c->AddComponent<engine::Image>()->SetColor(engine::Color::white());
     *cardOut = c;
-    return o;
-}
-
-// The finished picture's card shows its choices; the other views only cover the screen while
-// the picture opens.
-class GraphCardView : public engine::Behaviour {
-  public:
-    engine::Ref<GraphPanel> Card;
-    engine::Ref<GameObject> Choices;
-    engine::Ref<GameObject> Spinner;
-    void LateUpdate() override {
-        GraphPanel* card = Card.Get();
-        if (!card) return;
-        bool complete = card->Current == GraphPanel::View::Complete;
-        if (auto* c = Choices.Get(); c && c->activeSelf() != complete) c->SetActive(complete);
-        bool loading = card->Current == GraphPanel::View::Loading;
-        if (auto* s = Spinner.Get()) {
-            auto* spinner = s->GetComponent<LoadingAnimation>();
-            if (loading && !spinner->flag_play)
-                spinner->Play();
-            else if (!loading && spinner->flag_play)
-                spinner->Stop();
-        }
-    }
-};
-
-GameObject* BuildGraphCard(GameObject* parent) {
-    GameObject* card = nullptr;
-    GameObject* o = Dialog("OneGraphPanel", parent, {860, 1320}, &card);
-    auto* panel = o->AddComponent<GraphPanel>();
-    auto* view = o->AddComponent<GraphCardView>();
-    view->Card = panel;
-    engine::Ref<GraphPanel> ref(panel);
-    // The finished picture replays in the card's upper square; its record button plays the
-    // time-lapse again.
-    GameObject* graph = engine::CreateUIObject("Graph", card);
-    Centered(graph, panel->ReplaySize, {0, 230});
-    Calderwyn::CWSVGFill* replay = Calderwyn::CWSVGFill::Build(graph);
-    engine::Ref<Calderwyn::CWSVGFill> replayRef(replay);
-    GameObject* record = replay->BtnRecord->gameObject();
-    record->AddComponent<engine::Button>()->onClick.AddListener([replayRef] {
-        if (replayRef) replayRef->OnClickFillColor();
-    });
-    Label(record, "Replay", 40, kBrand, {160, 160}, {});
-    replay->gameObject()->SetActive(false);
-    panel->Replay = replay;
-    GameObject* choices = engine::CreateStretchedUIObject("CompleteRoot", card);
-    Label(choices, "Finished!", 64, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, -250});
-    ButtonOf(choices, "Paint again", {0, -390}, kBrand, [ref] {
-        UIManager* ui = UIManager::ShareInstance.Get();
-        if (!ref || !ui) return;
-        if (auto entry = UIManager::FindEntry(ref->GraphID)) ui->PlayGraph2(entry, false);
-    });
-    ButtonOf(choices, "Close", {0, -530}, kGrey, [ref] {
-        if (!ref) return;
-        ref->Close();
-        if (auto* ui = UIManager::ShareInstance.Get()) ui->ShowCoverPanel();
-    });
-    view->Choices = choices;
-    view->Spinner = MakeSpinner(card, 160)->gameObject();
-    panel->CompleteRootPos = card;
-    // The confetti flies up from the card's top edge, over the card.
-    GameObject* top = engine::CreateUIObject("TopPos", card);
-    Centered(top, {0, 0}, {0, 660});
-    panel->TopPos = top;
-    panel->CompletePS = BuildCompleteConfetti(o);
-    o->SetActive(false);
     return o;
 }
 

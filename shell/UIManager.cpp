@@ -34,8 +34,7 @@ void UIManager::Awake() {
 void UIManager::OnDestroy() {
     if (ShareInstance == this) ShareInstance.Reset();
     GuidePanel::PlayGraph = nullptr;
-    GraphPanel::StartPainting = nullptr;
-    GraphPanel::FindEntry = nullptr;
+    GraphPanel::hooks = {};
     ULoadingGraph::OnHidden = nullptr;
     UShopPanel::OnClosed = nullptr;
 }
@@ -51,10 +50,7 @@ void UIManager::InstallHooks() {
         }
         self->PlayGraph2(entry, false);
     };
-    GraphPanel::StartPainting = [self](const std::string& id) {
-        if (self) self->StartPainting(id);
-    };
-    GraphPanel::FindEntry = FindEntry;
+    InstallCardHooks();
     ULoadingGraph::OnHidden = [self] {
         if (self) self->LoadingGraph.Reset();
     };
@@ -221,7 +217,7 @@ void UIManager::ShowCompleteAnimationGraph(const CGraphDataPtr& cGraphData,
                                            CallBackFunction callBackFunction) {
     if (!cGraphData) return;
     if (auto* card = UGraphPanel())
-        card->ShowAnimationComplete(*cGraphData, std::move(callBackFunction));
+        card->ShowAnimationComplete(cGraphData, std::move(callBackFunction));
 }
 
 engine::Vector3 UIManager::GetCompleteRootPos() {

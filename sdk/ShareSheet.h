@@ -1,0 +1,17 @@
+#pragma once
+// The desktop stand-in of the phone's share sheet: the file is handed to the desktop's opener
+// (xdg-open, found on PATH), started directly without a shell so that no character of the
+// path is read as a command.
+#include <string>
+
+namespace sdk {
+
+class ShareSheet {
+  public:
+    // False, logged, when the opener could not be started. The subject and text have no
+    // place on the desktop and are only logged.
+    static bool ShareFile(const std::string& path, const std::string& subject,
+                          const std::string& text);
+};
+
+}  // namespace sdk
