@@ -38,7 +38,9 @@ inline const std::vector<std::string>& Fixed() {
         "set_rate", "set_privacy", "set_terms", "set_contact", "set_version",
         // Tools and home tabs.
         "tool_hint", "tool_bucket", "tool_dropper", "tool_brush", "tab_library", "tab_daily",
-        "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty"};
+        "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty",
+        // The picture card.
+        "card_unlock", "card_remove_logo", "card_congrats", "card_replay"};
     return ids;
 }
 

@@ -137,6 +137,7 @@ GameObject* BuildGraphCard(GameObject* parent) {
         replay->BtnRecord->SetSprite(sprite);
     panel->LogoWaterMark = MakeWaterMark();
     svgRoot->SetActive(false);
+    panel->TargetSVGRoot = svgRoot;
     panel->Replay = replay;
 
     panel->CompleteAnimation = BuildCelebration(o)->gameObject();

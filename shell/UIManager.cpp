@@ -35,6 +35,7 @@ void UIManager::OnDestroy() {
     if (ShareInstance == this) ShareInstance.Reset();
     GuidePanel::PlayGraph = nullptr;
     GraphPanel::hooks = {};
+    Calderwyn::CWSVGManager::OnWinAnimation = nullptr;
     ULoadingGraph::OnHidden = nullptr;
     UShopPanel::OnClosed = nullptr;
 }

@@ -74,6 +74,10 @@ void UIManager::InstallCardHooks() {
     h.DeleteCSpriteTexture2d = [](const std::string& id) {
         if (auto* content = TKGameManager::ShareInstance.Get()) content->DeleteCSpriteTexture2d(id);
     };
+    // The fly-out aims at the card's completion anchor: the card must exist by then.
+    Calderwyn::CWSVGManager::OnWinAnimation = [self](float) {
+        if (self) self->UGraphPanel();
+    };
     h.ReplayCleanCache = [] {
         auto* content = TKGameManager::ShareInstance.Get();
         return content && content->ReplayCleanCache;

@@ -5,6 +5,7 @@
 #include "framework/CWAdsScene.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
+#include "screens/painting/CompleteFlyOut.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingWiring.h"
@@ -24,6 +25,7 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     InstallPaintingHooks();
     PaintingHud* hud = PaintingHud::Build(panel->gameObject(), manager);
     BuildToolOverlays(panel->gameObject(), manager, hud->PaletteHeight);
+    BuildCompleteFlyOut(panel->gameObject(), *manager);
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(hud->Bar);
     // The bar makes the controller's palette slots and shows them.
