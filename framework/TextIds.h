@@ -45,3 +45,20 @@ inline const std::vector<std::string>& Fixed() {
 }
 
 }  // namespace TextIds
+
+namespace TextIds {
+
+// The shared dialogs and the tip frames.
+inline const std::vector<std::string>& Dialogs() {
+    static const std::vector<std::string> ids = {
+        "tip_no_network",      "tip_buy_token_success", "tip_unlock_theme",
+        "tip_download_failed", "tip_remove_logo",       "tip_version_force",
+        "btn_update",          "TipTracking",           "btn_allow",
+        "btn_not_now",         "tip_many_reward_title", "tip_sign_in_failed",
+        "tip_sign_out",        "btn_sign_out",          "tip_resolve_link",
+        "btn_more_diamond",    "tip_pick_colour",       "tip_dump_confirm",
+        "tip_delete_account",  "month_not_complete"};
+    return ids;
+}
+
+}  // namespace TextIds

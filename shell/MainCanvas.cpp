@@ -28,6 +28,7 @@
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
+#include "screens/widgets/WidgetTemplates.h"
 #include "services/CWAdsMediation.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DebugModeManager.h"
@@ -350,6 +351,8 @@ UIManager* BuildMainCanvas() {
     ui->Parent_TipsPanel = Parent("Parent_TipsPanel", design);
     ui->Parent_ConfirmPanel = Parent("Parent_ConfirmPanel", design);
     ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", design);
+    // Reward icons fly from the tips over every dialog.
+    ui->ManyRewardsAnimation = BuildManyRewardsAnimation(design);
     ui->ImageClickTipsPanel = BuildTips(design);
     ui->Mapping_DrawLineFingerAnimation = BuildDrawLineFinger(design)->gameObject();
 

@@ -9,7 +9,8 @@
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
 #include "screens/home/HomePanels.h"
-#include "screens/painting/TipPanel.h"
+#include "screens/painting/TipPanelTemplate.h"
+#include "screens/widgets/WidgetTemplates.h"
 #include "shell/GraphCardTemplate.h"
 #include "shell/LoadingAnimation.h"
 #include "shell/ScreenLayout.h"
@@ -63,47 +64,6 @@ GameObject* BuildLoadingGraph(GameObject* parent) {
     return o;
 }
 
-GameObject* BuildConfirm(GameObject* parent) {
-    GameObject* card = nullptr;
-    GameObject* o = Dialog("ConfirmPanel", parent, {760, 480}, &card);
-    auto* panel = o->AddComponent<ConfirmPanel>();
-    engine::Ref<ConfirmPanel> ref(panel);
-    Label(card, "Are you sure?", 60, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, 150});
-    ButtonOf(card, "Yes", {0, 10}, kBrand, [ref] {
-        if (ref) ref->OnClickConfirm();
-    });
-    ButtonOf(card, "No", {0, -140}, kGrey, [ref] {
-        if (!ref) return;
-        ref->gameObject()->SetActive(false);
-        engine::Destroy(ref->gameObject());
-    });
-    return o;
-}
-
-GameObject* BuildTip(GameObject* parent) {
-    GameObject* card = nullptr;
-    GameObject* o = Dialog("TipPanel", parent, {760, 420}, &card);
-    auto* panel = o->AddComponent<TipPanel>();
-    engine::Ref<TipPanel> ref(panel);
-    panel->Message = Label(card, "Reward", 60, {0.2f, 0.2f, 0.25f, 1}, {700, 110}, {0, 110});
-    ButtonOf(card, "OK", {0, -90}, kBrand, [ref] {
-        if (ref) ref->OnClickClosed();
-    });
-    return o;
-}
-
-GameObject* BuildNotice(const std::string& name, const std::string& message, GameObject* parent) {
-    GameObject* card = nullptr;
-    GameObject* o = Dialog(name, parent, {760, 420}, &card);
-    auto* panel = o->AddComponent<NoAdsPanel>();
-    engine::Ref<NoAdsPanel> ref(panel);
-    Label(card, message, 48, {0.2f, 0.2f, 0.25f, 1}, {700, 160}, {0, 90});
-    ButtonOf(card, "OK", {0, -100}, kBrand, [ref] {
-        if (ref) ref->Close();
-    });
-    return o;
-}
-
 }  // namespace
 
 LoadingAnimation* MakeSpinner(GameObject* parent, float side) {
@@ -123,12 +83,6 @@ void RegisterPanelTemplates() {
     auto& templates = engine::Templates::Get();
     templates.Register(kPanels + "OneGraphPanel", BuildGraphCard);
     templates.Register(kPanels + "Loadding_GraphPanel", BuildLoadingGraph);
-    templates.Register(kPanels + "ConfirmPanel", BuildConfirm);
-    templates.Register(kPanels + "TipPanel", BuildTip);
-    templates.Register(kPanels + "NoAdsPanel", [](GameObject* parent) {
-        return BuildNotice("NoAdsPanel", "No video is ready now. Try again later.", parent);
-    });
-    templates.Register(kPanels + "NoNetworkPanel", [](GameObject* parent) {
-        return BuildNotice("NoNetworkPanel", "This picture needs a network connection.", parent);
-    });
+    RegisterWidgetTemplates();
+    RegisterTipPanelTemplate();
 }

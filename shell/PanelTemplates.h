@@ -1,6 +1,6 @@
 #pragma once
 // The templates of the panels the UI root opens, as plain screens of this build: the picture
-// card, the picture loading overlay, the confirm and tip dialogs and the notices. Panels whose
+// card and the picture loading overlay, with the shared dialogs' and the tip panel's. Panels whose
 // screens are not built yet have no template: opening one logs the loader's error.
 void RegisterPanelTemplates();
 

@@ -16,6 +16,7 @@
 #include "framework/MsgEvent.h"
 #include "framework/TKHelper.h"
 #include "framework/UTextLink.h"
+#include "screens/widgets/RedDotTips.h"
 #include "services/CWSignMananger.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/TKAudio.h"
@@ -38,6 +39,8 @@ void UIManager::OnDestroy() {
     Calderwyn::CWSVGManager::OnWinAnimation = nullptr;
     ULoadingGraph::OnHidden = nullptr;
     UShopPanel::OnClosed = nullptr;
+    TokenHUD::ShowShopPanel = nullptr;
+    TipPanel::ShowShopGift = nullptr;
 }
 
 void UIManager::InstallHooks() {
@@ -58,6 +61,14 @@ void UIManager::InstallHooks() {
     UShopPanel::OnClosed = [self] {
         if (self) self->ShopPanel_NewVersion.Reset();
     };
+    TokenHUD::ShowShopPanel = [self] {
+        if (self) self->ShowShopPanel();
+    };
+    // The shop's first section holds the gifts.
+    TipPanel::ShowShopGift = [self] {
+        if (self) self->ShowShopWithTag(static_cast<ShopTag>(0), 0.5f);
+    };
+    RedDotTipsManager::Install();
 }
 
 void UIManager::Start() {

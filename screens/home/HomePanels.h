@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "screens/widgets/ConfirmPanel.h"
+#include "screens/widgets/NoAdsPanel.h"
+#include "screens/widgets/UManyRewardsAnimation.h"
 #include "services/CWAdsBase.h"
 
 class CoverPanel : public engine::Behaviour {
@@ -13,26 +16,6 @@ class CoverPanel : public engine::Behaviour {
     void OnDestroy() override {
         if (ShareInstance == this) ShareInstance.Reset();
     }
-};
-
-enum class ConfirmType { CT_Restart = 0, CT_Delete = 1 };
-
-class ConfirmPanel : public engine::Behaviour {
-  public:
-    ConfirmType Confirm = ConfirmType::CT_Restart;
-    void ShowPanel(ConfirmType confirm, CallBackFunction callBackFunction) {
-        Confirm = confirm;
-        onConfirm_ = std::move(callBackFunction);
-        gameObject()->SetActive(true);
-    }
-    void OnClickConfirm() {
-        auto callBack = onConfirm_;
-        gameObject()->SetActive(false);
-        if (callBack) callBack();
-    }
-
-  private:
-    CallBackFunction onConfirm_;
 };
 
 enum class ThemeItemClickFrom { ThemePanel = 0, TopBanner = 1, NoBack = 2 };
@@ -84,32 +67,4 @@ class UUpdatePanel : public engine::Behaviour {
     // The player record's "ViewVersion" flag of the current notes (from the data layer).
     static inline std::function<bool()> NotesSeen;
     static bool NeedShow() { return NotesSeen && !NotesSeen(); }
-};
-
-class NoAdsPanel : public engine::Behaviour {
-  public:
-    void Show() { gameObject()->SetActive(true); }
-    void Close() {
-        gameObject()->SetActive(false);
-        engine::Destroy(gameObject());
-    }
-};
-
-class UHUD;
-struct UHolidayItems {
-    std::string Kind;
-    int Count = 0;
-};
-
-class UManyRewardsAnimation : public engine::Behaviour {
-  public:
-    std::vector<UHolidayItems> Items;
-    void ShowManyRewardsAnimation(const std::vector<UHolidayItems>& ListItems, UHUD* targetHUD) {
-        Items = ListItems;
-        target_ = targetHUD;
-        gameObject()->SetActive(true);
-    }
-
-  private:
-    UHUD* target_ = nullptr;
 };

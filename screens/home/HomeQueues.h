@@ -1,10 +1,11 @@
 #pragma once
-// The home pop-up queue, the theme advert counter and the red badge dots.
+// The home pop-up queue and the theme advert counter.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "screens/widgets/RedDotTips.h"
 
 class ContinuePopupManager : public engine::Behaviour {
   public:
@@ -33,27 +34,4 @@ class ThemePopUpPanel {
     static std::string CountKey(int version) { return "ppthemecount_" + std::to_string(version); }
     static void Clean();
     ThemePopUpPanel() = delete;
-};
-
-enum class ERedTips { Achievement = 1, MonthComplete = 2, ThemeNew = 3 };
-
-class RedDotTips : public engine::Behaviour {
-  public:
-    std::vector<ERedTips> Targets;
-    void Awake() override;
-    void OnDestroy() override;
-    bool Covers(ERedTips t) const;
-};
-
-class RedDotTipsManager {
-  public:
-    struct RedDotRecord {
-        ERedTips Target;
-        bool Flag;
-    };
-    static inline std::vector<engine::Ref<RedDotTips>> ListRedDotTips;
-    static inline std::vector<RedDotRecord> ListRecord;
-    static void ReflashRedDot(ERedTips target, bool flag);
-    static bool State(ERedTips target);
-    RedDotTipsManager() = delete;
 };

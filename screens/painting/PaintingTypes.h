@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/render/Sprite.h"
+#include "screens/widgets/TipType.h"  // Hashtable
 #include "services/CWAdsBase.h"
 
 namespace Calderwyn {
@@ -15,6 +16,5 @@ class SVGColorGroup;
 }
 using Calderwyn::SVGColorGroup;
 
-using Hashtable = std::map<std::string, std::variant<int, bool, std::string>>;
 // The written file's path, or none when the snapshot could not be taken.
 using CallBackAftetTakePhotoFunction = std::function<void(std::optional<std::string> path)>;

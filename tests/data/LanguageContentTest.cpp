@@ -21,6 +21,7 @@ namespace {
 // Every text id and term the code and the built-in tables ask for.
 std::set<std::string> AskedIds() {
     std::set<std::string> ids(TextIds::Fixed().begin(), TextIds::Fixed().end());
+    ids.insert(TextIds::Dialogs().begin(), TextIds::Dialogs().end());
     for (int m = 1; m <= 12; ++m) {
         ids.insert(TextIds::Month(m));
         ids.insert(TextIds::MonthLong(m));

@@ -153,7 +153,7 @@ TEST(PanelTable, TwoTipsInOneFrameMakeTwoCopiesAndTheLaterStays) {
     root.harness.Step();
     EXPECT_EQ(ui->Parent_TipsPanel->ChildCount(), 2);
     ASSERT_TRUE(ui->UTipPanel);
-    EXPECT_EQ(ui->UTipPanel->RewardTokens, 7);
+    EXPECT_EQ(ui->UTipPanel->_TokenRewardValue, 7);
     EXPECT_EQ(ui->UTipPanel->gameObject()->SiblingIndex(), 1);
 
     // The shop page is made once; a second call only scrolls the open page.

@@ -3,22 +3,17 @@
 // folder) and checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/anim/AnimatedGraphic.h"
-#include "engine/render/ImageConversion.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/Files.h"
 #include "painting/TKDrawLine.h"
 #include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
 #include "shell/SpriteAtlas.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/shell/ScreenshotFiles.h"
 #include "tests/shell/UIRootFixture.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,13 +21,6 @@ constexpr int kW = 270, kH = 480;  // a quarter of the design size
 constexpr double kDt = 0.02;
 const Color32 kBrand{38, 70, 140, 255};
 const Color32 kRedTile{230, 57, 70, 255};
-
-fs::path ShotDir() {
-    const char* env = std::getenv("TESSERA_SCREENSHOT_DIR");
-    fs::path dir = env && *env ? fs::path(env) : fs::temp_directory_path() / "tessera-screenshots";
-    fs::create_directories(dir);
-    return dir;
-}
 
 struct LoadingShots : ::testing::Test {
     std::unique_ptr<shell_test::UIRoot> root;
@@ -69,14 +57,7 @@ struct LoadingShots : ::testing::Test {
         }
     }
     std::shared_ptr<Texture2D> Shot(const std::string& name) {
-        auto frame = renderer->CaptureFrame();
-        EXPECT_TRUE(frame);
-        if (frame) {
-            auto png = ImageConversion::EncodeToPNG(*frame);
-            EXPECT_TRUE(WriteFileAtomic(ShotDir() / (name + ".png"),
-                                        {reinterpret_cast<const char*>(png.data()), png.size()}));
-        }
-        return frame;
+        return shell_test::SaveShot(*renderer, name);
     }
     // The logo's upper-left tile: the logo (560 units, centred 160 above the middle) at a
     // quarter scale, the tile's centre 116/512 of the logo's side off its centre.

@@ -86,8 +86,8 @@ TEST(UIRootHelpers, ThePaintingAndServiceHooksReachTheRootsScreensAndCaches) {
     root.harness.Step(2);
     ASSERT_NE(ui->UTipPanel.Get(), nullptr);
     EXPECT_EQ(ui->UTipPanel->Tip, TipType::HintBucketTips);
-    ASSERT_NE(ui->UTipPanel->Message.Get(), nullptr);
-    EXPECT_EQ(ui->UTipPanel->Message->text(), "Pick a colour first");
+    ASSERT_NE(ui->UTipPanel->ShownFrame(), nullptr);
+    EXPECT_EQ(ui->UTipPanel->ShownFrame()->tip, TipType::HintBucketTips);
     ui->HideTipPanel();
     root.harness.Step(2);
     ASSERT_TRUE(TKGameManager::ShowCompensataTip);
@@ -95,7 +95,7 @@ TEST(UIRootHelpers, ThePaintingAndServiceHooksReachTheRootsScreensAndCaches) {
     root.harness.Step(2);
     ASSERT_NE(ui->UTipPanel.Get(), nullptr);
     EXPECT_EQ(ui->UTipPanel->Tip, TipType::TokenReward);
-    EXPECT_EQ(ui->UTipPanel->RewardTokens, 30);
+    EXPECT_EQ(ui->UTipPanel->_TokenRewardValue, 30);
 
     // The snapshot canvas is seen by the snapshot camera; the finished square goes into the
     // texture cache under its picture, where the controller and the card find it.

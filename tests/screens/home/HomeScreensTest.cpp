@@ -6,23 +6,6 @@
 #include "screens/home/HomeLists.h"
 #include "screens/home/HomeQueues.h"
 
-TEST(RedDotTipsManager, StoresTheFlagAndSwitchesTheDotsOfThatTarget) {
-    engine::test::Harness h;
-    auto* achievement = engine::GameObject::Create("a")->AddComponent<RedDotTips>();
-    achievement->Targets = {ERedTips::Achievement};
-    auto* theme = engine::GameObject::Create("t")->AddComponent<RedDotTips>();
-    theme->Targets = {ERedTips::ThemeNew};
-    RedDotTipsManager::ReflashRedDot(ERedTips::Achievement, false);
-    EXPECT_FALSE(achievement->gameObject()->activeSelf());
-    EXPECT_TRUE(theme->gameObject()->activeSelf());
-    RedDotTipsManager::ReflashRedDot(ERedTips::Achievement, true);
-    EXPECT_TRUE(achievement->gameObject()->activeSelf());
-    EXPECT_EQ(RedDotTipsManager::ListRecord.size(), 1u);
-    EXPECT_TRUE(RedDotTipsManager::State(ERedTips::Achievement));
-    RedDotTipsManager::ListRecord.clear();
-    RedDotTipsManager::ListRedDotTips.clear();
-}
-
 TEST(ContinuePopupManager, CleanMakesThePopUpsDueAgain) {
     engine::test::Harness h;
     auto* queue = engine::GameObject::Create("q")->AddComponent<ContinuePopupManager>();
