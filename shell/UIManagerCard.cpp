@@ -1,7 +1,10 @@
 // What the picture card asks of the UI root: the painting engine, the dialogs and tips, the
 // home screen, the share sheet and the content client's caches.
 #include "content/TKGameManager.h"
+#include "data/DataManager.h"
 #include "engine/log/Log.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "framework/MsgEvent.h"
 #include "screens/painting/GraphPanel.h"
 #include "sdk/ShareSheet.h"
 #include "services/CWAdsMediation.h"
@@ -49,8 +52,27 @@ void UIManager::InstallCardHooks() {
     };
     h.ShowCompleteReward = [self](int tokens, int multiplier, CallBackFunction credited) {
         if (!self) return;
-        self->ShowTipPanel(TipType::TokenReward, {{"reward", tokens}, {"ads", multiplier > 0}});
-        if (credited) credited();
+        Hashtable table;
+        table[MsgEvent::Msg_ManyReward] =
+            std::vector<HolidayItems>{{Enum_HolidayItemsType::Diamond, tokens}};
+        if (multiplier > 0) table[MsgEvent::Key_DoubleRewardsFlag] = multiplier;
+        // The giver hears of the credit from the counter: the fly-in credits the list when
+        // its icons land, or at once when it is cut short.
+        const int before = DataManager::GetToken();
+        const std::string name = "CompleteRewardCredited";
+        Torvesk::CWNotificationDelegateCenter::removeEventListener(
+            MsgEvent::Msg_TokenChange, Torvesk::CWOnNotificationDelegate(self.Get(), name, {}));
+        Torvesk::CWNotificationDelegateCenter::addEventListener(
+            MsgEvent::Msg_TokenChange,
+            Torvesk::CWOnNotificationDelegate(
+                self.Get(), name, [self, name, before, credited](const Torvesk::Notification&) {
+                    if (DataManager::GetToken() <= before) return;
+                    Torvesk::CWNotificationDelegateCenter::removeEventListener(
+                        MsgEvent::Msg_TokenChange,
+                        Torvesk::CWOnNotificationDelegate(self.Get(), name, {}));
+                    if (credited) credited();
+                }));
+        self->ShowTipPanel(TipType::ManyReward, table);
     };
     h.PlaySound = [](const std::string& sound) {
         if (auto* audio = Torvesk::TKAudio::Instance.Get()) audio->Play(sound, false, 1, 1);
