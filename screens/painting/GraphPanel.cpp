@@ -80,6 +80,8 @@ void GraphPanel::AddImage(engine::GameObject* parent) {
 void GraphPanel::ClosedAnimation() {
     if (sequence) sequence->Kill(false);
     sequence.reset();
+    // The celebration's own tweens go with the card's sequence.
+    engine::Tween::KillTarget(this);
 }
 
 void GraphPanel::AnimationImage(float TargetAlpha, float time, engine::SequencePtr seq, bool first,

@@ -116,7 +116,7 @@ class GraphPanel : public engine::Behaviour {
          flag_ShowAds = false;
     bool flag_init = false;
     engine::SequencePtr sequence;
-    // Celebration clip events as they came ("init:Start", "in:Complete", ...), for the
+    // Celebration clip events as they came ("init:start", "in:complete", ...), for the
     // debug log and the tests.
     std::vector<std::string> AnimationEvents;
 

@@ -163,13 +163,17 @@ void GraphPanel::StartCelebration() {
             engine::RectOf(ps)->SetPosition(engine::RectOf(top)->position());
         ParticleHelper::Play(ps);
     }
+    // This runs at the end of the flip's sequence, which takes no more steps: the celebration
+    // has its own, which the card's kill step stops with it.
+    auto seq = engine::Sequence::Create();
+    seq->SetTarget(this);
     if (anim) {
         engine::RectTransform* rt = engine::RectOf(anim->gameObject());
-        sequence->Append(UITweens::AnchorPos(rt, {0, (Geometry.h - 2) / 2 + 100 + 20 + 50}, 0.5f)
-                             ->SetEase(Ease::OutSine));
-        sequence->Join(UITweens::Scale(rt, 1, 0.25f));
+        seq->Append(UITweens::AnchorPos(rt, {0, (Geometry.h - 2) / 2 + 100 + 20 + 50}, 0.5f)
+                        ->SetEase(Ease::OutSine));
+        seq->Join(UITweens::Scale(rt, 1, 0.25f));
     }
-    sequence->AppendCallback([self] {
+    seq->AppendCallback([self] {
         if (!self) return;
         engine::AnimatedGraphic* a =
             self->CompleteAnimation
