@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include "data/DataManager.h"
+
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
@@ -226,6 +228,8 @@ void GraphPanel::ShowGraph(const CGraphDataPtr& data, Vector2 RawPosition, Vecto
     if (flag_ShowAnimationComplete) SourcePosition = {0, 0};
 
     Geometry = CardGeometry::Of(data->SvgWidth, data->SvgHeight);
+    engine::Log::Info(fmt::format("GraphPanel: {} card {}x{}", GraphID, std::lround(Geometry.w),
+                                  std::lround(Geometry.h)));
     // Activation comes before the new sequence: a card switched on again kills the old one
     // in its disable step only when it was off.
     const long keep = serial_;
@@ -371,6 +375,7 @@ void GraphPanel::FlyOntoPainting(bool hideOverlay) {
         const bool hide = hideOverlay;
         GraphPanel* card = self.Get();
         card->flag_ShowLoading = false;
+        engine::Log::Info("GraphPanel: landed " + card->GraphID);
         if (hide && hooks.HideLoadingGraphPanel) hooks.HideLoadingGraphPanel();
         card->gameObject()->SetActive(false);
     });

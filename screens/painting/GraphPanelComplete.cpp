@@ -1,5 +1,7 @@
 // The picture card's finished modes: the replay, the flip and celebration of a picture just
 // finished, the completion reward, and continue, restart and delete.
+#include <fmt/format.h>
+
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
 #include "data/LocalFileManager.h"
@@ -64,11 +66,11 @@ void GraphPanel::StartReplay(bool reward) {
         },
         [self, serial, reward] {
             if (!self || self->serial_ != serial) return;
-            CallBackFunction after;
-            if (reward)
-                after = [self, serial] {
-                    if (self && self->serial_ == serial) self->CheckCompleteGraphReward();
-                };
+            CallBackFunction after = [self, serial, reward] {
+                if (!self || self->serial_ != serial) return;
+                engine::Log::Info("GraphPanel: controls shown " + self->GraphID);
+                if (reward) self->CheckCompleteGraphReward();
+            };
             self->AnimationImage(1, 0.5f, nullptr, true, std::move(after));
         });
 }
@@ -137,6 +139,7 @@ void GraphPanel::AnimationCompleteBody() {
 }
 
 void GraphPanel::StartCelebration() {
+    engine::Log::Info("GraphPanel: celebration " + GraphID);
     AnimationEvents.clear();
     const float topY = TP.y + 20 + 50;
     engine::AnimatedGraphic* anim =
@@ -215,8 +218,13 @@ void GraphPanel::CheckCompleteGraphReward() {
     // The picture counts as rewarded once the tokens are in: a tip closed by the system
     // before the player took them offers the reward again.
     const std::string id = GraphID;
-    hooks.ShowCompleteReward(tokens, offerVideo ? multiple : 0, [id] {
+    const int before = DataManager::GetToken();
+    engine::Log::Info("GraphPanel: completion reward of " + GraphID + " offered");
+    hooks.ShowCompleteReward(tokens, offerVideo ? multiple : 0, [id, before] {
         if (DataManager::IsGetCompleteGraphReward(id)) return;
+        engine::Log::Info(
+            fmt::format("GraphPanel: completion reward of {} credited, tokens {} -> {}", id, before,
+                        DataManager::GetToken()));
         DataManager::SetCompleteGraphReward(id);
         DataManager::SaveGameData();
     });
