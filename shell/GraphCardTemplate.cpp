@@ -129,13 +129,18 @@ GameObject* BuildGraphCard(GameObject* parent) {
     GameObject* record = replay->BtnRecord->gameObject();
     engine::RectOf(record)->SetSizeDelta({120, 120});
     engine::RectOf(record)->SetAnchoredPosition({0, 80});
-    replay->BtnRecord->SetColor(kBrand);
     record->AddComponent<engine::Button>()->onClick.AddListener([replayRef] {
         if (replayRef) replayRef->OnClickFillColor();
     });
     if (auto sprite = LoadManager::GetSpriteWithName("replay"))
         replay->BtnRecord->SetSprite(sprite);
     panel->LogoWaterMark = MakeWaterMark();
+    // The replay shows the same watermark on the picture's corner until it is removed.
+    replay->ImageLogo->SetSprite(
+        engine::Sprite::Create("LogoWaterMark", panel->LogoWaterMark,
+                               {0, 0, static_cast<float>(panel->LogoWaterMark->width()),
+                                static_cast<float>(panel->LogoWaterMark->height())},
+                               {0, 0}));
     svgRoot->SetActive(false);
     panel->TargetSVGRoot = svgRoot;
     panel->Replay = replay;

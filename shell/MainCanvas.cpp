@@ -340,8 +340,9 @@ UIManager* BuildMainCanvas() {
     ui->Mapping_BucketCompleteParticle = BuildBucketCompleteParticle(design);
     ui->Mapping_DropperPanelCompleteParticle = BuildDropperCompleteParticle(design);
 
-    ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", design);
+    // The picture card flies over the opening overlay onto the painting area.
     ui->Parent_LoadingGraphPanel = Parent("Parent_LoadingGraphPanel", design);
+    ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", design);
     ui->parentCalendarPanel = Parent("parentCalendarPanel", design);
     ui->Parent_OneThemePanel = Parent("Parent_OneThemePanel", design);
     ui->Parent_ThemeBuyPanel = Parent("Parent_ThemeBuyPanel", design);

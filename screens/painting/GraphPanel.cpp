@@ -199,6 +199,7 @@ void GraphPanel::ShowGraph(const CGraphDataPtr& data, Vector2 RawPosition, Vecto
     for (engine::GameObject* o : {LoadingRoot.Get(), CompleteRoot.Get(), AdsGetRoot.Get()})
         if (o) o->SetActive(false);
     if (auto* a = CompleteAnimation.Get()) a->SetActive(false);
+    if (auto* c = ImageCongratulation.Get()) c->SetActive(false);
     if (auto* replay = Replay.Get()) {
         if (replay->BtnRecord) replay->BtnRecord->gameObject()->SetActive(false);
         if (replay->ImageLogo) replay->ImageLogo->gameObject()->SetActive(false);

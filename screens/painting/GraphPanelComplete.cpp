@@ -152,7 +152,10 @@ void GraphPanel::StartCelebration() {
         anim->SetColor(engine::Color::white());
     }
     if (hooks.PlaySound) hooks.PlaySound("firework");
-    if (auto* c = ImageCongratulation.Get()) engine::RectOf(c)->SetLocalScale({0, 1, 1});
+    if (auto* c = ImageCongratulation.Get()) {
+        c->SetActive(true);
+        engine::RectOf(c)->SetLocalScale({0, 1, 1});
+    }
     engine::Ref<GraphPanel> self(this);
     if (anim) {
         anim->state().listener = [self](engine::AnimationEvent event, engine::TrackEntry& entry) {

@@ -16,7 +16,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
+#include "engine/text/TextSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Localization.h"
 #include "painting/CWSVGManager.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/TipPanel.h"
@@ -24,6 +26,7 @@
 #include "sdk/Gallery.h"
 #include "shell/UIManager.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/shell/ScreenshotFiles.h"
 
 namespace fs = std::filesystem;
 using Calderwyn::CWSVGManager;
@@ -39,6 +42,7 @@ bool Packaged() {
 
 struct CardRoad : ::testing::Test {
     engine::test::Harness h;
+    int width = 360, height = 640;
     UIManager* ui = nullptr;
     GraphPanel* card = nullptr;
     fs::path dir;
@@ -58,7 +62,8 @@ struct CardRoad : ::testing::Test {
         ::setenv("XDG_PICTURES_DIR", (dir / "pictures").c_str(), 1);
         engine::test::UseOffscreenVideoWithoutDisplay();
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(renderer.Start({true, 360, 640, "test"}));
+        if (width > 360) engine::TextSystem::Install();
+        ASSERT_TRUE(renderer.Start({true, width, height, "test"}));
         RegisterScenes(h.engine().Scenes());
         h.engine().Scenes().LoadScene(0);
         ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
@@ -270,6 +275,61 @@ TEST_F(CardRoad, RestartReopensThePictureEmptyDeleteClearsItAndCancelDoesNothing
     EXPECT_TRUE(!record || record->CompletePercent == 0);
     EXPECT_TRUE(LocalFileManager::LoadPaintingProgress(kPicture).empty());
     EXPECT_FALSE(fs::exists(snapshot));
+}
+
+// Full-size frames of the card in both languages: loading, the unlock offer, the finished
+// card after its replay and the celebration. The PNGs go to $TESSERA_SCREENSHOT_DIR (else a
+// folder in the system temp folder). Full-size frames are slow to draw here: the test runs
+// when a folder is asked for.
+struct CardShots : CardRoad {
+    CardShots() { width = 1080, height = 1920; }
+    void SetUp() override {
+        if (!std::getenv("TESSERA_SCREENSHOT_DIR")) GTEST_SKIP() << "no TESSERA_SCREENSHOT_DIR";
+        CardRoad::SetUp();
+    }
+    void Shot(const std::string& name) {
+        h.Step();
+        shell_test::SaveShot(h.engine().Service<engine::Renderer>(), name);
+    }
+};
+
+TEST_F(CardShots, LoadingUnlockFinishedAndCelebrationInBothLanguages) {
+    for (auto [language, tag] : {std::pair{"English", "en"}, {"Chinese (Simplified)", "zh"}}) {
+        SCOPED_TRACE(tag);
+        LocalizationManager::SetCurrentLanguage(language);
+        CGraphDataPtr entry = UIManager::FindEntry(kPicture);
+        ASSERT_TRUE(entry);
+        card->ShowAdsGet(entry, {300, 600}, {300, 300}, nullptr, {300, 300}, nullptr);
+        h.StepSeconds(1.2);
+        Shot(std::string("card-unlock-") + tag);
+        card->ClosedPanel();
+        h.StepSeconds(1);
+        ui->ShowLoadingGraphPanel();
+        card->ShowLoading(entry, {300, 600}, {300, 300}, nullptr, {300, 300}, nullptr);
+        h.StepSeconds(1.1);
+        Shot(std::string("card-loading-") + tag);
+        ASSERT_NE(Painting(), nullptr);
+        h.StepSeconds(3);
+        CWSVGManager::ShareInstance->QuickCompletedGraph();
+        ASSERT_TRUE(h.StepUntil([&] { return card->CompletePS->activeInHierarchy(); }, 60 * 20));
+        h.StepSeconds(1.3);
+        Shot(std::string("card-celebration-") + tag);
+        card->ClosedPanel();
+        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
+        h.StepSeconds(2);
+        card->ShowComplete(entry, {300, 600}, {300, 300}, nullptr, {300, 300}, nullptr);
+        ASSERT_TRUE(h.StepUntil(
+            [&] {
+                return card->BottomAnchors && card->Replay &&
+                       card->Replay->BtnRecord->gameObject()->activeSelf();
+            },
+            60 * 15));
+        h.StepSeconds(0.8);
+        Shot(std::string("card-finished-") + tag);
+        card->ClosedPanel();
+        h.StepSeconds(1);
+        DataManager::DeleteGraphData(kPicture, false);
+    }
 }
 
 }  // namespace
