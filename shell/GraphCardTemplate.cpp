@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/AnimatedGraphic.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -90,6 +91,11 @@ engine::AnimatedGraphic* BuildCelebration(GameObject* parent) {
 GameObject* BuildGraphCard(GameObject* parent) {
     GameObject* o = engine::CreateStretchedUIObject("OneGraphPanel", parent);
     auto* panel = o->AddComponent<GraphPanel>();
+    // Thumbnails of server pictures draw through the hue, saturation and value shader, at its
+    // neutral settings until the content asks for others.
+    if (!engine::MaterialLibrary::Find(panel->HSVMaterial))
+        engine::MaterialLibrary::Register(panel->HSVMaterial,
+                                          engine::Material::Create("UI/HSV", panel->HSVMaterial));
     engine::Ref<GraphPanel> ref(panel);
     auto click = [ref](void (GraphPanel::*action)()) {
         return [ref, action] {

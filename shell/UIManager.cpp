@@ -56,6 +56,7 @@ void UIManager::InstallHooks() {
     };
     InstallCardHooks();
     ULoadingGraph::OnHidden = [self] {
+        engine::Log::Info("UIManager: the picture's opening overlay is gone");
         if (self) self->LoadingGraph.Reset();
     };
     UShopPanel::OnClosed = [self] {

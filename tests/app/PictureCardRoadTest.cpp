@@ -217,7 +217,7 @@ TEST_F(CardRoad, ShareAndDownloadRenderTheImageWithTheWatermarkUntilAVideoRemove
     EXPECT_TRUE(marked.r != clean.r || marked.g != clean.g || marked.b != clean.b);
 }
 
-TEST_F(CardRoad, APictureThatCannotBeRenderedFailsItsDownload) {
+TEST_F(CardRoad, APictureThatCannotBeRenderedOrSavedFailsItsDownload) {
     auto entry = std::make_shared<CGraphData>();
     entry->GraphID = "nowhere";
     entry->location = GraphLocation::Local;
@@ -225,6 +225,16 @@ TEST_F(CardRoad, APictureThatCannotBeRenderedFailsItsDownload) {
     h.StepSeconds(1.5);
     card->OnClickDownLoad();
     ASSERT_TRUE(h.StepUntil([&] { return TipShown(TipType::DownloadFailed); }, 60 * 3));
+    ui->UTipPanel->HideTip();
+    h.StepSeconds(1);
+
+    // A gallery that cannot take the image is a failed download too.
+    std::ofstream(dir / "not-a-folder") << "x";
+    ::setenv("XDG_PICTURES_DIR", (dir / "not-a-folder").c_str(), 1);
+    OpenFinished();
+    h.StepSeconds(1.5);
+    card->OnClickDownLoad();
+    ASSERT_TRUE(h.StepUntil([&] { return TipShown(TipType::DownloadFailed); }, 60 * 10));
 }
 
 TEST_F(CardRoad, RestartReopensThePictureEmptyDeleteClearsItAndCancelDoesNothing) {

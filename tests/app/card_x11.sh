@@ -48,7 +48,7 @@ tap_until() {
 # "<GraphID>d" is written.
 tap_until $(at 320 376) '[ -e "$data/builtin_tigerd" ]' ||
   fail "the tap on the first cell did not open builtin_tiger"
-await "GraphPanel: landed builtin_tiger" 30 || fail "the card did not land on the painting"
+await "the picture's opening overlay is gone" 30 || fail "the card did not land on the painting"
 h=$(grep -o "GraphPanel: builtin_tiger card [0-9]*x[0-9]*" "$out" | tail -1 | sed 's/.*x//')
 
 # The debug canvas opens with "a"; "Quick complete" is its eighth row (rows of 90 + 12 from

@@ -53,6 +53,8 @@ open_picture() {
 # its aspect (stretched over 800 pixels, that point would lie in the second cell).
 open_picture builtin_tiger $(at 320 376) ||
   fail "the tap on the first cell did not open builtin_tiger"
+# The picture card lands on the painting and the opening overlay goes before input reaches it.
+await "the picture's opening overlay is gone" 20 || fail "the opening overlay stayed"
 
 # The tiger's right hind leg, a region of colour 1, is at design (754, 930) before the zoom.
 # Three wheel notches zoom about the pointer, so the leg stays under it.
