@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -12,24 +13,28 @@ extern char** environ;
 
 namespace sdk {
 
-bool ShareSheet::ShareFile(const std::string& path, const std::string& subject,
-                           const std::string& text) {
-    engine::Log::Info("Share " + path + " subject:" + subject + " text:" + text);
+bool OpenWithDesktop(const std::string& arg) {
     std::string program = "xdg-open";
-    std::string file = path;
+    std::string file = arg;
     std::vector<char*> argv{program.data(), file.data(), nullptr};
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ);
-    if (rc != 0) {
-        engine::Log::Error("Share: could not start xdg-open for " + path);
+    const int err = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ);
+    if (err != 0) {
+        engine::Log::Warning(std::string("could not start xdg-open: ") + std::strerror(err));
         return false;
     }
-    // The opener runs on its own; its exit is collected so that it leaves no zombie.
+    // Reaped on the side so the opener leaves no zombie behind.
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+}
+
+bool ShareSheet::ShareFile(const std::string& path, const std::string& subject,
+                           const std::string& text) {
+    engine::Log::Info("Share " + path + " subject:" + subject + " text:" + text);
+    return OpenWithDesktop(path);
 }
 
 }  // namespace sdk

@@ -6,6 +6,10 @@
 
 namespace sdk {
 
+// Starts xdg-open with `arg` (a path or an address) as its only argument, reaping it on the
+// side; false, logged, when it could not be started.
+bool OpenWithDesktop(const std::string& arg);
+
 class ShareSheet {
   public:
     // False, logged, when the opener could not be started. The subject and text have no

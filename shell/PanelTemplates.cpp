@@ -21,38 +21,14 @@ using engine::GameObject;
 namespace {
 
 const std::string kPanels = "Prefabs/UI/Panel/";
-const engine::Color kGrey{0.55f, 0.55f, 0.58f, 1};
 
 using shell_layout::Centered;
-using shell_layout::kBrand;
 
 engine::Text* Label(GameObject* parent, const std::string& s, int size, engine::Color c,
                     engine::Vector2 box, engine::Vector2 at) {
     GameObject* o = engine::CreateUIObject("Text", parent);
     Centered(o, box, at);
     return engine::AddLabel(o, s, size, c);
-}
-
-GameObject* ButtonOf(GameObject* parent, const std::string& label, engine::Vector2 at,
-                     engine::Color c, std::function<void()> onClick) {
-    GameObject* b = engine::CreateUIObject(label, parent);
-    Centered(b, {520, 120}, at);
-    b->AddComponent<engine::Image>()->SetColor(c);
-    b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-    Label(b, label, 52, engine::Color::white(), {520, 120}, {});
-    return b;
-}
-
-// A dimmed full-screen panel with a white card in the middle.
-GameObject* Dialog(const std::string& name, GameObject* parent, engine::Vector2 card,
-                   GameObject** cardOut) {
-    GameObject* o = engine::CreateStretchedUIObject(name, parent);
-    o->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.55f});
-    GameObject* c = engine::CreateUIObject("Card", o);
-    Centered(c, card);
-    c->AddComponent<engine::Image>()->SetColor(engine::Color::white());
-    *cardOut = c;
-    return o;
 }
 
 GameObject* BuildLoadingGraph(GameObject* parent) {

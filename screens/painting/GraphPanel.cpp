@@ -157,18 +157,24 @@ void GraphPanel::ChooseTexture(const CGraphDataPtr& data, Vector2& RawSize,
 void GraphPanel::ShowLoading(const CGraphDataPtr& cGraphData, Vector2 RawPosition, Vector2 RawSize,
                              engine::TexturePtr texture, Vector2 MaskRawSize,
                              CallBackFunction callBackFunction) {
-    if (!cGraphData) return;
-    SetMode(flag_ShowLoading, std::move(callBackFunction));
-    ChooseTexture(cGraphData, RawSize, texture, true);
-    ShowGraph(cGraphData, RawPosition, RawSize, texture, MaskRawSize);
+    OpenWithThumbnail(flag_ShowLoading, cGraphData, RawPosition, RawSize, std::move(texture),
+                      MaskRawSize, std::move(callBackFunction));
 }
 
 void GraphPanel::ShowAdsGet(const CGraphDataPtr& cGraphData, Vector2 RawPosition, Vector2 RawSize,
                             engine::TexturePtr texture, Vector2 MaskRawSize,
                             CallBackFunction callBackFunction) {
+    OpenWithThumbnail(flag_ShowAds, cGraphData, RawPosition, RawSize, std::move(texture),
+                      MaskRawSize, std::move(callBackFunction));
+}
+
+void GraphPanel::OpenWithThumbnail(bool& flag, const CGraphDataPtr& cGraphData, Vector2 RawPosition,
+                                   Vector2 RawSize, engine::TexturePtr texture, Vector2 MaskRawSize,
+                                   CallBackFunction callBackFunction) {
     if (!cGraphData) return;
-    SetMode(flag_ShowAds, std::move(callBackFunction));
-    ChooseTexture(cGraphData, RawSize, texture, false);
+    const bool loading = &flag == &flag_ShowLoading;
+    SetMode(flag, std::move(callBackFunction));
+    ChooseTexture(cGraphData, RawSize, texture, loading);
     ShowGraph(cGraphData, RawPosition, RawSize, texture, MaskRawSize);
 }
 

@@ -179,6 +179,10 @@ class GraphPanel : public engine::Behaviour {
     void ChooseTexture(const CGraphDataPtr& data, engine::Vector2& RawSize,
                        engine::TexturePtr& texture, bool loading);
     void SetMode(bool& flag, CallBackFunction callBack);
+    // The start-painting and ad-unlock openings: their mode, texture and material choice.
+    void OpenWithThumbnail(bool& flag, const CGraphDataPtr& cGraphData, engine::Vector2 RawPosition,
+                           engine::Vector2 RawSize, engine::TexturePtr texture,
+                           engine::Vector2 MaskRawSize, CallBackFunction callBackFunction);
     void CallOnce();
     void MoveIn();
     void MoveTo(const engine::SequencePtr& seq, engine::Vector2 holder, engine::Vector2 mask);
