@@ -17,22 +17,6 @@ using engine::Vector2;
 using engine::Vector3;
 namespace UITweens = engine::UITweens;
 
-namespace {
-
-engine::TweenPtr ScaleX(engine::RectTransform* rt, float end, float duration) {
-    engine::Ref<engine::RectTransform> r(rt);
-    return engine::Tween::To(
-        rt, [r] { return r ? r->localScale().x : 0.0f; },
-        [r](float x) {
-            if (!r) return;
-            Vector3 s = r->localScale();
-            r->SetLocalScale({x, s.y, s.z});
-        },
-        end, duration);
-}
-
-}  // namespace
-
 void GraphPanel::ShowFrame(const engine::SequencePtr& seq) {
     engine::Image* frame = TargetVelantrineFrame.Get();
     if (!frame) return;
@@ -124,12 +108,12 @@ void GraphPanel::AnimationCompleteBody() {
     // The flip: the back of the card turns to show the picture.
     if (auto* bg = Bg.Get()) sequence->Append(UITweens::Fade(bg, 1, 0.05f));
     if (mask) {
-        sequence->Append(ScaleX(mask, 0, 0.3f)->SetEase(Ease::InSine));
+        sequence->Append(UITweens::ScaleX(mask, 0, 0.3f)->SetEase(Ease::InSine));
         engine::Ref<engine::RawImage> image(GraphImage.Get());
         sequence->AppendCallback([image, texture] {
             if (image) image->SetTexture(texture);
         });
-        sequence->Append(ScaleX(mask, 1, 0.4f)->SetEase(Ease::OutSine));
+        sequence->Append(UITweens::ScaleX(mask, 1, 0.4f)->SetEase(Ease::OutSine));
     }
     ShowFrame(sequence);
     engine::Ref<GraphPanel> self(this);
@@ -192,9 +176,9 @@ void GraphPanel::StartCelebration() {
                     if (!c) return;
                     engine::RectTransform* rt = engine::RectOf(c);
                     auto seq = engine::Sequence::Create();
-                    seq->Append(ScaleX(rt, 1.1f, 0.25f)->SetEase(Ease::InOutSine));
-                    seq->Append(ScaleX(rt, 0.95f, 0.2f)->SetEase(Ease::InOutSine));
-                    seq->Append(ScaleX(rt, 1, 0.15f)->SetEase(Ease::InOutSine));
+                    seq->Append(UITweens::ScaleX(rt, 1.1f, 0.25f)->SetEase(Ease::InOutSine));
+                    seq->Append(UITweens::ScaleX(rt, 0.95f, 0.2f)->SetEase(Ease::InOutSine));
+                    seq->Append(UITweens::ScaleX(rt, 1, 0.15f)->SetEase(Ease::InOutSine));
                     seq->SetTarget(self.Get());
                 };
                 a->AddAnimation(0, "idle", true, 0);
