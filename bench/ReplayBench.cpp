@@ -1,10 +1,14 @@
 // The time-lapse replay on the large picture of the painting benchmark (a seeded mosaic of
 // about 6,000 cells, 5,000 of them numbered), rendered headless at 1080 x 1920: loading it into
 // the replay layers up to the start of the colouring, and the frame time while it colours
-// (every frame redraws the layer). Run by hand, like the other benchmarks.
+// (every frame redraws the layer), alone and on a celebrating picture card (confetti bursting
+// again as it ends, the celebration clip looping, the replay colouring). Run by hand, like the
+// other benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+
+#include "CardCelebration.h"
 
 #include "data/DataManager.h"
 #include "data/LocalFileManager.h"
@@ -15,8 +19,11 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIParticleSystem.h"
+#include "framework/ParticleHelper.h"
 #include "painting/CWSVGFill.h"
 #include "painting/CWSVGManager.h"
+#include "shell/ParticleEffects.h"
 #include "tests/painting/MosaicSprite.h"
 
 namespace {
@@ -95,6 +102,36 @@ void BM_ReplayColouringFrame(benchmark::State& state) {
     state.counters["rendering"] = s.rendering;
 }
 BENCHMARK(BM_ReplayColouringFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The card's celebration over the replay: the confetti and the clip's four parts, drawn with
+// a plain sprite.
+void BM_CelebratingCardFrame(benchmark::State& state) {
+    Scene s;
+    engine::GameObject* canvas = s.fill->gameObject()->Parent();
+    engine::GameObject* confetti = BuildCompleteConfetti(canvas);
+    auto* ps = confetti->GetComponent<engine::UIParticleSystem>();
+    if (!StartCardCelebration(canvas)) state.SkipWithError("no celebration clips");
+    ParticleHelper::Play(confetti);
+    if (!s.Show()) state.SkipWithError("the replay did not start");
+    s.StoreOrder();
+    if (!s.Show()) state.SkipWithError("the replay did not start");
+    double particles = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        if (!s.fill->Coloring()) {
+            state.PauseTiming();
+            s.Show();
+            state.ResumeTiming();
+        }
+        if (!ps->isPlaying()) ParticleHelper::Play(confetti);
+        s.Frame();
+        particles += ps->particleCount();
+        ++frames;
+    }
+    state.counters["rendering"] = s.rendering;
+    state.counters["particles"] = frames ? particles / frames : 0;
+}
+BENCHMARK(BM_CelebratingCardFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

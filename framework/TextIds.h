@@ -45,7 +45,10 @@ inline const std::vector<std::string>& Fixed() {
         "btn_back",
         // The first run and the picture overlay.
         "guide_title", "guide_subtitle", "privacy_title", "privacy_text", "privacy_agree",
-        "privacy_refuse", "loading_picture", "badge_ad"};
+        "privacy_refuse", "loading_picture", "badge_ad",
+        // The picture card.
+        "card_unlock", "card_remove_logo", "card_congrats", "card_replay"};
+
     return ids;
 }
 

@@ -1,11 +1,7 @@
 #include "framework/UTextLink.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <cstring>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -13,8 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-extern char** environ;
+#include "sdk/ShareSheet.h"
 
 using namespace engine;
 
@@ -34,21 +29,7 @@ bool UTextLink::IsWebLink(std::string_view id) {
 }
 
 bool UTextLink::OpenWithDesktop(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string arg = url;
-    char* argv[] = {program.data(), arg.data(), nullptr};
-    pid_t pid = 0;
-    const int err = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
-    if (err != 0) {
-        Log::Warning(std::string("UTextLink: could not start xdg-open: ") + std::strerror(err));
-        return false;
-    }
-    // Reaped on the side so the opener leaves no zombie behind.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
+    return sdk::OpenWithDesktop(url);
 }
 
 bool UTextLink::OpenLink(const std::string& id) {

@@ -129,6 +129,10 @@ void CWSVGManager::ResetScreenObjects() {
 
 void CWSVGManager::PlayGraph(CGraphDataPtr data, OpenCallback callBackFunction, bool showWin) {
     ResetAll();
+    openedFinished_ = false;
+    // The last completion's fly-out hid the picture and left its copy up.
+    if (CompleteMaskImage) CompleteMaskImage->SetActive(true);
+    if (CompleteRoot) CompleteRoot->SetActive(false);
     if (!data) {
         engine::Log::Error("PlayGraph: no picture");
         if (callBackFunction) callBackFunction(false);
@@ -200,6 +204,9 @@ void CWSVGManager::OnBundle(engine::AssetBundlePtr bundle) {
         DataManager::SortToHead(graphData);
     else
         graphData = DataManager::CreateGraphData(cGraphData->GraphID);
+    // A picture finished before is looked at or painted over, not finished again: only a
+    // restart (which empties its record) lets it complete anew.
+    openedFinished_ = graphData->CompletePercent >= 1;
     if (AutoSaveManager* saver = AutoSaveManager::Instance.Get())
         saver->SetCurrentPainting(graphData);
     else

@@ -234,6 +234,7 @@ class CWSVGManager : public engine::Behaviour {
     OpenCallback callBack_;
     bool opening_ = false;
     long openSerial_ = 0;
+    bool openedFinished_ = false;  // the open picture was complete when it opened
     long lastTapFrame_ = -1;
     engine::RoutineHandle pipeline_, screenSteps_;
 };

@@ -38,6 +38,7 @@ void SaveNow() {
 void CWSVGManager::WinAnimation(float t) {
     // The last colour's hand-over, a full fraction and a tool's end step may all lead here.
     if (flag_hasShowWin) return;
+    if (openedFinished_ && !flag_ShowWin) return;
     Flag_Playing = false;
     flag_hasShowWin = true;
     const std::string id = cGraphData ? cGraphData->GraphID : std::string();
@@ -159,10 +160,12 @@ void CWSVGManager::CompleteColor() {
         local.z = 0;
         root->SetLocalPosition(local);
         root->SetSizeDelta(size);
-        float parentScale = 1;
-        if (engine::GameObject* parent = CompleteMaskImage->Parent())
-            parentScale = engine::RectOf(parent)->localScale().x;
-        root->SetLocalScale(mask->localScale() * parentScale);
+        // The copy starts at the picture's size on screen, whatever zoom sits above it.
+        const float maskScale = mask->lossyScale().x;
+        engine::RectTransform* rootParent = root->parent();
+        const float rootParentScale = rootParent ? rootParent->lossyScale().x : 1;
+        const float s = rootParentScale != 0 ? maskScale / rootParentScale : 1;
+        root->SetLocalScale({s, s, 1});
     }
     const float target =
         cGraphData ? CompleteTargetScale(cGraphData->SvgWidth, cGraphData->SvgHeight) : 1;

@@ -26,6 +26,7 @@ AutoPlayRoad* AutoPlayRoad::Install(AutoPlayDriver& driver, UIManager& root) {
     engine::Ref<AutoPlayRoad> ref(road);
     driver.OpenPicture = [ref](const std::string& id) { return ref && ref->Open(id); };
     driver.Settled = [ref](const std::string& id) { return !ref || ref->Settled(id); };
+    driver.Uncovered = [ref] { return !ref || ref->Uncovered(); };
     // A colour is chosen on its palette button, as a player taps it.
     driver.SelectColor = [](Calderwyn::SVGColorGroup* group) {
         if (UBtnScroll* bar = UBtnScroll::ShareInstance.Get())
@@ -64,6 +65,14 @@ bool AutoPlayRoad::InPainting(const std::string& id) const {
     Calderwyn::CWSVGManager* m = Calderwyn::CWSVGManager::ShareInstance.Get();
     return m && m->cGraphData && m->cGraphData->GraphID == id &&
            (m->Opening() || m->Flag_Playing || m->CompletionRequested());
+}
+
+bool AutoPlayRoad::Uncovered() const {
+    // The picture card lands on the painting area and the opening overlay fades after it.
+    UIManager* root = ui.Get();
+    if (!root) return true;
+    const GraphPanel* card = root->_UGraphPanel.Get();
+    return !root->LoadingGraph && !(Shown(card) && card->Current == GraphPanel::View::Loading);
 }
 
 bool AutoPlayRoad::Settled(const std::string& id) const {

@@ -24,6 +24,7 @@ class AutoPlayRoad : public engine::Behaviour {
     bool Open(const std::string& id);
     // The snapshot of the completed picture is written (or given up) and its card shows.
     bool Settled(const std::string& id) const;
+    bool Uncovered() const;
 
   private:
     engine::Routine Walk(CGraphDataPtr entry);

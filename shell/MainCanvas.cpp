@@ -158,7 +158,6 @@ void InstallServiceHooks(UIManager* ui) {
         if (auto* audio = Torvesk::TKAudio::Instance.Get()) audio->Play(clip, false, 1, 1);
     };
     PaintingHooks::GetTexture = &TKGameManager::GetTexture2DFromList;
-    GraphPanel::GetTexture = &TKGameManager::GetTexture2DFromList;
     Cap::AddTexture2DToList = [](const std::string& id, engine::TexturePtr texture) {
         if (!texture) return;
         texture->SetName(id);
@@ -386,8 +385,9 @@ UIManager* BuildMainCanvas() {
     ui->Mapping_BucketCompleteParticle = BuildBucketCompleteParticle(design);
     ui->Mapping_DropperPanelCompleteParticle = BuildDropperCompleteParticle(design);
 
-    ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", design);
+    // The picture card flies over the opening overlay onto the painting area.
     ui->Parent_LoadingGraphPanel = Parent("Parent_LoadingGraphPanel", design);
+    ui->Parent_UGraphPanelPanel = Parent("Parent_UGraphPanelPanel", design);
     ui->parentCalendarPanel = Parent("parentCalendarPanel", design);
     ui->Parent_OneThemePanel = Parent("Parent_OneThemePanel", design);
     ui->Parent_ThemeBuyPanel = Parent("Parent_ThemeBuyPanel", design);

@@ -34,8 +34,8 @@ void UIManager::Awake() {
 
 void UIManager::OnDestroy() {
     if (ShareInstance == this) ShareInstance.Reset();
-    GraphPanel::StartPainting = nullptr;
-    GraphPanel::FindEntry = nullptr;
+    GraphPanel::hooks = {};
+    Calderwyn::CWSVGManager::OnWinAnimation = nullptr;
     ULoadingGraph::OnHidden = nullptr;
     UShopPanel::OnClosed = nullptr;
     TokenHUD::ShowShopPanel = nullptr;
@@ -44,11 +44,9 @@ void UIManager::OnDestroy() {
 
 void UIManager::InstallHooks() {
     engine::Ref<UIManager> self(this);
-    GraphPanel::StartPainting = [self](const std::string& id) {
-        if (self) self->StartPainting(id);
-    };
-    GraphPanel::FindEntry = FindEntry;
+    InstallCardHooks();
     ULoadingGraph::OnHidden = [self] {
+        engine::Log::Info("UIManager: the picture's opening overlay is gone");
         if (self) self->LoadingGraph.Reset();
     };
     UShopPanel::OnClosed = [self] {
@@ -225,7 +223,7 @@ void UIManager::ShowCompleteAnimationGraph(const CGraphDataPtr& cGraphData,
                                            CallBackFunction callBackFunction) {
     if (!cGraphData) return;
     if (auto* card = UGraphPanel())
-        card->ShowAnimationComplete(*cGraphData, std::move(callBackFunction));
+        card->ShowAnimationComplete(cGraphData, std::move(callBackFunction));
 }
 
 engine::Vector3 UIManager::GetCompleteRootPos() {

@@ -167,7 +167,7 @@ class UIManager : public engine::Behaviour {
     void PlayUnlockVideo(const CGraphDataPtr& entry, engine::Vector2 RawPosition,
                          engine::Vector2 RawSize, engine::TexturePtr texture,
                          engine::Vector2 MaskRawSize, bool withLoadingPanel);
-    void StartPainting(const std::string& GraphID);
+    void InstallCardHooks();
     void HideAtStart();
     void OpenPage(const std::string& linkSetting) const;
     void InstallHooks();

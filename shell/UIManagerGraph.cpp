@@ -22,7 +22,7 @@ void UIManager::OpenLoadingCard(const CGraphDataPtr& entry, engine::Vector2 RawP
                                 engine::Vector2 MaskRawSize, bool withLoadingPanel) {
     if (withLoadingPanel) ShowLoadingGraphPanel();
     if (auto* card = UGraphPanel())
-        card->ShowLoading(entry->GraphID, RawPosition, RawSize, texture, MaskRawSize, CloseHome());
+        card->ShowLoading(entry, RawPosition, RawSize, texture, MaskRawSize, CloseHome());
 }
 
 void UIManager::PlayUnlockVideo(const CGraphDataPtr& entry, engine::Vector2 RawPosition,
@@ -86,8 +86,8 @@ void UIManager::ShowGraph(const CGraphDataPtr& cGraphData, engine::Vector2 RawPo
                     GraphDataPtr again = DataManager::LoadGraphData(entry->GraphID, false);
                     if (again && again->CompletePercent >= 1) {
                         if (auto* card = self->UGraphPanel())
-                            card->ShowComplete(entry->GraphID, RawPosition, RawSize, texture,
-                                               MaskRawSize, self->CloseHome());
+                            card->ShowComplete(entry, RawPosition, RawSize, texture, MaskRawSize,
+                                               self->CloseHome());
                     } else {
                         self->OpenLoadingCard(entry, RawPosition, RawSize, texture, MaskRawSize,
                                               true);
@@ -102,7 +102,8 @@ void UIManager::ShowGraph(const CGraphDataPtr& cGraphData, engine::Vector2 RawPo
             break;
         case ShowGraphRoute::AdsCard:
             if (auto* card = UGraphPanel())
-                card->ShowAdsGet(id, RawPosition, RawSize, texture, MaskRawSize, CloseHome());
+                card->ShowAdsGet(cGraphData, RawPosition, RawSize, texture, MaskRawSize,
+                                 CloseHome());
             break;
         case ShowGraphRoute::Loading:
             OpenLoadingCard(entry, RawPosition, RawSize, texture, MaskRawSize, true);
@@ -116,28 +117,6 @@ void UIManager::ShowGraph(const CGraphDataPtr& cGraphData, engine::Vector2 RawPo
                 });
             break;
     }
-}
-
-void UIManager::StartPainting(const std::string& GraphID) {
-    CGraphDataPtr entry = FindEntry(GraphID);
-    Calderwyn::CWSVGManager* engine = GameManager();
-    if (!entry || !engine) {
-        engine::Log::Error("UIManager: cannot open the picture " + GraphID);
-        HideUGraphPanel();
-        HideLoadingGraphPanel();
-        ShowCoverPanel();
-        return;
-    }
-    engine::Ref<UIManager> self(this);
-    engine->PlayGraph(
-        entry,
-        [self](bool opened) {
-            if (!self) return;
-            self->HideUGraphPanel();
-            self->HideLoadingGraphPanel();
-            if (!opened) self->ShowCoverPanel();
-        },
-        false);
 }
 
 void UIManager::PlayGraph2(const CGraphDataPtr& graphData, bool showWin) {

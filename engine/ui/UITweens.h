@@ -61,6 +61,18 @@ inline TweenPtr Scale(RectTransform* rt, Vector3 end, float duration) {
 inline TweenPtr Scale(RectTransform* rt, float end, float duration) {
     return Scale(rt, Vector3{end, end, end}, duration);
 }
+// The x scale alone (a card's flip).
+inline TweenPtr ScaleX(RectTransform* rt, float end, float duration) {
+    Ref<RectTransform> r(rt);
+    return Tween::To(
+        rt, [r] { return r ? r->localScale().x : 0.0f; },
+        [r](float x) {
+            if (!r) return;
+            Vector3 s = r->localScale();
+            r->SetLocalScale({x, s.y, s.z});
+        },
+        end, duration);
+}
 inline TweenPtr LocalPosition(RectTransform* rt, Vector3 end, float duration) {
     Ref<RectTransform> r(rt);
     return Tween::To(

@@ -166,6 +166,8 @@ engine::Routine AutoPlayDriver::PlayOne(std::string id) {
         }
         co_await engine::NextFrame();
     }
+    while (Uncovered && !Uncovered() && engine::Time::time() - openStart <= OpenTimeLimit)
+        co_await engine::NextFrame();
 
     if (CWSVGManager* m = Manager(); m->graphData && m->graphData->CompletePercent >= 1) {
         // Painted in an earlier run: nothing is left to tap, and it counts as done.

@@ -28,6 +28,9 @@ class AutoPlayDriver : public engine::Behaviour {
     // True once a completed picture's aftermath (its snapshot, its card) is over; unset: at
     // once. The next picture, or the end of the run, waits for it.
     std::function<bool(const std::string& id)> Settled;
+    // True once nothing covers the painting screen any more; unset: at once. Painting starts
+    // then.
+    std::function<bool()> Uncovered;
     // Told once every picture was played (completed, not completed).
     std::function<void(int completed, int failed)> OnFinished;
 

@@ -6,6 +6,7 @@
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
 #include "screens/painting/GameGuide.h"
+#include "screens/painting/CompleteFlyOut.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GamePanelTemplate.h"
 #include "screens/painting/PaintingWiring.h"
@@ -24,6 +25,7 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     InstallPaintingHooks();
     BuildGamePanelHud(panel, manager);
     GameGuide::Build(panel->gameObject(), kHudPaletteHeight);
+    BuildCompleteFlyOut(panel->gameObject(), *manager);
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(panel->btnScroll);
     // The bar makes the controller's palette slots and shows them.

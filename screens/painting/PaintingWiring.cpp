@@ -85,7 +85,10 @@ void InstallPaintingHooks() {
             engine::Log::Error("ShowCompleteAnimationGraph: no picture card for " + data.GraphID);
             return;
         }
-        card->ShowAnimationComplete(data, std::move(closed));
+        CGraphDataPtr entry =
+            GraphPanel::hooks.FindEntry ? GraphPanel::hooks.FindEntry(data.GraphID) : nullptr;
+        if (!entry) entry = std::make_shared<CGraphData>(data);
+        card->ShowAnimationComplete(entry, std::move(closed));
     };
     PaintingHooks::GetCompleteRootPos = []() -> std::optional<engine::Vector3> {
         GraphPanel* card = GraphPanel::ShareInstance.Get();

@@ -63,8 +63,10 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     const std::string id = pick->Data->GraphID;
     ASSERT_TRUE(h.StepUntil([&] { return Painting(id); }, 60 * 30)) << id;
     EXPECT_FALSE(ui->uCoverPanel->gameObject()->activeSelf());
-    h.Step(60);
-    EXPECT_FALSE(ui->_UGraphPanel->gameObject()->activeSelf()) << "the card is gone";
+    // The card flies onto the painting area and goes, and the opening overlay with it.
+    EXPECT_TRUE(h.StepUntil(
+        [&] { return !ui->_UGraphPanel->gameObject()->activeSelf() && !ui->LoadingGraph; }, 60 * 4))
+        << "the card is gone";
 
     // A click on the first colour of the palette picks it, and one on a number of that colour
     // fills its region.

@@ -136,7 +136,7 @@ TEST(CardReplay, AFinishedBuiltInPictureReplaysOnItsCardAndClosingTheCardStopsIt
     ASSERT_TRUE(LocalFileManager::SavePaintingProgress(kPicture, {}));
     GraphPanel* card = ui->UGraphPanel();
     ASSERT_NE(card, nullptr);
-    card->ShowComplete(kPicture, {}, {}, nullptr, {}, nullptr);
+    card->ShowComplete(entry, {}, {}, nullptr, {}, nullptr);
     CWSVGFill* replay = card->Replay.Get();
     ASSERT_NE(replay, nullptr);
     ASSERT_TRUE(game.h.StepUntil([&] { return replay->Coloring(); }, 600));

@@ -26,7 +26,8 @@ id=$(grep -o "Default Graph [0-9]* builtin_[a-z_0-9]*" "$out" | head -n1 | awk '
 # The painting screen is open when the picture's label cache "<GraphID>d" is written.
 for _ in $(seq 300); do [ -e "$data/${id}d" ] && break; sleep 0.1; done
 [ -e "$data/${id}d" ] || fail "the tutorial picture $id did not open for painting"
-sleep 1.5  # the overlay fades and the card has flown onto the painting area
+# The picture card lands on the painting and the opening overlay goes before input reaches it.
+await "the picture's opening overlay is gone" 20 || fail "the opening overlay stayed"
 
 # The first colour of the palette, then three wheel notches over the picture's middle.
 xdotool mousemove --window "$win" $(at 94 1820) click 1

@@ -56,7 +56,9 @@ struct ShowGraph : ::testing::Test {
     IR_CALLBACK_RewardVideo pendingVideo;
 
     void SetUp() override {
-        GraphPanel::StartPainting = [this](const std::string& id) { started.push_back(id); };
+        GraphPanel::hooks.PlayGraph = [this](const CGraphDataPtr& e, std::function<void(bool)>) {
+            started.push_back(e->GraphID);
+        };
         UIManager::RewardVideo = [this](IR_CALLBACK_RewardVideo done, const std::string& scene,
                                         const std::string& placement) {
             videos.emplace_back(scene, placement);
@@ -87,7 +89,12 @@ TEST_F(ShowGraph, ANewPictureOpensTheLoadingViewOverTheLoadingPanelAndClosesHome
     Open(Entry("fresh"));
     EXPECT_EQ(CardView(), GraphPanel::View::Loading);
     EXPECT_TRUE(ui->LoadingGraph) << "the loading panel came up";
+    // The card moves in and shows its indicator, which closes home, before the engine is
+    // asked.
+    EXPECT_TRUE(started.empty());
+    root.harness.StepSeconds(1);
     EXPECT_FALSE(HomeShown());
+    root.harness.StepSeconds(1);
     EXPECT_EQ(started, (std::vector<std::string>{"fresh"}));
 }
 
@@ -100,6 +107,7 @@ TEST_F(ShowGraph, AStartedPictureAsksFirstAndThenContinues) {
     ui->ImageClickTipsPanel->OnClickContinue();
     root.harness.Step();
     EXPECT_EQ(CardView(), GraphPanel::View::Loading);
+    root.harness.StepSeconds(1);
     EXPECT_FALSE(HomeShown());
 }
 
@@ -165,8 +173,11 @@ TEST_F(ShowGraph, AJustFinishedPicturesCardThrowsConfettiFromItsTopUntilItCloses
     GraphPanel* card = ui->UGraphPanel();
     ASSERT_NE(card, nullptr);
     bool closed = false;
-    card->ShowAnimationComplete("done", [&] { closed = true; });
+    card->ShowAnimationComplete(Entry("done"), [&] { closed = true; });
     GameObject* confetti = card->CompletePS.Get();
+    ASSERT_TRUE(confetti);
+    EXPECT_FALSE(confetti->activeInHierarchy()) << "the card flips first";
+    ASSERT_TRUE(root.harness.StepUntil([&] { return confetti->activeInHierarchy(); }, 200));
     ASSERT_TRUE(confetti && confetti->activeInHierarchy());
     ASSERT_TRUE(card->TopPos);
     EXPECT_NEAR(RectOf(confetti)->position().y, RectOf(card->TopPos.Get())->position().y, 0.01);
@@ -210,7 +221,7 @@ TEST_F(ShowGraph, WithoutDirectVideosTheCardOffersTheVideoAndTheAutoPlayWatchesQ
     Open(Entry("card", GetGraphType::ads));
     EXPECT_EQ(CardView(), GraphPanel::View::AdsGet);
     EXPECT_TRUE(videos.empty());
-    EXPECT_FALSE(HomeShown());
+    EXPECT_TRUE(HomeShown()) << "home closes once the video is watched";
 
     ui->_UGraphPanel->Close();
     ui->ShowCoverPanel();

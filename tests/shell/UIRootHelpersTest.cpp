@@ -109,7 +109,7 @@ TEST(UIRootHelpers, ThePaintingAndServiceHooksReachTheRootsScreensAndCaches) {
     ASSERT_TRUE(Cap::AddTexture2DToList);
     Cap::AddTexture2DToList("builtin_pear", square);
     EXPECT_EQ(PaintingHooks::GetTexture("builtin_pear"), square);
-    EXPECT_EQ(GraphPanel::GetTexture("builtin_pear"), square);
+    EXPECT_EQ(GraphPanel::hooks.GetTexture("builtin_pear"), square);
     std::erase_if(TKGameManager::ListGraphTexture2D,
                   [&](const auto& record) { return record.texture == square; });
 

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The picture card after a finished picture, in a real window under Xvfb with real X input
+# (xdotool): a tap on the home grid opens the first picture, the debug canvas's "Quick
+# complete" finishes it, the card celebrates and replays it; the reward tip's collect adds 5
+# tokens, download fills the album, and share hands "<id>hdlogo.png" to the desktop opener (a
+# stub that records its argument). Skips (77) without Xvfb, xdotool or a working window.
+set -euo pipefail
+tessera=$1
+name=card-x11
+source "$(dirname "$0")/x11.sh"
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+[ -e "$source_dir/resources/StreamingAssets/android/svg/svg/builtin_tigers" ] ||
+  skip "the built-in pictures were not imported"
+x11_start 640x1024
+
+# The window is half the design (1080 x 1920): at X Y gives the window point of a design
+# point measured from the top-left.
+at() { echo "$(($1 / 2)) $(($2 / 2))"; }
+data="$dir/data"
+pictures="$dir/pictures"
+mkdir -p "$dir/bin" "$pictures"
+cat >"$dir/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s' "\$1" > "$dir/opened.tmp" && mv "$dir/opened.tmp" "$dir/opened"
+EOF
+chmod +x "$dir/bin/xdg-open"
+export PATH="$dir/bin:$PATH"
+export XDG_PICTURES_DIR="$pictures"
+
+start_game card --debug --data-dir "$data" --size 540x960
+expect "uLogoLoading Cloded" 30 "the logo screen did not close"
+win=$(game_window)
+
+# tap_until X Y TEST: clicks the window point until TEST holds (a tap that a fading screen
+# still takes is tried again), waiting up to 3 s after each click.
+tap_until() {
+  for _ in $(seq 10); do
+    xdotool mousemove --window "$win" "$1" "$2" click 1
+    for _ in $(seq 30); do
+      eval "$3" && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
+# The first run opens a tutorial picture at once (the game's random pick) through the card;
+# the picture is open when its label cache "<GraphID>d" is written.
+await "Default Graph [0-9]* builtin_" 10 || fail "the first run opened no tutorial picture"
+id=$(grep -o "Default Graph [0-9]* builtin_[a-z_0-9]*" "$out" | head -n1 | awk '{print $4}')
+for _ in $(seq 300); do [ -e "$data/${id}d" ] && break; sleep 0.1; done
+[ -e "$data/${id}d" ] || fail "the tutorial picture $id did not open for painting"
+await "the picture's opening overlay is gone" 30 || fail "the card did not land on the painting"
+h=$(grep -o "GraphPanel: $id card [0-9]*x[0-9]*" "$out" | tail -1 | sed 's/.*x//')
+
+# The debug canvas opens with "a"; "Quick complete" is its eighth row (rows of 90 + 12 from
+# a 12 top gap, 420 wide from x 12).
+xdotool key --window "$win" a
+tap_until $(at 222 771) 'grep -q "QuickCompletedGraph\|WinAnimation $id" "$out"' ||
+  fail "Quick complete did not finish the picture"
+xdotool key --window "$win" d
+await "GraphPanel: celebration $id" 30 || fail "the card did not celebrate"
+await "GraphPanel: controls shown $id" 30 || fail "the replay did not end"
+await "GraphPanel: completion reward of $id offered" 10 ||
+  fail "the reward tip did not show"
+
+# Collect: the button of the plain or of the doubled offer, whichever shows.
+tap_until $(at 540 1300) 'grep -q "completion reward of $id credited" "$out"' ||
+  tap_until $(at 540 1060) 'grep -q "completion reward of $id credited" "$out"' ||
+  fail "collect did not credit the reward"
+line=$(grep -o "credited, tokens [0-9]* -> [0-9]*" "$out" | tail -1)
+read -r before after <<<"$(echo "$line" | sed 's/credited, tokens \([0-9]*\) -> \([0-9]*\)/\1 \2/')"
+[ $((after - before)) -eq 5 ] || fail "collect added $((after - before)) tokens, not 5"
+
+# The card's buttons sit under it: its lower edge is at design y 960 - (100 - (h-2)/2 - 50).
+edge=$((960 - (100 - (h - 2) / 2 - 50)))
+tap_until $(at $((540 + 155)) $((edge + 225))) '[ -n "$(ls -A "$pictures/Velantrine" 2>/dev/null)" ]' ||
+  fail "download did not fill the album"
+ls "$pictures/Velantrine" | grep -q "^image${id}[0-9]*_hdlogo.png$" ||
+  fail "the album has $(ls "$pictures/Velantrine")"
+tap_until $(at $((540 - 155)) $((edge + 225))) '[ -e "$dir/opened" ]' ||
+  fail "share did not open the image"
+[ "$(cat "$dir/opened")" = "$data/${id}hdlogo.png" ] ||
+  fail "share opened $(cat "$dir/opened")"
+[ -s "$data/${id}hdlogo.png" ] || fail "the shared image is empty"
+stop_game
+echo "card-x11: ok"
