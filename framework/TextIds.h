@@ -51,3 +51,9 @@ namespace TextIds {
 inline const std::string sign_in_as = "sign_in_as";  // {0}: the account
 inline const std::string btn_sign_in = "btn_sign_in";
 }  // namespace TextIds
+
+// The Christmas tree's progress widgets.
+namespace TextIds {
+inline const std::string christmas_tree_progress = "christmas_tree_progress";
+inline const std::string christmas_tree_expand = "christmas_tree_expand";
+}  // namespace TextIds
