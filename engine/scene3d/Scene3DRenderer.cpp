@@ -1,6 +1,9 @@
 #include "engine/scene3d/Scene3DRenderer.h"
 
 #include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
 #include <cmath>
 #include <string>
 
@@ -43,7 +46,10 @@ void main() {
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+// Compiled per light set-up (POINTS, SPOTS, SHADOW0, SHADOW1 defined in front): the software
+// rasteriser runs every path of a shader for every pixel, so lights that are not there must
+// not be in the code at all.
+const char* kLitFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -56,81 +62,83 @@ uniform float u_smoothness;
 uniform vec3 u_emission;
 uniform vec3 u_camPos;
 uniform vec3 u_ambient;
-uniform int u_pointCount;
-uniform vec3 u_pointPos[16];
-uniform vec3 u_pointColor[16];
-uniform float u_pointRange[16];
-uniform int u_spotCount;
+#if POINTS > 0
+uniform vec3 u_pointPos[POINTS];
+uniform vec3 u_pointColor[POINTS];
+uniform float u_pointRange[POINTS];
+#endif
+#if SPOTS > 0
 uniform vec3 u_spotPos[2];
 uniform vec3 u_spotDir[2];
 uniform vec3 u_spotColor[2];
 uniform float u_spotRange[2];
 uniform vec2 u_spotCos[2];
-uniform int u_spotShadow[2];
 uniform mat4 u_spotShadowMat[2];
 uniform sampler2DShadow u_shadow0;
 uniform sampler2DShadow u_shadow1;
-uniform int u_receiveShadows;
+#endif
 
-float ShadowAt(int i, vec3 world, float ndl) {
-    if (u_receiveShadows == 0 || u_spotShadow[i] == 0) return 1.0;
-    vec4 p = u_spotShadowMat[i] * vec4(world, 1.0);
+vec3 diffuseColor, specColor, n, v;
+float shininess, specNorm;
+
+vec3 Light(vec3 l, vec3 color) {
+    float ndl = max(dot(n, l), 0.0);
+    vec3 h = normalize(l + v);
+    float spec = exp2(shininess * log2(max(dot(n, h), 1e-4))) * specNorm;
+    return color * ndl * (diffuseColor + specColor * spec);
+}
+
+#if SPOTS > 0
+float Shadow(sampler2DShadow map, mat4 m, int kind) {
+    vec4 p = m * vec4(v_world, 1.0);
     if (p.w <= 0.0) return 1.0;
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
-    if (c.x < 0.0 || c.x > 1.0 || c.y < 0.0 || c.y > 1.0 || c.z > 1.0) return 1.0;
-    float bias = 0.0008 + 0.002 * (1.0 - ndl);
-    c.z -= bias;
-    if (u_spotShadow[i] == 1)
-        return i == 0 ? texture(u_shadow0, c) : texture(u_shadow1, c);
-    // Soft: the average of a 3 x 3 patch of filtered look-ups.
-    float s = 0.0;
-    vec2 texel = 1.0 / vec2(i == 0 ? textureSize(u_shadow0, 0) : textureSize(u_shadow1, 0));
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x) {
-            vec3 q = vec3(c.xy + vec2(x, y) * texel * 1.5, c.z);
-            s += i == 0 ? texture(u_shadow0, q) : texture(u_shadow1, q);
-        }
-    return s / 9.0;
+    c.z -= 0.0015;
+    if (kind == 1) return texture(map, c);
+    // Soft: four filtered look-ups, each itself a 2 x 2 comparison.
+    vec2 t = 1.0 / vec2(textureSize(map, 0));
+    return 0.25 * (texture(map, vec3(c.xy + vec2(-0.75, -0.75) * t, c.z)) +
+                   texture(map, vec3(c.xy + vec2(0.75, -0.75) * t, c.z)) +
+                   texture(map, vec3(c.xy + vec2(-0.75, 0.75) * t, c.z)) +
+                   texture(map, vec3(c.xy + vec2(0.75, 0.75) * t, c.z)));
 }
+
+vec3 Spot(int i, float shadow) {
+    vec3 d = u_spotPos[i] - v_world;
+    float dist = length(d);
+    vec3 l = d / max(dist, 1e-4);
+    float cone = smoothstep(u_spotCos[i].x, u_spotCos[i].y, dot(-l, u_spotDir[i]));
+    float k = min(dist / u_spotRange[i], 1.0);
+    return Light(l, u_spotColor[i] * (1.0 - k * k) * cone * shadow);
+}
+#endif
 
 void main() {
     vec4 albedo = texture(u_baseMap, v_uv * u_st.xy + u_st.zw) * u_baseColor;
-    vec3 n = normalize(v_normal);
-    vec3 v = normalize(u_camPos - v_world);
+    n = normalize(v_normal);
+    v = normalize(u_camPos - v_world);
     if (dot(n, v) < 0.0) n = -n;  // both sides of thin things are lit
-    vec3 diffuseColor = albedo.rgb * (1.0 - u_metallic * 0.85);
-    vec3 specColor = mix(vec3(0.04), albedo.rgb, u_metallic);
-    float shininess = exp2(10.0 * u_smoothness + 1.0);
-    float specNorm = (shininess + 8.0) / 25.0;
+    diffuseColor = albedo.rgb * (1.0 - u_metallic * 0.85);
+    specColor = mix(vec3(0.04), albedo.rgb, u_metallic);
+    shininess = exp2(10.0 * u_smoothness + 1.0);
+    specNorm = (shininess + 8.0) / 25.0;
     vec3 sum = u_ambient * diffuseColor + u_ambient * specColor * u_smoothness * 0.6;
-    for (int i = 0; i < u_pointCount; ++i) {
+#if POINTS > 0
+    for (int i = 0; i < POINTS; ++i) {
         vec3 d = u_pointPos[i] - v_world;
         float dist = length(d);
-        if (dist >= u_pointRange[i]) continue;
-        vec3 l = d / max(dist, 1e-4);
-        float k = dist / u_pointRange[i];
-        float att = clamp(1.0 - k * k, 0.0, 1.0);
+        float k = min(dist / u_pointRange[i], 1.0);
+        float att = 1.0 - k * k;
         att = att * att / (1.0 + 4.0 * k * k);
-        float ndl = max(dot(n, l), 0.0);
-        vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), shininess) * specNorm;
-        sum += u_pointColor[i] * att * (diffuseColor * ndl + specColor * spec * ndl);
+        sum += Light(d / max(dist, 1e-4), u_pointColor[i] * att);
     }
-    for (int i = 0; i < u_spotCount; ++i) {
-        vec3 d = u_spotPos[i] - v_world;
-        float dist = length(d);
-        if (dist >= u_spotRange[i]) continue;
-        vec3 l = d / max(dist, 1e-4);
-        float cone = smoothstep(u_spotCos[i].x, u_spotCos[i].y, dot(-l, u_spotDir[i]));
-        float k = dist / u_spotRange[i];
-        float att = clamp(1.0 - k * k, 0.0, 1.0) * cone;
-        float ndl = max(dot(n, l), 0.0);
-        if (att <= 0.0 || ndl <= 0.0) continue;
-        vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), shininess) * specNorm;
-        float sh = ShadowAt(i, v_world, ndl);
-        sum += u_spotColor[i] * att * sh * (diffuseColor * ndl + specColor * spec * ndl);
-    }
+#endif
+#if SPOTS > 0
+    sum += Spot(0, SHADOW0 > 0 ? Shadow(u_shadow0, u_spotShadowMat[0], SHADOW0) : 1.0);
+#endif
+#if SPOTS > 1
+    sum += Spot(1, SHADOW1 > 0 ? Shadow(u_shadow1, u_spotShadowMat[1], SHADOW1) : 1.0);
+#endif
     o_color = vec4(sum + u_emission, albedo.a);
 }
 )";
@@ -231,23 +239,61 @@ struct Scene3DRenderer::ShadowMap {
     int size = 1024;
 };
 
+// One build of the lit program for a light set-up, with its uniform locations.
+struct LitVariant {
+    unsigned id = 0;
+    int model, viewProj, normalMat, baseMap, baseColor, st, metallic, smoothness, emission, camPos,
+        ambient, pointPos, pointColor, pointRange, spotPos, spotDir, spotColor, spotRange, spotCos,
+        spotShadowMat, shadow0, shadow1;
+};
+
 struct Scene3DRenderer::Programs {
     long generation = -1;
-    unsigned lit = 0, depth = 0, particle = 0;
+    bool failed = false;
+    std::map<int, LitVariant> lit;  // by Key()
+    unsigned depth = 0, particle = 0;
     unsigned white = 0;
     unsigned particleVao = 0, particleVbo = 0;
     ShadowMap shadows[Light::kMaxSpotLights];
-    // Uniform locations of the lit program.
-    int model, viewProj, normalMat, baseMap, baseColor, st, metallic, smoothness, emission, camPos,
-        ambient, pointCount, pointPos, pointColor, pointRange, spotCount, spotPos, spotDir,
-        spotColor, spotRange, spotCos, spotShadow, spotShadowMat, shadow0, shadow1, receive;
     int depthMvp, particleViewProj;
     std::vector<ParticleVertex> scratch;
 
-    bool valid() const { return lit && generation == RenderContext::Generation(); }
+    static int Key(int points, int spots, int sh0, int sh1) {
+        return ((points * 3 + spots) * 3 + sh0) * 3 + sh1;
+    }
+    // Null (logged once) when it does not build.
+    const LitVariant* Lit(int points, int spots, int sh0, int sh1) {
+        int key = Key(points, spots, sh0, sh1);
+        auto it = lit.find(key);
+        if (it != lit.end()) return it->second.id ? &it->second : nullptr;
+        std::string fs = fmt::format(
+            "#version 330 core\n#define POINTS {}\n#define SPOTS {}\n#define SHADOW0 {}\n"
+            "#define SHADOW1 {}\n",
+            points, spots, sh0, sh1);
+        fs += kLitFragment;
+        LitVariant& v = lit[key];
+        v.id = Link(kLitVertex, fs.c_str());
+        if (!v.id) return nullptr;
+        auto u = [&](const char* n) { return glGetUniformLocation(v.id, n); };
+        v.model = u("u_model"), v.viewProj = u("u_viewProj"), v.normalMat = u("u_normalMat");
+        v.baseMap = u("u_baseMap"), v.baseColor = u("u_baseColor"), v.st = u("u_st");
+        v.metallic = u("u_metallic"), v.smoothness = u("u_smoothness"),
+        v.emission = u("u_emission");
+        v.camPos = u("u_camPos"), v.ambient = u("u_ambient");
+        v.pointPos = u("u_pointPos"), v.pointColor = u("u_pointColor"),
+        v.pointRange = u("u_pointRange");
+        v.spotPos = u("u_spotPos"), v.spotDir = u("u_spotDir"), v.spotColor = u("u_spotColor");
+        v.spotRange = u("u_spotRange"), v.spotCos = u("u_spotCos");
+        v.spotShadowMat = u("u_spotShadowMat");
+        v.shadow0 = u("u_shadow0"), v.shadow1 = u("u_shadow1");
+        return &v;
+    }
+
+    bool valid() const { return depth && generation == RenderContext::Generation(); }
     void Release() {
         if (generation == RenderContext::Generation() && RenderContext::AnyCurrent()) {
-            glDeleteProgram(lit);
+            for (auto& [k, v] : lit)
+                if (v.id) glDeleteProgram(v.id);
             glDeleteProgram(depth);
             glDeleteProgram(particle);
             glDeleteTextures(1, &white);
@@ -286,21 +332,9 @@ bool Scene3DRenderer::Ready() {
     Programs& g = *gl_;
     g = Programs{};
     g.generation = RenderContext::Generation();
-    g.lit = Link(kLitVertex, kLitFragment);
     g.depth = Link(kDepthVertex, kDepthFragment);
     g.particle = Link(kParticleVertex, kParticleFragment);
-    if (!g.lit || !g.depth || !g.particle) return false;
-    auto u = [&](const char* n) { return glGetUniformLocation(g.lit, n); };
-    g.model = u("u_model"), g.viewProj = u("u_viewProj"), g.normalMat = u("u_normalMat");
-    g.baseMap = u("u_baseMap"), g.baseColor = u("u_baseColor"), g.st = u("u_st");
-    g.metallic = u("u_metallic"), g.smoothness = u("u_smoothness"), g.emission = u("u_emission");
-    g.camPos = u("u_camPos"), g.ambient = u("u_ambient"), g.pointCount = u("u_pointCount");
-    g.pointPos = u("u_pointPos"), g.pointColor = u("u_pointColor"),
-    g.pointRange = u("u_pointRange");
-    g.spotCount = u("u_spotCount"), g.spotPos = u("u_spotPos"), g.spotDir = u("u_spotDir");
-    g.spotColor = u("u_spotColor"), g.spotRange = u("u_spotRange"), g.spotCos = u("u_spotCos");
-    g.spotShadow = u("u_spotShadow"), g.spotShadowMat = u("u_spotShadowMat");
-    g.shadow0 = u("u_shadow0"), g.shadow1 = u("u_shadow1"), g.receive = u("u_receiveShadows");
+    if (!g.depth || !g.particle) return false;
     g.depthMvp = glGetUniformLocation(g.depth, "u_mvp");
     g.particleViewProj = glGetUniformLocation(g.particle, "u_viewProj");
     glGenTextures(1, &g.white);
@@ -444,13 +478,6 @@ void Scene3DRenderer::DrawCamera(RenderDevice& device, Camera3D& camera, int wid
 
     Matrix4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
     Vector3 camPos = Transform3D::Of(camera.gameObject())->position();
-    glUseProgram(g.lit);
-    glUniformMatrix4fv(g.viewProj, 1, GL_FALSE, viewProj.m.data());
-    glUniform3f(g.camPos, camPos.x, camPos.y, camPos.z);
-    glUniform3f(g.ambient, world.ambient.r, world.ambient.g, world.ambient.b);
-    glUniform1i(g.baseMap, 0);
-    glUniform1i(g.shadow0, 1);
-    glUniform1i(g.shadow1, 2);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, g.shadows[0].depth);
     glActiveTexture(GL_TEXTURE2);
@@ -458,43 +485,74 @@ void Scene3DRenderer::DrawCamera(RenderDevice& device, Camera3D& camera, int wid
     glActiveTexture(GL_TEXTURE0);
 
     // Spots are the same for every draw.
-    {
-        float pos[6] = {}, dir[6] = {}, col[6] = {}, range[2] = {}, cosv[4] = {}, mats[32] = {};
-        for (size_t i = 0; i < spots.size(); ++i) {
-            Transform3D* t = Transform3D::Of(spots[i]->gameObject());
-            Vector3 p = t->position(), d = t->forward();
-            Color c = Linearish(spots[i]->color, spots[i]->intensity);
-            pos[i * 3] = p.x, pos[i * 3 + 1] = p.y, pos[i * 3 + 2] = p.z;
-            dir[i * 3] = d.x, dir[i * 3 + 1] = d.y, dir[i * 3 + 2] = d.z;
-            col[i * 3] = c.r, col[i * 3 + 1] = c.g, col[i * 3 + 2] = c.b;
-            range[i] = spots[i]->range;
-            float half = spots[i]->spotAngle * 0.5f * Mathf::Deg2Rad;
-            cosv[i * 2] = std::cos(half);
-            cosv[i * 2 + 1] = std::cos(half * 0.8f);
-            std::copy(shadowMats[i].m.begin(), shadowMats[i].m.end(), mats + i * 16);
-        }
-        glUniform1i(g.spotCount, static_cast<int>(spots.size()));
-        glUniform3fv(g.spotPos, 2, pos);
-        glUniform3fv(g.spotDir, 2, dir);
-        glUniform3fv(g.spotColor, 2, col);
-        glUniform1fv(g.spotRange, 2, range);
-        glUniform2fv(g.spotCos, 2, cosv);
-        glUniform1iv(g.spotShadow, 2, shadowKinds);
-        glUniformMatrix4fv(g.spotShadowMat, 2, GL_FALSE, mats);
+    float spotPos[6] = {}, spotDir[6] = {}, spotCol[6] = {}, spotRange[2] = {}, spotCos[4] = {},
+          spotMats[32] = {};
+    for (size_t i = 0; i < spots.size(); ++i) {
+        Transform3D* t = Transform3D::Of(spots[i]->gameObject());
+        Vector3 p = t->position(), d = t->forward();
+        Color c = Linearish(spots[i]->color, spots[i]->intensity);
+        spotPos[i * 3] = p.x, spotPos[i * 3 + 1] = p.y, spotPos[i * 3 + 2] = p.z;
+        spotDir[i * 3] = d.x, spotDir[i * 3 + 1] = d.y, spotDir[i * 3 + 2] = d.z;
+        spotCol[i * 3] = c.r, spotCol[i * 3 + 1] = c.g, spotCol[i * 3 + 2] = c.b;
+        spotRange[i] = spots[i]->range;
+        float half = spots[i]->spotAngle * 0.5f * Mathf::Deg2Rad;
+        spotCos[i * 2] = std::cos(half);
+        spotCos[i * 2 + 1] = std::cos(half * 0.8f);
+        std::copy(shadowMats[i].m.begin(), shadowMats[i].m.end(), spotMats + i * 16);
     }
+    const LitVariant* current = nullptr;
+    auto use = [&](const LitVariant* v) {
+        if (v == current) return;
+        current = v;
+        glUseProgram(v->id);
+        glUniformMatrix4fv(v->viewProj, 1, GL_FALSE, viewProj.m.data());
+        glUniform3f(v->camPos, camPos.x, camPos.y, camPos.z);
+        glUniform3f(v->ambient, world.ambient.r, world.ambient.g, world.ambient.b);
+        glUniform1i(v->baseMap, 0);
+        glUniform1i(v->shadow0, 1);
+        glUniform1i(v->shadow1, 2);
+        glUniform3fv(v->spotPos, 2, spotPos);
+        glUniform3fv(v->spotDir, 2, spotDir);
+        glUniform3fv(v->spotColor, 2, spotCol);
+        glUniform1fv(v->spotRange, 2, spotRange);
+        glUniform2fv(v->spotCos, 2, spotCos);
+        glUniformMatrix4fv(v->spotShadowMat, 2, GL_FALSE, spotMats);
+    };
 
-    std::vector<std::pair<float, Light*>> near;
+    // Nearest first, so that the depth test spares the shading of whatever is hidden (the
+    // software rasteriser tests depth before it shades).
+    Matrix4 view = camera.viewMatrix();
+    std::vector<std::pair<float, MeshRenderer*>> order;
     for (auto& r : world.renderers) {
         MeshRenderer* mr = r.Get();
         if (!mr || !mr->IsActiveAndEnabled() || !mr->mesh || mr->sharedMaterials.empty()) continue;
+        Vector3 bmin, bmax;
+        mr->mesh->Bounds(bmin, bmax);
+        const Matrix4& model = Transform3D::Of(mr->gameObject())->localToWorld();
+        // Large things (a floor) by their nearest corner would come first; by their far side
+        // they go last, behind what stands on them.
+        float size = Vector3::Distance(model.MultiplyPoint(bmin), model.MultiplyPoint(bmax));
+        float z = view.MultiplyPoint(model.MultiplyPoint((bmin + bmax) * 0.5f)).z;
+        order.emplace_back(size > 10 ? 1e9f + z : z, mr);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<std::pair<float, Light*>> near;
+    for (auto [key, mr] : order) {
         Transform3D* t = Transform3D::Of(mr->gameObject());
         const Matrix4& model = t->localToWorld();
-        Vector3 centre = Matrix3D::Translation(model);
-        // The nearest point lights that reach it.
+        // The object's bounding sphere in the world, to leave out lights that cannot reach it.
+        Vector3 bmin, bmax;
+        mr->mesh->Bounds(bmin, bmax);
+        Vector3 centre = model.MultiplyPoint((bmin + bmax) * 0.5f);
+        float scale = std::max({Matrix3D::MultiplyVector(model, {1, 0, 0}).Magnitude(),
+                                Matrix3D::MultiplyVector(model, {0, 1, 0}).Magnitude(),
+                                Matrix3D::MultiplyVector(model, {0, 0, 1}).Magnitude()});
+        float radius = (bmax - bmin).Magnitude() * 0.5f * scale;
         near.clear();
         for (Light* l : points) {
             float d = Vector3::Distance(Transform3D::Of(l->gameObject())->position(), centre);
-            near.emplace_back(d - l->range, l);
+            if (d - radius < l->range) near.emplace_back(d - l->range, l);
         }
         if (near.size() > Light::kMaxPointLights) {
             std::partial_sort(near.begin(), near.begin() + Light::kMaxPointLights, near.end(),
@@ -509,20 +567,10 @@ void Scene3DRenderer::DrawCamera(RenderDevice& device, Camera3D& camera, int wid
             col[i * 3] = c.r, col[i * 3 + 1] = c.g, col[i * 3 + 2] = c.b;
             range[i] = near[i].second->range;
         }
-        glUniform1i(g.pointCount, static_cast<int>(near.size()));
-        if (!near.empty()) {
-            auto n = static_cast<GLsizei>(near.size());
-            glUniform3fv(g.pointPos, n, pos);
-            glUniform3fv(g.pointColor, n, col);
-            glUniform1fv(g.pointRange, n, range);
-        }
-        glUniformMatrix4fv(g.model, 1, GL_FALSE, model.m.data());
         Matrix4 inv = Matrix3D::Inverse(model);
         // The normal matrix: the inverse's transpose, upper 3 x 3.
         float nm[9] = {inv.m[0], inv.m[4], inv.m[8], inv.m[1], inv.m[5],
                        inv.m[9], inv.m[2], inv.m[6], inv.m[10]};
-        glUniformMatrix3fv(g.normalMat, 1, GL_FALSE, nm);
-        glUniform1i(g.receive, mr->receiveShadows ? 1 : 0);
         const GpuMesh& gpu = mr->mesh->Gpu();
         glBindVertexArray(gpu.vao());
         for (size_t s = 0; s < mr->mesh->SubMeshCount(); ++s) {
@@ -546,6 +594,24 @@ void Scene3DRenderer::DrawCamera(RenderDevice& device, Camera3D& camera, int wid
                     if (auto it = b->textures.find(n); it != b->textures.end()) return it->second;
                 return mat->GetTexture(n);
             };
+            bool receive = mr->receiveShadows && flt("_ReceiveShadows", 1) != 0 &&
+                           !LitMaterial::IsKeywordEnabled(*mat, "_RECEIVE_SHADOWS_OFF");
+            const LitVariant* v =
+                g.Lit(static_cast<int>(near.size()), static_cast<int>(spots.size()),
+                      receive ? shadowKinds[0] : 0, receive ? shadowKinds[1] : 0);
+            if (!v) continue;
+            bool switched = v != current;
+            use(v);
+            if (switched || s == 0) {
+                glUniformMatrix4fv(v->model, 1, GL_FALSE, model.m.data());
+                glUniformMatrix3fv(v->normalMat, 1, GL_FALSE, nm);
+                if (!near.empty()) {
+                    auto n = static_cast<GLsizei>(near.size());
+                    glUniform3fv(v->pointPos, n, pos);
+                    glUniform3fv(v->pointColor, n, col);
+                    glUniform1fv(v->pointRange, n, range);
+                }
+            }
             TexturePtr base = tex("_BaseMap");
             const char* baseName = "_BaseMap";
             if (!base) base = tex("_MainTex"), baseName = "_MainTex";
@@ -557,14 +623,11 @@ void Scene3DRenderer::DrawCamera(RenderDevice& device, Camera3D& camera, int wid
             Color bc = col4("_BaseColor", col4("_Color", {1, 1, 1, 1}));
             Color em = col4("_EmissionColor", {0, 0, 0, 0});
             glBindTexture(GL_TEXTURE_2D, base ? device.Bind(base.get()) : g.white);
-            glUniform4f(g.baseColor, bc.r, bc.g, bc.b, bc.a);
-            glUniform4f(g.st, st.x, st.y, st.z, st.w);
-            glUniform1f(g.metallic, flt("_Metallic", 0));
-            glUniform1f(g.smoothness, flt("_Smoothness", 0.5f));
-            glUniform3f(g.emission, em.r, em.g, em.b);
-            bool receive = mr->receiveShadows && flt("_ReceiveShadows", 1) != 0 &&
-                           !LitMaterial::IsKeywordEnabled(*mat, "_RECEIVE_SHADOWS_OFF");
-            glUniform1i(g.receive, receive ? 1 : 0);
+            glUniform4f(v->baseColor, bc.r, bc.g, bc.b, bc.a);
+            glUniform4f(v->st, st.x, st.y, st.z, st.w);
+            glUniform1f(v->metallic, flt("_Metallic", 0));
+            glUniform1f(v->smoothness, flt("_Smoothness", 0.5f));
+            glUniform3f(v->emission, em.r, em.g, em.b);
             SubMesh sm = mr->mesh->GetSubMesh(s);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(sm.first) * 4));
