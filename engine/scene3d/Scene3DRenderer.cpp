@@ -122,7 +122,11 @@ void main() {
     specColor = mix(vec3(0.04), albedo.rgb, u_metallic);
     shininess = exp2(10.0 * u_smoothness + 1.0);
     specNorm = (shininess + 8.0) / 25.0;
-    vec3 sum = u_ambient * diffuseColor + u_ambient * specColor * u_smoothness * 0.6;
+    // Ambient light, and for shiny things a reflection of a soft sky, brighter towards the rim.
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    vec3 sum = u_ambient * diffuseColor +
+               u_ambient * specColor * (0.5 + 2.5 * u_smoothness) * (0.6 + 1.4 * rim * rim) +
+               u_ambient * specColor * 3.0 * u_smoothness * max(n.y, 0.0);
 #if POINTS > 0
     for (int i = 0; i < POINTS; ++i) {
         vec3 d = u_pointPos[i] - v_world;

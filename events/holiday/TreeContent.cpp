@@ -117,8 +117,12 @@ void RegisterTemplates() {
     t.Register(kOrnament, [](GameObject* parent) {
         auto parts = SharedParts();
         GameObject* o = GameObject::Create("Ornament", parent);
-        // Slot 0 takes the controller's gold or red; slot 1 is the cap.
-        AddMesh(o, parts->ornament, {parts->cap, parts->cap})->castShadows = true;
+        Transform3D::Of(o);
+        // Slot 0 takes the controller's gold or red; slot 1 is the cap. The ball is a little
+        // smaller than a unit, so that forty of them leave room for the photos.
+        GameObject* ball = GameObject::Create("Ball", o);
+        AddMesh(ball, parts->ornament, {parts->cap, parts->cap});
+        Transform3D::Of(ball)->SetLocalScale({0.6f, 0.6f, 0.6f});
         return o;
     });
     t.Register(kSparkle, [](GameObject* parent) {
@@ -259,6 +263,8 @@ Tree Build() {
         closer->onClick.AddListener([ref] {
             if (TreeVFXController* t = ref.Get()) t->CloseInspectUI();
         });
+        // The close-up covers the progress widgets.
+        inspect->SetAsLastSibling();
     }
     c->RebuildSpirals();
     return out;

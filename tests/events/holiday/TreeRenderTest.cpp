@@ -16,6 +16,7 @@
 #include "engine/scene3d/Transform3D.h"
 #include "engine/scene3d/World3D.h"
 #include "engine/testing/Harness.h"
+#include "engine/text/TextSystem.h"
 #include "events/holiday/TreeContent.h"
 #include "events/holiday/TreeVFXController.h"
 
@@ -55,6 +56,7 @@ class TreeRenderTest : public ::testing::Test {
         Random::Current().Seed(3);
         renderer = &harness->engine().Service<Renderer>();
         ASSERT_TRUE(renderer->Start({true, 1080, 1920, "tree"}));
+        text = TextSystem::Install();
         tree = TreeContent::Build();
         c = tree.controller.Get();
         std::vector<TexturePtr> pics;
@@ -78,6 +80,7 @@ class TreeRenderTest : public ::testing::Test {
     }
     std::unique_ptr<test::Harness> harness;
     Renderer* renderer = nullptr;
+    std::shared_ptr<TextSystem> text;
     TreeContent::Tree tree;
     TreeVFXController* c = nullptr;
 };
