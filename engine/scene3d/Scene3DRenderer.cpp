@@ -14,6 +14,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene3d/Camera3D.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/Matrix3D.h"
@@ -182,41 +183,8 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const char* src) {
-    unsigned s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("Scene3D: shader does not build: ") + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-unsigned Link(const char* vs, const char* fs) {
-    unsigned v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
-    if (!v || !f) return 0;
-    unsigned p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error(std::string("Scene3D: program does not link: ") + log);
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
+unsigned Link(const std::string& vs, const std::string& fs) {
+    return LinkProgram(vs, fs, "Scene3D");
 }
 
 struct ParticleVertex {
@@ -276,7 +244,7 @@ struct Scene3DRenderer::Programs {
             points, spots, sh0, sh1);
         fs += kLitFragment;
         LitVariant& v = lit[key];
-        v.id = Link(kLitVertex, fs.c_str());
+        v.id = Link(kLitVertex, fs);
         if (!v.id) return nullptr;
         auto u = [&](const char* n) { return glGetUniformLocation(v.id, n); };
         v.model = u("u_model"), v.viewProj = u("u_viewProj"), v.normalMat = u("u_normalMat");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Expect3D.h"
+
 #include <random>
 
 #include "engine/scene3d/Matrix3D.h"
@@ -8,12 +10,6 @@
 
 namespace engine {
 namespace {
-
-void ExpectNear(Vector3 got, Vector3 want, float eps = 1e-4f) {
-    EXPECT_NEAR(got.x, want.x, eps);
-    EXPECT_NEAR(got.y, want.y, eps);
-    EXPECT_NEAR(got.z, want.z, eps);
-}
 
 TEST(QuaternionTest, EulerTurnsAboutTheParentsAxesZThenXThenY) {
     struct Case {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Expect3D.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/scene3d/Camera3D.h"
 #include "engine/scene3d/EffectGraph.h"
@@ -11,12 +13,6 @@
 
 namespace engine {
 namespace {
-
-void ExpectNear(Vector3 got, Vector3 want, float eps = 1e-4f) {
-    EXPECT_NEAR(got.x, want.x, eps);
-    EXPECT_NEAR(got.y, want.y, eps);
-    EXPECT_NEAR(got.z, want.z, eps);
-}
 
 GameObject* Object3D(const char* name, GameObject* parent = nullptr, Vector3 at = {}) {
     GameObject* o = GameObject::Create(name, parent);
@@ -103,7 +99,9 @@ TEST(ParticleSystem3DTest, RateBurstsLifetimeAndGravity) {
     EXPECT_NEAR(ps->particleCount(), 35, 1);
     EXPECT_FALSE(ps->isPlaying());  // one second, not looping
     for (auto& p : ps->particles())
-        if (p.age > 0.02f) EXPECT_LT(p.velocity.y, 0);
+        if (p.age > 0.02f) {
+            EXPECT_LT(p.velocity.y, 0);
+        }
     h.StepSeconds(1.6);
     EXPECT_EQ(ps->particleCount(), 0);  // all outlived
     ps->Play();
