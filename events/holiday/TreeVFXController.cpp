@@ -262,7 +262,8 @@ void TreeVFXController::RebuildSpirals() {
             t->SetLocalScale(Vector3::one() * starScale);
             StarInstance = star;
             starRenderer = star->GetComponentInChildren<MeshRenderer>(true);
-            if (MeshRenderer* r = starRenderer.Get()) r->SetSharedMaterial(starDormantMat);
+            MeshRenderer* r = starRenderer.Get();
+            if (r && starDormantMat) r->SetSharedMaterial(starDormantMat);
             AddItemData(t, at, Quaternion::Identity(), nullptr, scatterRotateSpeed, false, nullptr);
         }
     }
@@ -307,7 +308,9 @@ void TreeVFXController::PlaceOrnament(Vector3 p, Quaternion r, int k) {
     t->SetLocalPose(p, r);
     t->SetLocalScale(Vector3::one() * ornamentSpiral.itemScale);
     if (auto* mr = o->GetComponentInChildren<MeshRenderer>(true)) {
-        mr->SetSharedMaterial(k % 2 == 0 ? goldMaterial : redMaterial);
+        // A material the scene did not give leaves the template's own.
+        if (const MaterialPtr& m = k % 2 == 0 ? goldMaterial : redMaterial)
+            mr->SetSharedMaterial(m);
         MaterialPropertyBlock b;
         mr->GetPropertyBlock(b);
         b.SetFloat("_Metallic", ornamentMetallic);
@@ -570,7 +573,7 @@ void TreeVFXController::Update() {
     if (lighting) {
         MeshRenderer* star = starRenderer.Get();
         if (star && LightUpFactor(count - 1) >= 1) {
-            star->SetSharedMaterial(starActiveMat);
+            if (starActiveMat) star->SetSharedMaterial(starActiveMat);
             float c = (std::sin(T * starPulseSpeed) + 1) * 0.5f;
             float intensity =
                 starEmissionIntensity.x + (starEmissionIntensity.y - starEmissionIntensity.x) * c;

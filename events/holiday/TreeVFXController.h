@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CGraphData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
@@ -64,6 +65,7 @@ class TreeVFXController : public engine::Behaviour {
         bool isPhoto = false;
         engine::Vector3 originalScale{1, 1, 1};
         engine::TexturePtr texture;
+        CGraphDataPtr GraphData;  // not set
     };
 
     static inline engine::Ref<TreeVFXController> ShareInstance;
