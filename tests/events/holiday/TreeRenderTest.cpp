@@ -75,7 +75,8 @@ class TreeRenderTest : public ::testing::Test {
         Vector3 s = tree.camera->WorldToScreenPoint(world);
         float sum = 0;
         for (int dy = -4; dy <= 4; ++dy)
-            for (int dx = -4; dx <= 4; ++dx) sum += Luma(frame->GetPixel32(int(s.x) + dx, int(s.y) + dy));
+            for (int dx = -4; dx <= 4; ++dx)
+                sum += Luma(frame->GetPixel32(int(s.x) + dx, int(s.y) + dy));
         return sum / 81;
     }
     std::unique_ptr<test::Harness> harness;
