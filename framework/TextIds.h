@@ -73,3 +73,9 @@ inline const std::vector<std::string>& Dialogs() {
 }
 
 }  // namespace TextIds
+
+// The Christmas tree's progress widgets.
+namespace TextIds {
+inline const std::string christmas_tree_progress = "christmas_tree_progress";
+inline const std::string christmas_tree_expand = "christmas_tree_expand";
+}  // namespace TextIds

@@ -59,7 +59,9 @@ engine::Routine CWFacebookSign::Initialize(std::function<void(bool)> onComplete)
             });
         },
         &CWFacebookSign::OnHideGame);
-    co_await engine::WaitUntil([finished] { return *finished; });
+    // A named awaiter: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    engine::WaitAwaiter answered = engine::WaitUntil([finished] { return *finished; });
+    co_await answered;
 }
 
 void CWFacebookSign::InitCallback() {

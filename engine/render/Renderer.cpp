@@ -111,9 +111,9 @@ void Renderer::Bind(RenderTexture& target, bool clear, Color background) {
     }
 }
 
-void Renderer::AddDrawer(FrameDrawer* drawer) {
+void Renderer::AddDrawer(FrameDrawer* drawer, bool under) {
     if (std::find(drawers_.begin(), drawers_.end(), drawer) == drawers_.end())
-        drawers_.push_back(drawer);
+        drawers_.insert(under ? drawers_.begin() : drawers_.end(), drawer);
 }
 
 void Renderer::RemoveDrawer(FrameDrawer* drawer) {

@@ -48,8 +48,9 @@ class Renderer {
     bool started() const { return context_.isOpen(); }
     const RenderContext& context() const { return context_; }
     RenderDevice& device() { return device_; }
-    // Drawers are asked in the order they were added; each removes itself before it goes.
-    void AddDrawer(FrameDrawer* drawer);
+    // Drawers are asked in the order they were added (`under`: before all others, as a 3D
+    // scene drawn below the UI); each removes itself before it goes.
+    void AddDrawer(FrameDrawer* drawer, bool under = false);
     void RemoveDrawer(FrameDrawer* drawer);
 
     Color clearColor{0, 0, 0, 1};

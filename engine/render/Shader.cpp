@@ -167,6 +167,32 @@ unsigned Compile(GLenum type, const std::string& text, const std::string& name) 
 
 }  // namespace
 
+unsigned LinkProgram(const std::string& vertex, const std::string& fragment,
+                     const std::string& name) {
+    unsigned vs = Compile(GL_VERTEX_SHADER, vertex, name);
+    unsigned fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, name) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return 0;
+    }
+    unsigned p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error("Shader '" + name + "' does not link: " + log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
 const ShaderSource* Shader::Find(const std::string& name) {
     if (Engine* e = Engine::Current()) {
         auto& added = e->Service<ShaderRegistry>().added;
@@ -198,27 +224,8 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Build(const ShaderSource& source, 
     if (variant & kPremultiplied) defines += "#define PREMULTIPLIED\n";
     std::string frag = defines + kFragmentHead + source.declarations + "vec4 Shade() {\n    " +
                        source.shade + "\n}\n" + kFragmentTail;
-    unsigned vs = Compile(GL_VERTEX_SHADER, defines + kVertex, source.name);
-    unsigned fs = vs ? Compile(GL_FRAGMENT_SHADER, frag, source.name) : 0;
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        return nullptr;
-    }
-    unsigned p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error("Shader '" + source.name + "' does not link: " + log);
-        glDeleteProgram(p);
-        return nullptr;
-    }
+    unsigned p = LinkProgram(defines + kVertex, frag, source.name);
+    if (!p) return nullptr;
     auto prog = std::unique_ptr<ShaderProgram>(new ShaderProgram());
     prog->id_ = p;
     prog->generation_ = RenderContext::Generation();

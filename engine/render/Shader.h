@@ -29,6 +29,11 @@ class Shader {
     static void Register(ShaderSource source);
 };
 
+// Compiles and links a GL program from its two stages in the current context; 0, with a log
+// line naming `name`, when either fails. For drawers with programs of their own (the 3D scene).
+unsigned LinkProgram(const std::string& vertex, const std::string& fragment,
+                     const std::string& name);
+
 // A linked GL program for one shader, with the uniform locations the renderer sets.
 class ShaderProgram {
   public:

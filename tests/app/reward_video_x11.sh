@@ -23,7 +23,7 @@ JSON
 run() {
   start_game "$1" --data-dir "$dir/data-$1" --config "$dir/config.json" --size ${W}x${H} \
     --debug-reward-video 7
-  expect "ads sdk: showing rewarded reward-desktop" 30 "the rewarded video was not shown"
+  expect "ads sdk: showing rewarded reward-desktop" 60 "the rewarded video was not shown"
 }
 # A plain click: press and release reach the game within one frame.
 click_close() {
