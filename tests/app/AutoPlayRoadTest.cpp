@@ -252,9 +252,10 @@ TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcro
 
 // Offscreen frames are never presented, so unless the renderer bounds the frames in flight the
 // GL driver's queue, and the process, grows by the frame. The peak after an idle home screen
-// and an auto-play stays within 1.3 times the peak 300 frames into the home screen. It draws no
-// text, so that the text layer's caches, which fill on the first picture, are not counted as
-// frames in flight.
+// stays within 1.3 times the peak 300 frames into the home screen, and after an auto-play within
+// 1.4 times: the played picture's layers, its card and celebration stay loaded (about 65 MB
+// over a pooled home grid of about 200 MB). It draws no text, so that the text layer's caches,
+// which fill on the first picture, are not counted as frames in flight.
 // TESSERA_LONG_MEMORY_RUN=1 makes it the long run: 20,000 home frames, the whole catalogue.
 TEST(AutoPlayRoad, ResidentMemoryStaysBoundedOnAnIdleHomeScreenAndThroughAnAutoPlay) {
     if (!Imported()) GTEST_SKIP() << "the built-in pictures were not imported";
@@ -283,5 +284,5 @@ TEST(AutoPlayRoad, ResidentMemoryStaysBoundedOnAnIdleHomeScreenAndThroughAnAutoP
         "after %d auto-played %ld peak, %ld now\n",
         base >> 10, home >> 10, homeNow >> 10, run.completed, played >> 10, playedNow >> 10);
     EXPECT_LE(home, base * 13 / 10);
-    EXPECT_LE(played, base * 13 / 10);
+    EXPECT_LE(played, base * 14 / 10);
 }
