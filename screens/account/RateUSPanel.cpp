@@ -14,6 +14,7 @@ using namespace widget_look;
 
 GameObject* RateUSPanel::Build(GameObject* parent) {
     GameObject* o = engine::CreateStretchedUIObject("RateUsPanel", parent);
+    o->SetActive(false);  // shown once its parts are in place
     auto* panel = o->AddComponent<RateUSPanel>();
     engine::Ref<RateUSPanel> ref(panel);
     GameObject* bg = engine::CreateStretchedUIObject("BgImage", o);
@@ -33,6 +34,7 @@ GameObject* RateUSPanel::Build(GameObject* parent) {
     Button(card, "BtnClose", "btn_not_now", {620, 110}, {0, -370}, kGrey, [ref] {
         if (ref) ref->OnClickClosed();
     });
+    o->SetActive(true);
     return o;
 }
 

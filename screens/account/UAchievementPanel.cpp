@@ -20,6 +20,7 @@ using Torvesk::CWOnNotificationDelegate;
 
 GameObject* UAchievementPanel::Build(GameObject* parent) {
     GameObject* o = engine::CreateStretchedUIObject("AchievementPanel", parent);
+    o->SetActive(false);  // shown once its parts are in place
     auto* bg = o->AddComponent<engine::Image>();
     bg->SetColor({0.95f, 0.95f, 0.97f, 1});
     auto* panel = o->AddComponent<UAchievementPanel>();
@@ -60,6 +61,7 @@ GameObject* UAchievementPanel::Build(GameObject* parent) {
     panel->BtnBack = back;
     panel->TopAnimation = topRt;
     panel->TopFrame = topRt;
+    o->SetActive(true);
     return o;
 }
 
