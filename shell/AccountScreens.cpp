@@ -38,12 +38,17 @@ constexpr int kNotesReward = 20;
 class AccountHomeStart : public engine::Behaviour {
   public:
     void OnEnable() override {
+        // Over the home screen's own content, which it builds when it first shows.
+        for (const auto& b : Buttons)
+            if (GameObject* o = b.Get()) o->SetAsLastSibling();
         if (auto* panel = UAdsDiamondContinueRewardPanel::ShareInstance.Get())
             panel->ShowRewardButton();
         if (started_) return;
         started_ = true;
         if (auto* ui = UIManager::ShareInstance.Get()) ui->ShowUpdatePanel();
     }
+
+    std::vector<engine::Ref<GameObject>> Buttons;
 
   private:
     bool started_ = false;
@@ -130,7 +135,7 @@ void InstallHooks(UIManager* ui) {
 void BuildHomeButtons(UIManager* ui, GameObject* design) {
     GameObject* home = ui->uCoverPanel ? ui->uCoverPanel->gameObject() : nullptr;
     if (!home) return;
-    home->AddComponent<AccountHomeStart>();
+    auto* start = home->AddComponent<AccountHomeStart>();
     GameObject* holder = engine::CreateStretchedUIObject("SettingPage", design);
     holder->SetSiblingIndex(home->SiblingIndex() + 1);
     USettingPanel* page = USettingPanel::Build(holder);
@@ -152,6 +157,7 @@ void BuildHomeButtons(UIManager* ui, GameObject* design) {
         rt->SetAnchoredPosition({x, -85});
         widget_look::Plain(b, mark, 70, engine::Color::white(), {130, 130})->raycastTarget = false;
         b->AddComponent<engine::Button>()->onClick.AddListener(std::move(tap));
+        start->Buttons.emplace_back(b);
     };
     corner("BtnSetting", "⚙", -85, [holderRef] {
         if (holderRef) {

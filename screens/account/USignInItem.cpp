@@ -122,6 +122,7 @@ void USignInItem::OnClickSignIn() {
 }
 
 void USignInItem::OnClickSignOut() {
+    engine::Log::Info("USignInItem: sign-out asked");
     AccountHooks::Tip(TipType::SignOutConfirm);
 }
 

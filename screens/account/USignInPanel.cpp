@@ -97,6 +97,7 @@ void USignInPanel::Start() {
     engine::Ref<USignInPanel> self(this);
     if (CWSignMananger* manager = CWSignMananger::ShareInstance.Get()) {
         manager->OnSignInStarted.push_back([self] {
+            engine::Log::Info("USignInPanel: signing in");
             if (self && self->wait) self->wait->Play();
         });
         manager->OnSignInFailed.push_back([self] {

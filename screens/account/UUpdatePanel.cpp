@@ -28,7 +28,7 @@ UUpdatePanel* UUpdatePanel::Build(GameObject* parent, const std::vector<std::str
     auto* contentRt = engine::RectOf(content);
     contentRt->SetAnchors({0, 1}, {1, 1});
     contentRt->SetPivot({0.5f, 1});
-    constexpr float kParagraph = 260;
+    constexpr float kParagraph = 190;
     float y = 0;
     for (const auto& term : noteTerms) {
         engine::Text* t = Term(content, term, 42, kInk, {740, kParagraph}, {});
@@ -70,7 +70,7 @@ void UUpdatePanel::OnEnable() {
     if (engine::ScrollRect* scroll = VirsionScorll.Get()) scroll->SetVerticalNormalizedPosition(1);
     FormKeys();
     ViewVersionFlag = DataManager::GetKeyValue<bool>(Key);
-    if (engine::Button* b = Btn.Get()) b->SetInteractable(ViewVersionFlag);
+    SetCloseEnabled(ViewVersionFlag);
     fitChecked_ = false;
 }
 
@@ -85,6 +85,15 @@ void UUpdatePanel::LateUpdate() {
     if (content <= view + 0.5f) MarkRead();
 }
 
+void UUpdatePanel::SetCloseEnabled(bool on) {
+    engine::Button* b = Btn.Get();
+    if (!b) return;
+    b->SetInteractable(on);
+    // A close button that does not work yet looks faded.
+    if (auto* image = b->gameObject()->GetComponent<engine::Image>())
+        image->SetAlpha(on ? 1 : 0.4f);
+}
+
 void UUpdatePanel::OnValueChange() {
     engine::ScrollRect* scroll = VirsionScorll.Get();
     if (!scroll || ViewVersionFlag) return;
@@ -95,7 +104,7 @@ void UUpdatePanel::MarkRead() {
     if (ViewVersionFlag) return;
     ViewVersionFlag = true;
     DataManager::SetKeyValue<bool>(Key, true);
-    if (engine::Button* b = Btn.Get()) b->SetInteractable(true);
+    SetCloseEnabled(true);
     engine::Log::Info("UUpdatePanel: the notes of version " + std::to_string(Version) +
                       " were read");
 }

@@ -32,6 +32,7 @@ class UUpdatePanel : public engine::Behaviour {
   private:
     void FormKeys();
     void MarkRead();
+    void SetCloseEnabled(bool on);
     bool fitChecked_ = false;
     bool rewardRequested_ = false;
 };
