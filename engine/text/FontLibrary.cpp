@@ -31,10 +31,14 @@ std::string FontLibrary::FindFontFile(const std::string& family) {
     if (match) {
         FcChar8* path = nullptr;
         FcChar8* got = nullptr;
-        // fontconfig always answers something; only take a font of the family asked for.
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-            FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch &&
-            FcStrCmpIgnoreCase(got, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
+        // fontconfig always answers something; only take a font of the family asked for. A
+        // font lists its family under several names, the locale's own first (a Chinese
+        // locale names this one in Chinese), so every name counts.
+        bool named = false;
+        for (int i = 0; !named && FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch;
+             ++i)
+            named = FcStrCmpIgnoreCase(got, reinterpret_cast<const FcChar8*>(family.c_str())) == 0;
+        if (named && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
             file = reinterpret_cast<const char*>(path);
         FcPatternDestroy(match);
     }

@@ -21,8 +21,10 @@ ox=$(((W - 540) / 2))
 # at X Y: the window point of a design point (1080 x 1920, measured from the top-left).
 at() { echo "$((ox + $1 / 2)) $(($2 / 2))"; }
 data="$dir/data"
+# This release's update notes would cover the home grid at a first start.
+echo '{"UpdateNotesVersion": 0}' >"$dir/config.json"
 
-start_game play --data-dir "$data" --size 540x960
+start_game play --data-dir "$data" --config "$dir/config.json" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
 xdotool windowsize --sync "$win" "$W" "$H"
