@@ -58,7 +58,8 @@ UAchievementItem* UAchievementItem::Build(GameObject* parent, float width) {
     barImage->SetType(engine::Image::Type::Filled);
     barImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
     item->Bar = barImage;
-    engine::Text* progress = Plain(track, "", 26, kInk, {w - 520, 28});
+    engine::Text* progress = Plain(track, "", 26, kInk, {w - 520, 44});
+    progress->raycastTarget = false;
     item->Text_Progress = progress;
 
     GameObject* dots = engine::CreateUIObject("DotParent", o);
@@ -128,7 +129,10 @@ void UAchievementItem::Reflash() {
     SetShown(SucceedObject, false);
     if (state.finished) {
         SetShown(SucceedObject, true);
-        if (engine::Image* bar = Bar.Get()) bar->SetFillAmount(1);
+        if (engine::Image* bar = Bar.Get()) {
+            bar->SetFillAmount(1);
+            engine::RectOf(bar)->SetAnchors({0, 0}, {1, 1});
+        }
         return;
     }
     const AchievementRewardData& step = _data->ListReward[r];
@@ -145,7 +149,11 @@ void UAchievementItem::Reflash() {
     if (engine::Text* t = Text_Progress.Get())
         t->SetText(std::to_string(v) + "/" + std::to_string(step.Value));
     const float fill = StepFill(v, step.Value);
-    if (engine::Image* bar = Bar.Get()) bar->SetFillAmount(fill);
+    if (engine::Image* bar = Bar.Get()) {
+        bar->SetFillAmount(fill);
+        // The bar has no sprite to cut: its width shows the fill.
+        engine::RectOf(bar)->SetAnchors({0, 0}, {fill, 1});
+    }
     SetShown(state.claimable ? BtnReward : BtnUnComplete, true);
 }
 
