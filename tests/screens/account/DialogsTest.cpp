@@ -6,11 +6,14 @@
 #include "engine/render/Material.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Templates.h"
 #include "screens/account/AccountHooks.h"
 #include "screens/account/RateUSPanel.h"
 #include "screens/account/ReviewPrompt.h"
 #include "screens/account/UAdsDiamondContinueRewardPanel.h"
 #include "screens/account/UUpdatePanel.h"
+#include "screens/painting/TipPanel.h"
+#include "screens/painting/TipPanelTemplate.h"
 #include "services/IRate.h"
 
 using namespace engine;
@@ -177,6 +180,35 @@ TEST_F(Dialogs, RatingOpensTheStorePageAndTheDialogGoesHalfASecondLater) {
     EXPECT_TRUE(ref) << "still there at 0.45 s";
     h.Step(10);
     EXPECT_FALSE(ref);
+}
+
+}  // namespace
+
+namespace {
+
+// The reward tip tells its giver once that the list went to the player, however it closes.
+TEST_F(Dialogs, TheRewardTipTellsItsGiverOnceWhenItHandsTheListOver) {
+    RegisterTipPanelTemplate();
+    int told = 0;
+    const Hashtable table{
+        {"ManyReward", std::vector<HolidayItems>{{Enum_HolidayItemsType::Diamond, 20}}},
+        {"OnSettled", std::function<void()>([&told] { ++told; })}};
+    for (bool closeByButton : {true, false}) {
+        told = 0;
+        GameObject* copy = Templates::Get().Instantiate("Prefabs/UI/Panel/TipPanel", canvas);
+        ASSERT_TRUE(copy);
+        auto* tip = copy->GetComponent<TipPanel>();
+        tip->ShowTip(TipType::ManyReward, table);
+        EXPECT_EQ(told, 0);
+        if (closeByButton) {
+            tip->OnClickClosed();
+            tip->OnClickClosed();
+        } else {
+            Destroy(copy);
+        }
+        h.Step();
+        EXPECT_EQ(told, 1) << (closeByButton ? "closed" : "gone");
+    }
 }
 
 }  // namespace
