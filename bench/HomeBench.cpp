@@ -1,8 +1,8 @@
 // Frame times of the account screens at 1080x1920, offscreen: the settings page and the
 // achievements page standing still and flung (their lists moved every frame), and the rate-us
-// dialog over its blurred copy of the settings page. Each case reports its frame time over the
-// empty frame's (x_empty) and, for the flings, over the same page standing still (x_still),
-// measured in the same run. Run by hand: build with -DTESSERA_BENCH=ON, then
+// dialog over its blurred copy of an empty screen and of the settings page. Each case reports its
+// frame time over the empty frame's (x_empty) and, for the flings, over the same page standing
+// still (x_still), measured in the same run. Run by hand: build with -DTESSERA_BENCH=ON, then
 // ./build/bench/home_bench.
 #include <benchmark/benchmark.h>
 
@@ -33,7 +33,7 @@ namespace {
 
 using namespace engine;
 
-enum class Page { Empty, Settings, Achievements, RateUs };
+enum class Page { Empty, Settings, Achievements, RateUs, RateUsOverSettings };
 
 struct Scene {
     test::Harness harness;
@@ -55,7 +55,7 @@ struct Scene {
         canvas = CreateUIObject("Canvas");
         canvas->AddComponent<Canvas>();
         RectOf(canvas)->SetSizeDelta({1080, 1920});
-        if (page == Page::Settings || page == Page::RateUs) {
+        if (page == Page::Settings || page == Page::RateUsOverSettings) {
             USettingPanel* settings = USettingPanel::Build(canvas);
             scroll = settings->ScrollRT->gameObject()->GetComponent<ScrollRect>();
         }
@@ -63,7 +63,7 @@ struct Scene {
             GameObject* achievements = UAchievementPanel::Build(canvas);
             scroll = achievements->GetComponent<UAchievementPanel>()->Scroll.Get();
         }
-        if (page == Page::RateUs) RateUSPanel::Build(canvas);
+        if (page == Page::RateUs || page == Page::RateUsOverSettings) RateUSPanel::Build(canvas);
         harness.StepSeconds(1.5);  // built, shown, entrance tweens ended
     }
     void Fling(int i) {
@@ -138,6 +138,9 @@ void BM_AchievementsFling(benchmark::State& s) {
 void BM_RateUsOverBlur(benchmark::State& s) {
     Run(s, Page::RateUs, false);
 }
+void BM_RateUsOverSettings(benchmark::State& s) {
+    Run(s, Page::RateUsOverSettings, false);
+}
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_SettingsStill)->Unit(benchmark::kMillisecond)->MinTime(1);
@@ -145,6 +148,7 @@ BENCHMARK(BM_SettingsFling)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_AchievementsStill)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_AchievementsFling)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_RateUsOverBlur)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_RateUsOverSettings)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace
 
