@@ -70,10 +70,10 @@ inline const std::vector<std::string>& Dialogs() {
 namespace TextIds {
 inline const std::vector<std::string>& Account() {
     static const std::vector<std::string> ids = {
-        "sign_row_hint",   "btn_delete_account", "sign_panel_text", "sign_with_account",
-        "sign_last_sync",  "set_user_id",        "set_pattern",     "notes_title",
-        "notes_1_a",       "notes_1_b",          "notes_1_c",       "notes_1_d",
-        "rate_title",      "rate_text",          "btn_rate",        "achv_page_title",
+        "sign_row_hint",      "btn_delete_account", "sign_panel_text", "sign_with_account",
+        "sign_last_sync",     "set_user_id",        "set_pattern",     "notes_title",
+        "notes_1_a",          "notes_1_b",          "notes_1_c",       "notes_1_d",
+        "rate_title",         "rate_text",          "btn_rate",        "achv_page_title",
         "text_sumachievment", "achv_done"};
     return ids;
 }

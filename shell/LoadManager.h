@@ -12,7 +12,6 @@
 #include "screens/account/MskSetting.h"
 #include "shell/SpriteAtlas.h"
 
-
 class LoadManager {
   public:
     static inline std::vector<SpriteAtlasPtr> ListAtlas;  // null where an atlas is missing
