@@ -19,7 +19,8 @@ int WeightOf(const ToolAdsConfigure& offer) {
     return std::max(offer.Weight, 0);
 }
 
-// The tool whose count limits an offer; None for the kinds that are not tools.
+}  // namespace
+
 ToolType ToolOf(E_AdsGetRewardType type) {
     switch (type) {
         case E_AdsGetRewardType::ToolHint:
@@ -34,8 +35,6 @@ ToolType ToolOf(E_AdsGetRewardType type) {
             return ToolType::None;
     }
 }
-
-}  // namespace
 
 void GConfigure::Awake() {
     ShareInstance = this;

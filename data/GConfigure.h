@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/ToolType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -20,6 +21,9 @@ enum class E_AdsGetRewardType {
     ToolDropper = 4,
     ToolBrush = 5,
 };
+
+// The tool an offer kind stands for; None for the kinds that are not tools.
+ToolType ToolOf(E_AdsGetRewardType type);
 
 // One rewarded tool offer.
 struct ToolAdsConfigure {

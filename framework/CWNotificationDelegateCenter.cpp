@@ -16,6 +16,9 @@ CWNotificationDelegateCenter::ListenerTable& CWNotificationDelegateCenter::event
 void CWNotificationDelegateCenter::addEventListener(const std::string& name,
                                                     CWOnNotificationDelegate listener) {
     auto& list = eventListerners()[name];
+    // Listeners of destroyed objects go first: an object made later at the same address is
+    // another listener, not a duplicate of the dead one.
+    std::erase_if(list, [](const CWOnNotificationDelegate& l) { return !l.OwnerAlive(); });
     if (std::find(list.begin(), list.end(), listener) != list.end()) return;
     list.push_back(std::move(listener));
 }

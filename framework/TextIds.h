@@ -40,7 +40,9 @@ inline const std::vector<std::string>& Fixed() {
         "tool_hint", "tool_bucket", "tool_dropper", "tool_brush", "tab_library", "tab_daily",
         "tab_themes", "tab_mywork", "tab_shop", "tab_inprogress", "tab_complete", "mywork_empty",
         // The painting tutorial's bubbles.
-        "guide_choose_color", "guide_zoom", "guide_paint"};
+        "guide_choose_color", "guide_zoom", "guide_paint",
+        // The painting screen's HUD.
+        "btn_back"};
     return ids;
 }
 

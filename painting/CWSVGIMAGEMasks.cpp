@@ -102,11 +102,11 @@ void CWSVGIMAGE::ShowHighLightMask(bool animation) {
     }
     HighLightMask->gameObject()->SetActive(true);
     BuildHighLightMask();
-    HighLightMask->BgMaskActive = true;
+    HighLightMask->SetBgMaskActive(true);
     if (animation)
         HighLightMask->FadeInBgMask();
     else
-        HighLightMask->BgMaskColor = {1, 1, 1, 1};
+        HighLightMask->SetBgMaskColor({1, 1, 1, 1});
     HighLightMask->Reflash();
 }
 
@@ -144,8 +144,8 @@ void CWSVGIMAGE::ShowFillColorMask(Color c) {
     }
     FillColorMask->gameObject()->SetActive(true);
     FillColorMask->CreateMask(std::move(verts), std::move(tris), true);
-    FillColorMask->BgMaskActive = true;
-    FillColorMask->BgMaskColor = c;
+    // The merged regions draw in the colour themselves: no pattern over finished fills.
+    FillColorMask->SetBgMaskColor(c);
     FillColorMask->defaultAlpha = HasBackground() ? 0.1f : 1;
 }
 

@@ -9,10 +9,14 @@
 #include "data/LocalFileManager.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/CWNotificationDelegateCenter.h"
 #include "framework/CWSaveKey.h"
+#include "framework/MsgEvent.h"
 #include "framework/TKAssetBundleManager.h"
 #include "painting/NumberLabel.h"
+#include "painting/PaintingHooks.h"
 #include "painting/ScorllZoom.h"
 
 namespace Calderwyn {
@@ -102,10 +106,25 @@ void CWSVGManager::ResetAll() {
     BlockCount = 0;
     read_count = 0;
     NumberParent->SetActive(true);
+    ResetScreenObjects();
     opening_ = false;
     flag_hasShowWin = false;
     Flag_Playing = false;
     callBack_ = nullptr;
+}
+
+void CWSVGManager::ResetScreenObjects() {
+    // The last picture's completion and tool effects are put away.
+    for (engine::GameObject* go : {CompleteRoot.Get(), CompleteLight.Get(), CompleteFrame.Get(),
+                                   UseToolPanel.Get(), BucketCompleteParticle.Get()})
+        if (go) go->SetActive(false);
+    if (engine::GameObject* mask = CompleteMaskImage.Get()) {
+        if (auto* image = mask->GetComponent<engine::Graphic>()) image->SetEnabled(false);
+        if (auto* clip = mask->GetComponent<engine::Mask>()) clip->SetEnabled(false);
+        mask->SetActive(true);
+    }
+    if (PaintingHooks::GeneralNextGoal) PaintingHooks::GeneralNextGoal();
+    Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_ReflashTool);
 }
 
 void CWSVGManager::PlayGraph(CGraphDataPtr data, OpenCallback callBackFunction, bool showWin) {

@@ -221,6 +221,7 @@ class CWSVGManager : public engine::Behaviour {
     void FailOpening(const std::string& why);
     void RunCallback(bool opened);
     void SetHooks();
+    void ResetScreenObjects();
     void DumpTime(const std::string& s) const;
     void RemoveSlot(SVGColorGroup* group);
     void FillAtOnce(SVGColorBlock& block);

@@ -43,6 +43,8 @@ struct PaintingHooks {
 
     // Painting screen.
     static inline std::function<void()> StopFinderHelper;
+    // The touch rewards start their goal again (a new picture).
+    static inline std::function<void()> GeneralNextGoal;
     static inline std::function<void()> HideSettingPanel;
     static inline std::function<void()> PanelInCapCanvas;
     static inline std::function<void()> HidePaintingPanel;
@@ -69,6 +71,7 @@ struct PaintingHooks {
         ShowInterstitial = nullptr;
         PlaySound = nullptr;
         StopFinderHelper = HideSettingPanel = PanelInCapCanvas = HidePaintingPanel = nullptr;
+        GeneralNextGoal = nullptr;
         TakePhoto = nullptr;
         GetTexture = nullptr;
     }

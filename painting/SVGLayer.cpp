@@ -26,6 +26,7 @@ CWSVGMask* SVGLayer::NewMask(const std::string& name, engine::GameObject* parent
     engine::GameObject* go = engine::CreateStretchedUIObject(name, parent);
     auto* mask = go->AddComponent<CWSVGMask>();
     mask->raycastTarget = false;
+    mask->Compose();
     go->SetActive(false);
     return mask;
 }
@@ -41,6 +42,7 @@ void SVGLayer::CreateLayer(int Index, engine::SpritePtr sprite, int MaskCount, f
                            float svgHeight) {
     sVGImage->SetSprite(std::move(sprite));
     sVGImage->ReadData(Index, MaskCount, true, svgWidth, svgHeight, false);
+    // A reveal of the last picture still running is dropped with its regions.
     for (CWSVGMask* mask : ListMask) {
         mask->gameObject()->SetActive(false);
         mask->ResetAll(*sVGImage);

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "framework/StringHelper.h"
 #include "framework/UtilityFile.h"
+#include "painting/CWSVGMask.h"
 #include "tessera/BuildVersion.h"
 
 namespace {
@@ -67,6 +68,8 @@ void LoadManager::Init() {
 }
 
 void LoadManager::LoadMskTable() {
+    // The painting masks draw the chosen pattern from this table.
+    Calderwyn::CWSVGMask::GetMskSprite = &LoadManager::GetMskSprite;
     auto rows = Torvesk::UtilityFile::DecodeByTextAsset("Configure/msksetting");
     if (!rows) return;
     try {

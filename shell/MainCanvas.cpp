@@ -24,7 +24,6 @@
 #include "screens/home/HomeScrolls.h"
 #include "screens/painting/Cap.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
@@ -35,6 +34,7 @@
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
+#include "shell/ModuleInitializationManager.h"
 #include "shell/PackagedPictures.h"
 #include "shell/PanelTemplates.h"
 #include "shell/ParticleEffects.h"
@@ -276,8 +276,13 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
                          ? PackagedPictures::LayerBundle(entry.GraphID)
                          : nullptr);
             };
+    // The opening ends there: the card and the loading panel that waited for it go too.
     Calderwyn::CWSVGManager::CantGetNetWork = [uiRef] {
-        if (uiRef) uiRef->CantGetNetWork();
+        if (!uiRef) return;
+        uiRef->CantGetNetWork();
+        uiRef->HideLoadingGraphPanel();
+        uiRef->HideUGraphPanel();
+        if (ProgressLoading* bar = ProgressLoading::ShareInstance.Get()) bar->EndProgress();
     };
     // The tools' effects default to the UI root's.
     auto dropperEffect = [uiRef] {
@@ -296,11 +301,18 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     GamePanel::GraphClickCount = [] {
         return DataManager::GetGraphAnalyticsSumCount(AnalyticsGraphType::Click);
     };
-    PaintingHud::OnBack = [uiRef] {
-        if (auto* panel = GamePanel::ShareInstance.Get()) panel->gameObject()->SetActive(false);
-        if (auto* manager = Calderwyn::CWSVGManager::ShareInstance.Get())
-            manager->UnloadAssetBundle();
-        if (uiRef) uiRef->ShowCoverPanel();
+    GamePanel::SafeAreaTopHeight = [uiRef] { return uiRef ? uiRef->SafeAreaTopHeight() : 0.0f; };
+    GamePanel::SafeAreaBottomHeight = [uiRef] {
+        return uiRef ? uiRef->SafeAreaBottomHeight() : 0.0f;
+    };
+    GamePanel::ScreenPiexlToCanvasPiexl = [uiRef](float pixels) {
+        return uiRef ? uiRef->ScreenPiexlToCanvasPiexl(pixels) : 0.0f;
+    };
+    GamePanel::StartupSequencer = []() -> engine::Behaviour* {
+        return ModuleInitializationManager::Instance.Get();
+    };
+    GamePanel::ShowDownloadFailedTip = [uiRef] {
+        if (uiRef) uiRef->ShowTipPanel(TipType::DownloadFailed, {});
     };
 }
 
@@ -390,10 +402,8 @@ bool BackKey::GoBack() {
     }
     if (auto* panel = GamePanel::ShareInstance.Get();
         panel && panel->gameObject()->activeInHierarchy()) {
-        if (auto* hud = panel->gameObject()->GetComponent<PaintingHud>()) {
-            hud->OnClickBack();
-            return true;
-        }
+        panel->OnClickBack();
+        return true;
     }
     return false;
 }

@@ -30,11 +30,11 @@ std::string FontLibrary::FindFontFile(const std::string& family) {
     FcPattern* match = FcFontMatch(config, pattern, &result);
     if (match) {
         FcChar8* path = nullptr;
-        FcChar8* got = nullptr;
-        // fontconfig always answers something; only take a font of the family asked for. A
-        // font lists its family under several names, the locale's own first (a Chinese
-        // locale names this one in Chinese), so every name counts.
+        // fontconfig always answers something; only take a font of the family asked for.
+        // A font lists its family under several names, the one of the locale's language
+        // first, so any of them counts.
         bool named = false;
+        FcChar8* got = nullptr;
         for (int i = 0; !named && FcPatternGetString(match, FC_FAMILY, i, &got) == FcResultMatch;
              ++i)
             named = FcStrCmpIgnoreCase(got, reinterpret_cast<const FcChar8*>(family.c_str())) == 0;

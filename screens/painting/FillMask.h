@@ -1,27 +1,52 @@
 #pragma once
-// The circular reveal of a filled region: a circle grows from the tap point until it covers
-// the region's farthest outline vertex.
-#include "engine/core/Engine.h"
-#include "screens/painting/PaintingTypes.h"
+// The circular reveal of a filled region: a disc in the region's colour grows from the tap
+// point until it covers the region's farthest point, seen only through the region's shape.
+// Over a background picture the disc cuts its shape out of a covering overlay instead of
+// drawing its colour, so the picture shows through as it grows.
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "framework/CircleImage.h"
+#include "painting/FillReveal.h"
+#include "painting/MskPattern.h"
 
-class FillMask : public engine::Behaviour {
+class FillMask : public Calderwyn::FillReveal {
   public:
+    // The disc object under `parent` (one fill mask): centred on the parent, idle.
+    static FillMask* Make(engine::GameObject* parent);
+    // Every fill mask made from now on carries this disc.
+    static void Install();
+
+    static constexpr float kRevealSeconds = 0.4f, kFadeSeconds = 0.2f;
+    engine::Ref<CircleImage> FillCircle;
     float defaultSize = 512;
-    float Duration = 0.4f, FadeDuration = 0.2f;
-    bool HasBackground = false;    // the cut-out runs only over a background picture
-    bool MoreMaskForever = false;  // the painting controller keeps its masks
+    // The cut-out, and the overlay it cuts (a child, so it stays put while the disc grows).
+    engine::Ref<engine::Mask> unMaskScript;
+    engine::Ref<engine::Image> Cover;
+    engine::Ref<Calderwyn::MskPattern> CoverPattern;
+    engine::SequencePtr sequence;
 
-    float Scale = 0, Alpha = 0;
-    engine::Color CircleColor;
-    bool CutOutEnabled = false;
+    void StartMask(float MaxDistance, engine::Color color, std::function<void()> callBackFunction,
+                   bool quickfill) override;
+    void Finish() override;
+    void Cancel() override;
+    void SetCover(engine::Color color, engine::Rect area, engine::SpritePtr pattern,
+                  engine::Vector2 tileOrigin) override;
+    bool CutsOut() const override;
 
-    // `MaxDistance`: the largest squared distance from the tap point to the outline.
-    void StartMask(float MaxDistance, engine::Color color, CallBackFunction callBackFunction,
-                   bool quickfill);
+    // The disc's scale: its diameter is `defaultSize` times this.
+    float Scale() const { return scale_; }
+    float Alpha() const;
+    // The scale at which the disc's diameter is twice the farthest distance plus 15 % of `size`.
     static float TargetScale(float maxDistance, float size);
 
   private:
-    engine::Routine Reveal(float target, CallBackFunction callBack);
-    void Finish(CallBackFunction& callBack);
-    engine::RoutineHandle running_;
+    void SetScale(float s);
+    void SetAlpha(float a);
+    void SetCutOut(bool on);
+    // After the callback: back to idle unless the controller keeps its masks.
+    void EndStep();
+    float scale_ = 0;
+    engine::Rect coverArea_;
+    engine::Vector2 tileOrigin_;
 };

@@ -7,10 +7,9 @@
 #include "painting/ScorllZoom.h"
 #include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingHud.h"
+#include "screens/painting/GamePanelTemplate.h"
 #include "screens/painting/PaintingWiring.h"
 #include "screens/painting/ToolGuide.h"
-#include "screens/painting/ToolOverlays.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 
@@ -23,11 +22,10 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
                         ->AddComponent<Calderwyn::CWSVGManager>();
     Calderwyn::ScorllZoom::Build(panel->gameObject(), *manager);
     InstallPaintingHooks();
-    PaintingHud* hud = PaintingHud::Build(panel->gameObject(), manager);
-    BuildToolOverlays(panel->gameObject(), manager, hud->PaletteHeight);
-    GameGuide::Build(panel->gameObject(), hud->PaletteHeight);
+    BuildGamePanelHud(panel, manager);
+    GameGuide::Build(panel->gameObject(), kHudPaletteHeight);
     engine::Ref<GamePanel> ref(panel);
-    engine::Ref<UBtnScroll> barRef(hud->Bar);
+    engine::Ref<UBtnScroll> barRef(panel->btnScroll);
     // The bar makes the controller's palette slots and shows them.
     Calderwyn::CWSVGManager::PaletteReset = [barRef] {
         if (barRef) barRef->ResetBtn();

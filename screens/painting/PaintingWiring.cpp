@@ -11,6 +11,7 @@
 #include "painting/CWSVGManager.h"
 #include "painting/PaintingHooks.h"
 #include "screens/painting/Cap.h"
+#include "screens/painting/FillMask.h"
 #include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
@@ -22,6 +23,7 @@
 using Calderwyn::PaintingHooks;
 
 void InstallPaintingHooks() {
+    FillMask::Install();
     // One fill tells the tutorial, the touch rewards and the hint's idle timer; each only when
     // it exists.
     Calderwyn::CWSVGManager::OnRegionFilled = [](Calderwyn::SVGColorBlock& block, float fraction) {
@@ -89,6 +91,10 @@ void InstallPaintingHooks() {
         GraphPanel* card = GraphPanel::ShareInstance.Get();
         if (!card || !card->CompleteRootPos) return std::nullopt;
         return engine::RectOf(card->CompleteRootPos.Get())->position();
+    };
+    PaintingHooks::GeneralNextGoal = [] {
+        if (TouchGetRewardManager* rewards = TouchGetRewardManager::ShareInstance.Get())
+            rewards->GeneralNextGoal(true);
     };
     PaintingHooks::StopFinderHelper = [] {
         if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->StopFinderHelper();

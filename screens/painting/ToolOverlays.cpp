@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Localization.h"
 #include "painting/CWSVGManager.h"
 #include "painting/TKDrawLine.h"
 #include "painting/ToolPanel.h"
@@ -46,7 +47,9 @@ ToolPanel* BuildOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager, To
     back->AddComponent<engine::Button>()->onClick.AddListener([managerRef] {
         if (managerRef) managerRef->OnClickHideToolPanel();
     });
-    engine::AddLabel(engine::CreateStretchedUIObject("Label", back), "< Back", 52);
+    GameObject* label = engine::CreateStretchedUIObject("Label", back);
+    engine::AddLabel(label, "", 52);
+    label->AddComponent<Localize>()->SetTerm("btn_back");
     manager->ListToolPanel.push_back(panel);
     return panel;
 }
@@ -78,9 +81,14 @@ void BuildBrushOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
 
 void ToolButton::LateUpdate() {
     const int count = DataManager::GetToolCount(Tool);
-    if (count == shown_ || !Label) return;
+    // The tool's name follows the language, which may change while the screen shows.
+    std::string name = Name;
+    if (!Term.empty())
+        if (auto translation = LocalizationManager::GetTranslation(Term)) name = *translation;
+    if ((count == shown_ && name == shownName_) || !Label) return;
     shown_ = count;
-    Label->SetText(Name + " " + std::to_string(count));
+    shownName_ = name;
+    Label->SetText(name + " " + std::to_string(count));
 }
 
 void DropperTapSurface::OnPointerClick(engine::PointerEventData& e) {
@@ -93,12 +101,14 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
     struct Entry {
         ToolType tool;
         const char* name;
+        const char* term;
         void (Calderwyn::CWSVGManager::*click)();
     };
-    const Entry tools[] = {{ToolType::Hint, "Hint", &Calderwyn::CWSVGManager::FindColor},
-                           {ToolType::Bucket, "Bucket", &Calderwyn::CWSVGManager::FillCurrentColor},
-                           {ToolType::Dropper, "Area", &Calderwyn::CWSVGManager::OnClickDropper},
-                           {ToolType::Brush, "Brush", &Calderwyn::CWSVGManager::OnClickBrush}};
+    const Entry tools[] = {
+        {ToolType::Hint, "Hint", "tool_hint", &Calderwyn::CWSVGManager::FindColor},
+        {ToolType::Bucket, "Bucket", "tool_bucket", &Calderwyn::CWSVGManager::FillCurrentColor},
+        {ToolType::Dropper, "Area", "tool_dropper", &Calderwyn::CWSVGManager::OnClickDropper},
+        {ToolType::Brush, "Brush", "tool_brush", &Calderwyn::CWSVGManager::OnClickBrush}};
     const float width = 230, gap = 16;
     float right = -20;
     for (auto it = std::rbegin(tools); it != std::rend(tools); ++it) {
@@ -113,6 +123,7 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
         auto* label = button->AddComponent<ToolButton>();
         label->Tool = it->tool;
         label->Name = it->name;
+        label->Term = it->term;
         label->Label =
             engine::AddLabel(engine::CreateStretchedUIObject("Label", button), it->name, 44);
     }

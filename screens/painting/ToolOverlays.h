@@ -16,12 +16,14 @@ class CWSVGManager;
 class ToolButton : public engine::Behaviour {
   public:
     ToolType Tool = ToolType::None;
-    std::string Name;
+    std::string Name;  // the button's object name, and its label without a term
+    std::string Term;  // the tool's name in the language tables
     engine::Ref<engine::Text> Label;
     void LateUpdate() override;
 
   private:
     int shown_ = -1;
+    std::string shownName_;
 };
 
 // The area-fill overlay's surface: a tap on it is where the area fill lands.

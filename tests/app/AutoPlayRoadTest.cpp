@@ -28,7 +28,6 @@
 #include "screens/painting/AutoPlayDriver.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingHud.h"
 #include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
 #include "tests/app/LabelPixels.h"

@@ -14,7 +14,6 @@
 #include "screens/home/HomeGraphGrid.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingHud.h"
 #include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
 #include "tests/app/NoUpdateNotes.h"
@@ -95,8 +94,9 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     input.KeyDown(engine::Keys::Escape);
     h.Step();
     input.KeyUp(engine::Keys::Escape);
-    h.Step(2);
-    ASSERT_TRUE(ui->uCoverPanel->gameObject()->activeSelf()) << "Escape goes back home";
+    // The mask fades in and holds, then the snapshot is taken and the home shows.
+    ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 60 * 5))
+        << "Escape goes back home";
     EXPECT_FALSE(GamePanel::ShareInstance->gameObject()->activeInHierarchy());
     EXPECT_NE(pick->progress->text(), "New") << "the cell shows the progress";
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress(id).size(), before + 1)

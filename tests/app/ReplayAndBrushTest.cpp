@@ -25,7 +25,6 @@
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
-#include "screens/painting/PaintingHud.h"
 #include "screens/painting/UBtnScroll.h"
 #include "screens/painting/UImageClickTipsPanel.h"
 #include "shell/UIManager.h"
@@ -202,7 +201,8 @@ TEST(BrushOverlay, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheReleas
     ASSERT_NE(manager, nullptr);
     DataManager::SetToolCount(ToolType::Brush, 3);
 
-    engine::GameObject* button = GamePanel::ShareInstance->gameObject()->Find("BtnBrush");
+    engine::GameObject* button =
+        GamePanel::ShareInstance->gameObject()->Find("HudBottomFrameRegion/BtnBrush");
     ASSERT_NE(button, nullptr);
     game.Click(button);
     ASSERT_TRUE(manager->UseToolPanel && manager->UseToolPanel->activeSelf());
@@ -335,7 +335,7 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     ASSERT_TRUE(game.ClickFirstColour());
     ASSERT_NE(manager->GetCurrentSVGColorGroup(), nullptr) << "the palette picked a colour";
     size_t before = manager->graphData->ListBlock.size();
-    game.Click(screen->Find("BtnBucket"));
+    game.Click(screen->Find("HudBottomFrameRegion/BtnBucket"));
     engine::GameObject* burst = game.ui->Mapping_BucketCompleteParticle.Get();
     ASSERT_NE(burst, nullptr);
     EXPECT_TRUE(burst->activeInHierarchy()) << "the bucket's effect plays";
@@ -344,7 +344,7 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     EXPECT_GT(manager->graphData->ListBlock.size(), before) << "the bucket filled regions";
     EXPECT_FALSE(burst->activeSelf()) << "and hides once it has stopped";
 
-    game.Click(screen->Find("BtnArea"));
+    game.Click(screen->Find("HudBottomFrameRegion/BtnArea"));
     ASSERT_TRUE(manager->UseToolPanel && manager->UseToolPanel->activeSelf());
     game.h.StepSeconds(1.1);  // the frame settles on the picture
     before = manager->graphData->ListBlock.size();
@@ -384,7 +384,7 @@ TEST(ToolButtons, TheBucketsBurstDrawsTexturedStarsOverThePicture) {
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
     ASSERT_TRUE(game.ClickFirstColour());
     game.h.StepSeconds(1);
-    game.Click(screen->Find("BtnBucket"));
+    game.Click(screen->Find("HudBottomFrameRegion/BtnBucket"));
     engine::GameObject* burst = game.ui->Mapping_BucketCompleteParticle.Get();
     ASSERT_TRUE(burst && burst->activeInHierarchy());
     auto* stars = burst->GetComponent<engine::UIParticleSystem>();

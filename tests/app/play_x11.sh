@@ -30,27 +30,6 @@ win=$(game_window)
 xdotool windowsize --sync "$win" "$W" "$H"
 await "Renderer: window resized to ${W}x${H}" 10 || fail "the game did not see the new size"
 
-# open_picture ID X Y: taps the window point until picture ID opens. The tap is taken when its
-# click event reaches the analytics log; the painting screen is open when the picture's label
-# cache "<GraphID>d" is written, in the frame that fits the picture and hands it the input. A
-# tap that the fading logo screen, or the home screen coming back, still takes is tried again;
-# a tap the game took is not.
-open_picture() {
-  for _ in $(seq 10); do
-    xdotool mousemove --window "$win" "$2" "$3" click 1
-    for _ in $(seq 30); do
-      [ -e "$data/$1d" ] && return 0
-      grep -qs "ClickGraph_.*$1" "$data/analytics.jsonl" && break
-      sleep 0.1
-    done
-    if grep -qs "ClickGraph_.*$1" "$data/analytics.jsonl"; then
-      for _ in $(seq 300); do [ -e "$data/$1d" ] && return 0; sleep 0.1; done
-      return 1
-    fi
-  done
-  return 1
-}
-
 # The first picture's cell spans design x 24..352; x 320 is in it only when the design keeps
 # its aspect (stretched over 800 pixels, that point would lie in the second cell).
 open_picture builtin_tiger $(at 320 376) ||

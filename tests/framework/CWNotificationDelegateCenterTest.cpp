@@ -195,6 +195,15 @@ TEST_F(BusTest, DestroyedComponentIsNotCalled) {
     Bus::dispatchEvent(MsgEvent::Msg_TokenChange);
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(Bus::eventListerners().at(MsgEvent::Msg_TokenChange).size(), 1u);
+
+    // The next registration drops it, so that a new object at the dead one's address is not
+    // taken for a duplicate and left unregistered.
+    auto* other = engine::GameObject::Create("TokenHUD")->AddComponent<Panel>();
+    other->hits = &hits;
+    Bus::addEventListener(MsgEvent::Msg_TokenChange, {other, &Panel::doEventToken});
+    EXPECT_EQ(Bus::eventListerners().at(MsgEvent::Msg_TokenChange).size(), 1u);
+    Bus::dispatchEvent(MsgEvent::Msg_TokenChange);
+    EXPECT_EQ(hits, 2);
 }
 
 }  // namespace

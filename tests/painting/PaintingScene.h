@@ -11,6 +11,8 @@
 #include "data/GConfigure.h"
 #include "engine/bundle/BundleWriter.h"
 #include "painting/CWSVGManager.h"
+#include "painting/CWSVGMask.h"
+#include "screens/painting/FillMask.h"
 
 namespace painting_test {
 
@@ -48,6 +50,7 @@ struct PaintingScene {
 
     explicit PaintingScene(bool jobs = true, int labelPool = 50) {
         DataManager::LoadData();
+        FillMask::Install();
         saver = engine::GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();
         auto* config = engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>();
         config->UseJobs = jobs;
@@ -67,6 +70,7 @@ struct PaintingScene {
         Calderwyn::CWSVGManager::LoadPictureBundle = nullptr;
         Calderwyn::CWSVGManager::OnWinAnimation = nullptr;
         Calderwyn::CWSVGManager::CantGetNetWork = nullptr;
+        Calderwyn::CWSVGMask::MakeFillMask = nullptr;
     }
 
     static CGraphDataPtr Entry(const std::string& id, GraphLocation where = GraphLocation::Local) {

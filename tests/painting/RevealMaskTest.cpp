@@ -46,8 +46,11 @@ TEST(RevealMask, EveryTenthFinishedRevealOfTheSelectedColourFoldsIntoTheMergedMa
     s.scene.harness.Step(3);
     const auto& mesh = img.ListMask[0]->mesh();
     ASSERT_EQ(mesh.VertexCount(), 4u);
-    EXPECT_GT(mesh.colors[0].a, 0);
-    EXPECT_LT(mesh.colors[0].a, 255) << "the colour comes in with the circle";
+    auto* disc = dynamic_cast<FillMask*>(img.ListMask[0]->fillMask.Get());
+    ASSERT_NE(disc, nullptr);
+    EXPECT_GT(disc->Alpha(), 0);
+    EXPECT_LT(disc->Alpha(), 1) << "the colour comes in with the disc";
+    EXPECT_FALSE(disc->CutsOut()) << "no background picture";
     for (int i = 1; i < 9; ++i) s.TapRed(i);
     s.Reveals();
     EXPECT_EQ(mesh.colors[0], kRed) << "a finished mask shows the region in its colour";
@@ -127,5 +130,45 @@ TEST(RevealMask, OverABackgroundPictureARegionCountsAsFilledAtTheTap) {
     SVGColorBlock& red = *s.Numbered(0)->ListBlock[0];
     EXPECT_TRUE(red.Flag_Color);
     EXPECT_FALSE(red.Flag_Coloring);
-    EXPECT_FLOAT_EQ(s.manager->ListSVG[0]->ListMask[0]->defaultAlpha, 0.1f);
+    CWSVGMask& mask = *s.manager->ListSVG[0]->ListMask[0];
+    EXPECT_FLOAT_EQ(mask.defaultAlpha, 0.1f);
+    ASSERT_TRUE(mask.fillMask);
+    EXPECT_TRUE(mask.fillMask->CutsOut()) << "the disc shows the picture through the overlay";
+    s.scene.harness.StepSeconds(0.45);
+    EXPECT_TRUE(mask.flag_Complete);
+}
+
+// A reveal cut short (its mask hidden or given another region before it ended) still leaves
+// its region filled, so that the picture can be finished.
+TEST(RevealMask, RevealsRestartedWithinTheirTimeBothFill) {
+    MaskScene s;
+    CWSVGIMAGE& img = s.image();
+    s.manager->ChooseColor(s.Numbered(0), false, false);
+    s.TapRed(0);
+    CWSVGMask* mask = img.ListMask[0];
+    ASSERT_FALSE(mask->flag_Complete);
+    img.HideAllMask();
+    EXPECT_TRUE(s.red(0).Flag_Color) << "hidden mid-reveal";
+    EXPECT_FALSE(s.red(0).Flag_Coloring);
+    s.TapRed(1);
+    ASSERT_EQ(mask->FillBlock, &s.red(1)) << "the freed mask is taken again";
+    s.scene.harness.StepSeconds(0.1);
+    mask->FillColorWithBlock(
+        s.red(2), 100 * 100, {-550, 50}, [&] { s.red(2).Flag_Color = true; }, false);
+    EXPECT_TRUE(s.red(1).Flag_Color) << "the earlier reveal ended at the restart";
+    EXPECT_TRUE(s.red(1).Flag_ColorMask);
+    EXPECT_FALSE(s.red(2).Flag_Color);
+    s.Reveals();
+    EXPECT_TRUE(s.red(2).Flag_Color);
+    EXPECT_TRUE(mask->flag_Complete);
+
+    // One that ends while its layer is hidden fills its region as well.
+    s.TapRed(3);
+    engine::GameObject* layer = s.manager->ListLayer[0]->gameObject();
+    layer->SetActive(false);
+    s.Reveals();
+    EXPECT_TRUE(s.red(3).Flag_Color);
+    EXPECT_FALSE(s.red(3).Flag_Coloring);
+    layer->SetActive(true);
+    EXPECT_TRUE(s.red(3).Flag_ColorMask) << "its mask shows it when the layer is back";
 }

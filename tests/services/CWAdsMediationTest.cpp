@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "RecordingAnalytics.h"
 #include "ServicesFixture.h"
 #include "engine/render/Screen.h"
 #include "framework/CWAdsScene.h"
@@ -32,15 +33,6 @@ class ScriptedNetwork : public CWAdsBase {
     }
     bool IsBannerReady() override { return bannerReady; }
     void ShowBanner() override { ++bannersShown; }
-};
-
-class RecordingClient : public Torvesk::AnalyticsClient {
-  public:
-    std::vector<std::string> events;
-    void TrackCustomEvent(const std::string& merged, const std::string&,
-                          const Torvesk::AnalyticsParams&) override {
-        events.push_back(merged);
-    }
 };
 
 class Ads : public ServicesTest {

@@ -119,6 +119,9 @@ TEST(UIRootHelpers, ThePaintingAndServiceHooksReachTheRootsScreensAndCaches) {
     root.harness.Step(2);
     EXPECT_FLOAT_EQ(Calderwyn::ScorllZoom::SafeAreaTopHeight(), 90);
     EXPECT_FLOAT_EQ(GridView::SafeAreaTopHeight(), 90);
+    EXPECT_FLOAT_EQ(GamePanel::SafeAreaTopHeight(), 90);
+    EXPECT_FLOAT_EQ(GamePanel::SafeAreaBottomHeight(), ui->SafeAreaBottomHeight());
+    EXPECT_FLOAT_EQ(GamePanel::ScreenPiexlToCanvasPiexl(480), 960);
     EXPECT_FALSE(Calderwyn::ScorllZoom::TabletLayout());
     EXPECT_FLOAT_EQ(CWAdsMediation::GetCanvasScale(), ui->GetCanvasScale());
     EXPECT_FLOAT_EQ(ListScreenShape::CanvasScale(), ui->GetCanvasScale());

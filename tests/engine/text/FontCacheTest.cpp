@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 
 #include "engine/log/Log.h"
@@ -94,4 +96,14 @@ TEST_F(TextDrawTest, ARegisteredFontReplacedIsMeasuredAndDrawnAnew) {
     text->Build(*label, 1, runs);
     EXPECT_GT(text->Epoch(), epoch) << "glyphs of the old font are not drawn for the new one";
     EXPECT_FALSE(runs.empty());
+}
+
+// Under a Chinese locale fontconfig names the Chinese font in Chinese first; it is still found
+// by the family name the game asks for. (Each test runs in a process of its own, so the
+// locale is read here first.)
+TEST(FontLibraryTest, AFamilyIsFoundByItsNameWhateverTheLocalesLanguage) {
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"))
+        GTEST_SKIP() << "no Chinese font installed";
+    setenv("FC_LANG", "zh-cn", 1);
+    EXPECT_FALSE(FontLibrary::FindFontFile("WenQuanYi Micro Hei").empty());
 }

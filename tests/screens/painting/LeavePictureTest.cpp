@@ -19,7 +19,6 @@
 #include "painting/PaintingHooks.h"
 #include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/PaintingHud.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
@@ -37,7 +36,7 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     ASSERT_NE(saver, nullptr);
     CWSVGManager* manager = InstantiateBuiltinPainting(CreateBuiltinPaintingCanvas());
     ASSERT_NE(manager, nullptr);
-    auto* hud = GamePanel::ShareInstance->gameObject()->GetComponent<PaintingHud>();
+    GamePanel* hud = GamePanel::ShareInstance.Get();
     ASSERT_NE(hud, nullptr);
 
     // The tutorial waits on the tap step; any progress crosses its first analytics mark.
@@ -46,7 +45,7 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     guide->ListGuide_Progress = {0.0f, 1.0f};
     auto* rewards =
         engine::GameObject::Create("TouchRewards")->AddComponent<TouchGetRewardManager>();
-    rewards->Remaining = 5;
+    rewards->StepCount = 3;
     auto* hint = engine::GameObject::Create("ToolGuide")->AddComponent<ToolGuide>();
     ASSERT_FALSE(DataManager::IsCompleteGameGuide());
     ASSERT_TRUE(DataManager::IsInGuideImage());
@@ -54,6 +53,8 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     ASSERT_TRUE(OpenBuiltinPicture(harness, *manager, id));
     ASSERT_TRUE(manager->Flag_Playing);
     ASSERT_GE(manager->NumberedGroups().size(), 2u);
+    EXPECT_EQ(rewards->StepCount, 1) << "a new picture starts the touch-reward goal again";
+    rewards->Remaining = 5;
 
     // Taps the first labelled region of the numbered colour `n`.
     auto tap = [&](size_t n) {

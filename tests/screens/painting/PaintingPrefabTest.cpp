@@ -20,6 +20,8 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
     engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>()->UseJobs = true;
     GamePanel::UICanvas = [&] { return scene.root; };
     GamePanel::GraphClickCount = [] { return 1; };
+    int touched = 0;
+    GamePanel::AdsTool.Timer_Touch = [&](CallBackFunction) { ++touched; };
     SpriteMaker m;
     Square(m, 0, 0, kRed, 100);
     Square(m, 200, 0, kBlue, 100);
@@ -49,7 +51,7 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
     // The zoom view holds the picture at its fit: the screen point over layer point (250, 50).
     const engine::Vector3 at = manager->ListSVG[0]->rectTransform()->TransformPoint({250, 50, 0});
     ASSERT_TRUE(manager->TouchPosition({at.x, at.y}));
-    EXPECT_GE(panel->TouchTimerStart, 0) << "the panel was told of the fill";
+    EXPECT_EQ(touched, 1) << "the panel restarted the offer's touch timer";
     EXPECT_EQ(manager->TextProgress, "50%");
     // The reveal, then the ring runs down, the button pauses and shrinks away.
     scene.harness.StepSeconds(1.5);
@@ -62,4 +64,5 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
     ClearPaintingPrefabHooks();
     GamePanel::UICanvas = nullptr;
     GamePanel::GraphClickCount = nullptr;
+    GamePanel::AdsTool = {};
 }

@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/testing/Harness.h"
 #include "screens/painting/ColorButton.h"
-#include "screens/painting/FillMask.h"
 #include "screens/painting/ToolGuide.h"
 
 TEST(ToolGuide, RewardTypesMapToTheirToolsGuide) {
@@ -20,29 +19,6 @@ TEST(ToolGuide, RewardTypesMapToTheirToolsGuide) {
     guide->SavedComplete->insert(0);
     EXPECT_FALSE(ToolGuide::IsCompleteGuideWithTool(AdsGetRewardType::Diamond))
         << "trigger 0 has no guide";
-}
-
-TEST(FillMask, RevealGrowsToCoverTheRegionAndQuickFillCallsBackAtOnce) {
-    engine::test::Harness h;
-    EXPECT_FLOAT_EQ(FillMask::TargetScale(256 * 256, 512), 1.15f);
-    auto* mask = engine::GameObject::Create("FillMask")->AddComponent<FillMask>();
-    int calls = 0;
-    mask->StartMask(
-        100 * 100, engine::Color::white(), [&] { ++calls; }, true);
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(mask->gameObject()->activeSelf());
-
-    mask->gameObject()->SetActive(true);
-    mask->HasBackground = true;
-    mask->StartMask(
-        512 * 512, engine::Color::white(), [&] { ++calls; }, false);
-    EXPECT_TRUE(mask->CutOutEnabled);
-    h.StepSeconds(0.2);
-    EXPECT_EQ(calls, 1);
-    EXPECT_GT(mask->Scale, 0.5f);
-    h.StepSeconds(0.25);
-    EXPECT_EQ(calls, 2);
-    EXPECT_EQ(mask->Scale, 0) << "the circle resets unless masks are kept";
 }
 
 TEST(ColorButton, RingTiming) {

@@ -9,9 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "painting/CWSVGManager.h"
+#include "painting/CWSVGMask.h"
 #include "painting/PaintingHooks.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "tests/painting/PatternTile.h"
 
 namespace fs = std::filesystem;
 using namespace Calderwyn;
@@ -29,6 +31,9 @@ TEST(TapRedraw, ATapRedrawsOnlyItsPartOfThePictureWithThePixelsOfAWholeRedraw) {
     auto* cache = manager->gameObject()->GetComponent<engine::CachedSubtree>();
     ASSERT_NE(cache, nullptr);
 
+    // With the unpainted-area pattern over the highlight, as the game draws it.
+    const engine::SpritePtr pattern = painting_test::CheckerTile();
+    CWSVGMask::GetMskSprite = [pattern](int) { return pattern; };
     ASSERT_TRUE(OpenBuiltinPicture(harness, *manager, id));
 
     // The smallest labelled region of the first colour, its colour chosen and its highlight
@@ -70,6 +75,7 @@ TEST(TapRedraw, ATapRedrawsOnlyItsPartOfThePictureWithThePixelsOfAWholeRedraw) {
     ASSERT_TRUE(region->IsDone());
     sameAsWhole("after the reveal");
 
+    CWSVGMask::GetMskSprite = nullptr;
     PaintingHooks::Clear();
     CWSVGManager::LoadPictureBundle = nullptr;
     GamePanel::UICanvas = nullptr;
