@@ -23,8 +23,8 @@
 #include "framework/TKGlobalExceptionHandler.h"
 #include "framework/TKLog.h"
 #include "painting/CWSVGManager.h"
+#include "screens/account/SettingManager.h"
 #include "screens/home/HomeQueues.h"
-#include "screens/home/SettingManager.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "services/CWAdsMediation.h"
 #include "services/CWFacebookSign.h"
@@ -124,7 +124,7 @@ void BuildBootScene(engine::Scene&) {
         SettingManager::LoadSettingConfigure();
         const auto links = ContentSettings::FromConfig(engine::Config::Current());
         for (auto& row : SettingManager::ListData)
-            if (row.ClickType == "URL") row.Data = links.LinkAddress(row.Data);
+            if (row.ClickType == SettingClickType::URL) row.Data = links.LinkAddress(row.Data);
     };
 
     // The exception handler outlives the boot scene: it must see every later exception.

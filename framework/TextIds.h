@@ -78,4 +78,15 @@ inline const std::vector<std::string>& Dialogs() {
 namespace TextIds {
 inline const std::string christmas_tree_progress = "christmas_tree_progress";
 inline const std::string christmas_tree_expand = "christmas_tree_expand";
+
+// The account row, the settings page, the achievements page and the home dialogs.
+inline const std::vector<std::string>& Account() {
+    static const std::vector<std::string> ids = {
+        "sign_row_hint",      "btn_delete_account", "sign_panel_text", "sign_with_account",
+        "sign_last_sync",     "set_user_id",        "set_pattern",     "notes_title",
+        "notes_1_a",          "notes_1_b",          "notes_1_c",       "notes_1_d",
+        "rate_title",         "rate_text",          "btn_rate",        "achv_page_title",
+        "text_sumachievment", "achv_done"};
+    return ids;
+}
 }  // namespace TextIds

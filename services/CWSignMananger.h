@@ -97,11 +97,3 @@ class CWSignMananger : public engine::Behaviour, public IInitializable {
     // Bumps when a silent sign-in is given up or replaced: a late answer is dropped.
     int silentGeneration_ = 0;
 };
-
-// The sign-in pop-up's switches that other screens read.
-class USignInPanel {
-  public:
-    static inline int MinGraphCountShowPanel = 3;
-    static inline const std::string Key = "Flag_ShowSignInPanel";
-    USignInPanel() = delete;
-};

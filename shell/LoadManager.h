@@ -9,13 +9,8 @@
 
 #include "engine/render/Sprite.h"
 #include "framework/LanguageTables.h"
+#include "screens/account/MskSetting.h"
 #include "shell/SpriteAtlas.h"
-
-// One unpainted-area pattern the player can choose.
-struct MskSetting {
-    engine::SpritePtr Msk;
-    int MskID = 0;
-};
 
 class LoadManager {
   public:

@@ -35,6 +35,7 @@
 #include "screens/painting/TouchGetRewardManager.h"
 #include "screens/widgets/WidgetTemplates.h"
 #include "services/CWAdsMediation.h"
+#include "shell/AccountScreens.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
@@ -417,6 +418,7 @@ UIManager* BuildMainCanvas() {
     BuildCapCanvas(ui);
     InstallScreenHooks(ui, design);
     InstallServiceHooks(ui);
+    InstallAccountScreens(ui, design);
     return ui;
 }
 

@@ -16,6 +16,7 @@
 #include "framework/MsgEvent.h"
 #include "framework/TKHelper.h"
 #include "framework/UTextLink.h"
+#include "screens/account/USignInPanel.h"
 #include "screens/widgets/RedDotTips.h"
 #include "services/CWSignMananger.h"
 #include "shell/ModuleInitializationManager.h"
@@ -196,7 +197,7 @@ void UIManager::HideUGraphPanel() {
 }
 
 void UIManager::ShowUpdatePanel() {
-    if (auto* panel = UpdatePanel.Get()) panel->gameObject()->SetActive(UUpdatePanel::NeedShow());
+    if (auto* panel = UpdatePanel.Get()) panel->gameObject()->SetActive(panel->NeedShow());
 }
 
 void UIManager::ShowPrivacypanel() {
@@ -205,10 +206,7 @@ void UIManager::ShowPrivacypanel() {
 }
 
 bool UIManager::IsNeedShowSignPanel() const {
-    auto* sign = CWSignMananger::ShareInstance.Get();
-    return DataManager::GetGraphDataLength() >= USignInPanel::MinGraphCountShowPanel &&
-           !(sign && sign->IsSign()) &&
-           engine::Engine::Get().Prefs().GetInt(USignInPanel::Key, 0) == 0;
+    return USignInPanel::IsNeedShowSignPanel();
 }
 
 void UIManager::ShowInputMask(bool flag) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/CallBackFunction.h"
 #include "painting/CWSVGManager.h"
+#include "screens/account/UUpdatePanel.h"
 #include "screens/home/HomePanels.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/GuidePanel.h"

@@ -53,10 +53,3 @@ class UShopPanel : public engine::Behaviour {
         if (OnClosed) OnClosed();
     }
 };
-
-class UUpdatePanel : public engine::Behaviour {
-  public:
-    // The player record's "ViewVersion" flag of the current notes (from the data layer).
-    static inline std::function<bool()> NotesSeen;
-    static bool NeedShow() { return NotesSeen && !NotesSeen(); }
-};

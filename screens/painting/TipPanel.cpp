@@ -86,6 +86,9 @@ void TipPanel::ShowTip(TipType tip, const Hashtable& table) {
         if (tip == TipType::ManyReward)
             if (auto* list = TableValue<std::vector<HolidayItems>>(table, "ManyReward"))
                 for (const auto& item : *list) CreditHolidayItems(item);
+        if (tip == TipType::ManyReward)
+            if (auto* told = TableValue<std::function<void()>>(table, "OnSettled"); told && *told)
+                (*told)();
         if (tip == TipType::TokenReward) {
             TokenRewardSetUp(table);
             CreditTokens(token_);

@@ -1,5 +1,7 @@
 #include "screens/painting/TipsHolidayPurchased.h"
 
+#include <utility>
+
 #include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/UITweens.h"
@@ -32,6 +34,8 @@ void TipsHolidayPurchased::Show(const std::vector<HolidayItems>& TargetListItems
         if (engine::Text* text = Text_Multiple.Get()) text->SetText("X" + std::to_string(Multiple));
     const engine::Ref<UHUD>* hud = TableValue<engine::Ref<UHUD>>(table, "HUD");
     HUD = hud && *hud ? *hud : engine::Ref<UHUD>();
+    const auto* settled = TableValue<std::function<void()>>(table, "OnSettled");
+    onSettled_ = settled ? *settled : nullptr;
     if (engine::GameObject* frame = Frame.Get()) engine::RectOf(frame)->SetLocalScale({1, 1, 1});
     ::Show(CommonRewardRoot.Get(), Multiple == 1);
     ::Show(DoubleRewardRoot.Get(), Multiple != 1);
@@ -75,6 +79,7 @@ void TipsHolidayPurchased::Settle(bool show) {
     if (!owed_) return;
     owed_ = false;
     std::vector<UHolidayItems> handed = Handed();
+    if (auto told = std::exchange(onSettled_, nullptr)) told();
     UManyRewardsAnimation* flyIn = show ? UManyRewardsAnimation::ShareInstance.Get() : nullptr;
     if (flyIn) {
         flyIn->ShowManyRewardsAnimation(handed, HUD.Get());

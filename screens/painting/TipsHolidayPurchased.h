@@ -2,6 +2,7 @@
 // The reward-list frame of the tip panel: one view per reward kind, an optional video that
 // multiplies the list, and the hand-over to the fly-in, which credits it. The list is handed
 // over once, whichever way the tip goes.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,6 +43,7 @@ class TipsHolidayPurchased : public engine::Behaviour {
     std::vector<UHolidayItems> Handed() const;
 
     std::vector<UHolidayItems> extra_;
+    std::function<void()> onSettled_;
     bool owed_ = false;
     bool videoPending_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What a screen names when it shows a tip: the tip's type (values as stored) and the table of
 // values the tip reads.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,10 +41,11 @@ std::string TipTypeName(TipType tip);
 std::optional<TipType> TipTypeFromName(const std::string& name);
 
 // Keys: "value" (string), "reward" (int), "ads" (bool), "DMonthDaily", "ManyReward" (the
-// reward list), "DoubleRewardsFlag" (int multiplier), "HUD" (the bar to fly to).
+// reward list), "DoubleRewardsFlag" (int multiplier), "HUD" (the bar to fly to), "OnSettled"
+// (told once when the reward list has been handed to the player).
 using Hashtable =
     std::map<std::string, std::variant<int, bool, std::string, std::vector<HolidayItems>,
-                                       DMonthDailyPtr, engine::Ref<UHUD>>>;
+                                       DMonthDailyPtr, engine::Ref<UHUD>, std::function<void()>>>;
 
 // The value under `key` when it holds a T.
 template <class T>

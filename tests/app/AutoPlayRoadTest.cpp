@@ -32,6 +32,7 @@
 #include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
 #include "tests/app/LabelPixels.h"
+#include "tests/app/NoUpdateNotes.h"
 #include "tests/screens/painting/PngFile.h"
 
 namespace fs = std::filesystem;
@@ -209,6 +210,7 @@ TEST(AutoPlayRoad, PicturesPaintedFromTheirHomeCellsKeepFillStampAndSnapshotAcro
     const char* d = std::getenv("DISPLAY");
     if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     engine::test::Harness h;
+    NoUpdateNotes notes;
     const fs::path data = h.dataDir();
 
     // One picture a start; the second start already shows the first one as done.

@@ -17,6 +17,7 @@
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
+#include "tests/app/NoUpdateNotes.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
         GTEST_SKIP() << "the built-in pictures were not imported";
     engine::test::Harness h;
+    NoUpdateNotes notes;
     auto& input = engine::Input::Get().UseInjected();
     RegisterScenes(h.engine().Scenes());
     h.engine().Scenes().LoadScene(0);

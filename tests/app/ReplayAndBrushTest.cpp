@@ -28,6 +28,7 @@
 #include "screens/painting/UBtnScroll.h"
 #include "screens/painting/UImageClickTipsPanel.h"
 #include "shell/UIManager.h"
+#include "tests/app/NoUpdateNotes.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace Calderwyn;
@@ -49,6 +50,7 @@ struct Game {
     engine::InjectedInput& input = engine::Input::Get().UseInjected();
     engine::Renderer* renderer = nullptr;
     UIManager* ui = nullptr;
+    NoUpdateNotes notes;
 
     bool Boot(int width = 0, int height = 0) {
         if (width > 0) {

@@ -12,7 +12,7 @@
 #include "engine/storage/Config.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Templates.h"
-#include "screens/home/SettingManager.h"
+#include "screens/account/SettingManager.h"
 #include "sdk/FirebaseApp.h"
 #include "sdk/LoginSdk.h"
 #include "services/CWAdsMediation.h"
@@ -79,7 +79,7 @@ TEST(BootScene, SettingsWebRowsTakeTheirAddressesFromTheConfig) {
     ASSERT_TRUE(LoadManager::flaginit);
     int web = 0;
     for (const auto& row : SettingManager::ListData) {
-        if (row.ClickType != "URL") continue;
+        if (row.ClickType != SettingClickType::URL) continue;
         ++web;
         EXPECT_EQ(row.Data, row.TitleName == "set_privacy" ? "https://example.org/privacy" : "")
             << row.TitleName;

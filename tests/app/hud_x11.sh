@@ -22,8 +22,10 @@ grep -q ready "$dir/wm.txt" || fail "the window manager did not start: $(cat "$d
 at() { echo "$(($1 / 2)) $(($2 / 2))"; }
 data="$dir/data"
 export XDG_PICTURES_DIR="$dir/pictures"
+# This release's update notes would cover the home grid at a first start.
+echo '{"UpdateNotesVersion": 0}' >"$dir/config.json"
 
-start_game hud --data-dir "$data" --size 540x960
+start_game hud --data-dir "$data" --config "$dir/config.json" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
 xdotool windowactivate --sync "$win"

@@ -16,8 +16,10 @@ x11_start 1024x1024
 # The window shows the 1080 x 1920 design at half size.
 at() { echo "$(($1 / 2)) $(($2 / 2))"; }
 data="$dir/data"
+# This release's update notes would cover the home grid at a first start.
+echo '{"UpdateNotesVersion": 0}' >"$dir/config.json"
 
-start_game play --data-dir "$data" --size 540x960
+start_game play --data-dir "$data" --config "$dir/config.json" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
 # The first run opens a tutorial picture at once: which one is the game's random pick.

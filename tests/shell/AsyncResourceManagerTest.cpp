@@ -175,10 +175,10 @@ TEST(PanelTable, TwoTipsInOneFrameMakeTwoCopiesAndTheLaterStays) {
 
     // A panel whose template is missing is not shown, and nothing else changes.
     LogCapture log;
-    ui->ShowSignInPanel();
+    ui->ShowCalendarPanel();
     root.harness.Step();
     EXPECT_TRUE(log.Contains("Failed to load resource"));
-    EXPECT_EQ(ui->TopCanvas->ChildCount(), 0);
+    EXPECT_EQ(ui->parentCalendarPanel->ChildCount(), 0);
 }
 
 TEST(PanelTable, TheCardAndThePaintingEngineAreMadeOnceOnFirstUse) {
