@@ -5,6 +5,7 @@
 #include "framework/CWAdsScene.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
+#include "screens/painting/AdsToolManager.h"
 #include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GamePanelTemplate.h"
@@ -24,6 +25,10 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     InstallPaintingHooks();
     BuildGamePanelHud(panel, manager);
     GameGuide::Build(panel->gameObject(), kHudPaletteHeight);
+    // The offers' rhythm: the first comes after 45 s without a fill, later ones after 90 s.
+    auto* offers = root->AddComponent<AdsToolManager>();
+    offers->ListTouchInterval = {45, 90};
+    offers->ApplyConfig();
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(panel->btnScroll);
     // The bar makes the controller's palette slots and shows them.
