@@ -42,7 +42,9 @@ inline const std::vector<std::string>& Fixed() {
         // The painting tutorial's bubbles.
         "guide_choose_color", "guide_zoom", "guide_paint",
         // The painting screen's HUD.
-        "btn_back"};
+        "btn_back",
+        // Small rewards while painting.
+        "reward_video_badge"};
     return ids;
 }
 

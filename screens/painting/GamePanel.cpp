@@ -15,6 +15,7 @@
 #include "painting/PaintingHooks.h"
 #include "screens/painting/DownLoadPng.h"
 #include "screens/painting/GameGuide.h"
+#include "screens/painting/TouchGetRewardManager.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 #include "services/TKAnalytics.h"
@@ -120,6 +121,9 @@ void GamePanel::PanelInUICanvas() {
         gameObject()->SetActive(true);
     engine::RectOf(gameObject())->SetLocalPosition({0, 0, 0});
     if (AdsTool.ResetAll) AdsTool.ResetAll();
+    // Each picture counts toward its first touch reward from the start.
+    if (TouchGetRewardManager* rewards = TouchGetRewardManager::ShareInstance.Get())
+        rewards->GeneralNextGoal(true);
 }
 
 void GamePanel::PanelInCapCanvas() {
@@ -365,21 +369,27 @@ void GamePanel::ShowAdsDoubleRewardAnimation(E_AdsGetRewardType rewardType, bool
             numberFrame = r.NumberFrame;
             break;
         }
-    // The grant's pop-up comes in later; until then its continuation runs at once.
-    DataManager::ChangeToolCount(tool, number);
-    if (TKAnalytics* a = TKAnalytics::instance.Get()) {
-        if (doubleAds)
-            a->EventHintAdsTwo();
-        else
-            a->EventHintAdsOne();
-    }
-    if (RectTransform* frame = numberFrame.Get()) {
-        engine::Tween::KillTarget(frame);
-        auto seq = engine::Sequence::Create();
-        for (float s : {1.2f, 0.9f, 1.0f})
-            seq->Append(UITweens::Scale(frame, s, 0.25f)->SetEase(Ease::InOutSine));
-        seq->SetTarget(frame);
-    }
+    auto grant = [tool, number, doubleAds, numberFrame] {
+        DataManager::ChangeToolCount(tool, number);
+        if (TKAnalytics* a = TKAnalytics::instance.Get()) {
+            if (doubleAds)
+                a->EventHintAdsTwo();
+            else
+                a->EventHintAdsOne();
+        }
+        if (RectTransform* frame = numberFrame.Get()) {
+            engine::Tween::KillTarget(frame);
+            auto seq = engine::Sequence::Create();
+            for (float s : {1.2f, 0.9f, 1.0f})
+                seq->Append(UITweens::Scale(frame, s, 0.25f)->SetEase(Ease::InOutSine));
+            seq->SetTarget(frame);
+        }
+    };
+    // The tools arrive as their pop-up lands on the tool's button.
+    if (RewardTipsAnimation* tips = ScriptRewardTips.Get())
+        tips->ShowRewardTips(rewardType, number, false, grant);
+    else
+        grant();
 }
 
 // ---- The token frame

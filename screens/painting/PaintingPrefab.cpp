@@ -10,7 +10,9 @@
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GamePanelTemplate.h"
 #include "screens/painting/PaintingWiring.h"
+#include "screens/painting/RewardTipsTemplate.h"
 #include "screens/painting/ToolGuide.h"
+#include "screens/painting/TouchGetRewardManager.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 
@@ -29,6 +31,12 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     auto* offers = root->AddComponent<AdsToolManager>();
     offers->ListTouchInterval = {45, 90};
     offers->ApplyConfig();
+    panel->ScriptRewardTips = BuildRewardTips(panel);
+    // Touch rewards: mostly a few tokens; now and then the token ladder's video step, at most
+    // every ten minutes.
+    auto* rewards = root->AddComponent<TouchGetRewardManager>();
+    rewards->ListData = {{ENUM_TouchRewardType::CommonReward, 0, 3},
+                         {ENUM_TouchRewardType::AdsReward, 600, 1}};
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(panel->btnScroll);
     // The bar makes the controller's palette slots and shows them.
