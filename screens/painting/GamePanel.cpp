@@ -121,6 +121,8 @@ void GamePanel::PanelInUICanvas() {
         gameObject()->SetActive(true);
     engine::RectOf(gameObject())->SetLocalPosition({0, 0, 0});
     if (AdsTool.ResetAll) AdsTool.ResetAll();
+    // The tool buttons follow the player's counts and tutorial state of this opening.
+    Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_ReflashTool);
     // Each picture counts toward its first touch reward from the start.
     if (TouchGetRewardManager* rewards = TouchGetRewardManager::ShareInstance.Get())
         rewards->GeneralNextGoal(true);

@@ -324,6 +324,8 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     if (!Packaged(kBrushPicture)) GTEST_SKIP() << "the built-in pictures were not imported";
     Game game;
     ASSERT_TRUE(game.Boot());
+    // Past the tutorial, which keeps the area fill's button hidden.
+    DataManager::CompleteGameGuide();
     CWSVGManager* manager = game.Paint(kBrushPicture);
     ASSERT_NE(manager, nullptr);
     DataManager::SetToolCount(ToolType::Bucket, 2);
@@ -342,6 +344,7 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     EXPECT_GT(manager->graphData->ListBlock.size(), before) << "the bucket filled regions";
     EXPECT_FALSE(burst->activeSelf()) << "and hides once it has stopped";
 
+    ASSERT_TRUE(screen->Find("HudBottomFrameRegion/BtnArea")->activeInHierarchy());
     game.Click(screen->Find("HudBottomFrameRegion/BtnArea"));
     ASSERT_TRUE(manager->UseToolPanel && manager->UseToolPanel->activeSelf());
     game.h.StepSeconds(1.1);  // the frame settles on the picture
@@ -358,6 +361,8 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     game.h.Step();
     game.input.Release({at.x, at.y});
     game.h.Step();
+    // The area fill's icon pops up at the tap and the pick follows it.
+    game.h.StepSeconds(1.0);
     engine::GameObject* sparks = game.ui->Mapping_DropperPanelCompleteParticle.Get();
     ASSERT_NE(sparks, nullptr);
     EXPECT_TRUE(sparks->activeInHierarchy()) << "the area fill's effect plays at the tap";
