@@ -44,7 +44,7 @@ inline const std::vector<std::string>& Fixed() {
         // The painting screen's HUD.
         "btn_back",
         // Small rewards while painting.
-        "reward_video_badge"};
+        "reward_video_badge", "ladder_title", "ladder_watch", "ladder_next", "ladder_complete"};
     return ids;
 }
 

@@ -25,6 +25,7 @@
 #include "screens/painting/Cap.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/TokenRewardInGame.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
 #include "screens/widgets/WidgetTemplates.h"
@@ -307,6 +308,9 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     };
     GamePanel::ShowDownloadFailedTip = [uiRef] {
         if (uiRef) uiRef->ShowTipPanel(TipType::DownloadFailed, {});
+    };
+    TokenRewardInGame::ShowTokenRewardTip = [uiRef](int reward) {
+        if (uiRef) uiRef->ShowTipPanel(TipType::TokenReward, {{"reward", reward}, {"ads", false}});
     };
 }
 

@@ -15,6 +15,7 @@
 #include "painting/PaintingHooks.h"
 #include "screens/painting/DownLoadPng.h"
 #include "screens/painting/GameGuide.h"
+#include "screens/painting/TokenRewardInGame.h"
 #include "screens/painting/TouchGetRewardManager.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
@@ -394,7 +395,17 @@ void GamePanel::ShowAdsDoubleRewardAnimation(E_AdsGetRewardType rewardType, bool
         grant();
 }
 
-// ---- The token frame
+// ---- The token ladder and the token frame
+
+void GamePanel::ShowAdsGetTokenPanel() {
+    TokenRewardInGame* ladder = TokenRewardInGame::ShareInstance.Get();
+    if (!ladder) {
+        engine::Log::Warning("GamePanel: no token ladder to open");
+        return;
+    }
+    ladder->gameObject()->SetAsLastSibling();
+    ladder->gameObject()->SetActive(true);
+}
 
 void GamePanel::ShowTokenFrame(int addvalue, CallBackFunction callBackFunction) {
     RectTransform* frame = TokenRewardFrame.Get();

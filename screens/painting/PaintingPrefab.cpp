@@ -1,5 +1,7 @@
 #include "screens/painting/PaintingPrefab.h"
 
+#include "data/DataManager.h"
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "framework/CWAdsScene.h"
@@ -11,6 +13,8 @@
 #include "screens/painting/GamePanelTemplate.h"
 #include "screens/painting/PaintingWiring.h"
 #include "screens/painting/RewardTipsTemplate.h"
+#include "screens/painting/TokenRewardInGame.h"
+#include "screens/painting/TokenRewardTemplate.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
 #include "screens/painting/UBtnScroll.h"
@@ -34,6 +38,11 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     panel->ScriptRewardTips = BuildRewardTips(panel);
     // Touch rewards: mostly a few tokens; now and then the token ladder's video step, at most
     // every ten minutes.
+    TokenRewardInGame* ladder = BuildTokenRewardPanel(panel->gameObject());
+    engine::Ref<TokenRewardInGame> ladderRef(ladder);
+    TouchGetRewardManager::HasRewardToGet = [ladderRef] {
+        return ladderRef && DataManager::IsCompleteGameGuide() ? ladderRef->HasRewardToGet() : 0;
+    };
     auto* rewards = root->AddComponent<TouchGetRewardManager>();
     rewards->ListData = {{ENUM_TouchRewardType::CommonReward, 0, 3},
                          {ENUM_TouchRewardType::AdsReward, 600, 1}};

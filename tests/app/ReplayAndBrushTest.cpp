@@ -195,6 +195,8 @@ TEST(BrushOverlay, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheReleas
     if (!Packaged(kBrushPicture)) GTEST_SKIP() << "the built-in pictures were not imported";
     Game game;
     ASSERT_TRUE(game.Boot());
+    // Past the tutorial, which keeps the brush's button hidden.
+    DataManager::CompleteGameGuide();
     CWSVGManager* manager = game.Paint(kBrushPicture);
     ASSERT_NE(manager, nullptr);
     DataManager::SetToolCount(ToolType::Brush, 3);
