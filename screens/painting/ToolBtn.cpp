@@ -5,6 +5,7 @@
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
+#include "screens/painting/ToolGuide.h"
 
 using engine::Ease;
 namespace UITweens = engine::UITweens;
@@ -39,6 +40,9 @@ void ToolBtn::Reflash() {
     bool shown = true;
     if (!DataManager::IsCompleteGameGuide() &&
         (tool == ToolType::Brush || tool == ToolType::Dropper))
+        shown = false;
+    // A guided button waits for its guide.
+    if (ToolGuide* guide = ToolGuide::ShareInstance.Get(); guide && !guide->MayShow(this))
         shown = false;
     gameObject()->SetActive(shown);
 }

@@ -13,6 +13,7 @@
 #include "screens/painting/DropperPanel.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/ToolBtn.h"
+#include "screens/painting/ToolGuide.h"
 #include "services/CWAdsMediation.h"
 
 using engine::GameObject;
@@ -156,11 +157,20 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
         Place(count, {1, 1}, {64, 64}, {6, 6});
         count->AddComponent<CircleImage>()->SetColor(kGold);
         auto* btn = button->AddComponent<ToolBtn>();
+        // Listens from its creation, also while the screen has not been shown yet.
+        btn->Awake();
         btn->tool = it->tool;
         btn->Btn = control;
         btn->TextValue =
             engine::AddLabel(engine::CreateStretchedUIObject("Text", count), "0", 36, kBar);
-        btn->Reflash();
+        GameObject* frame = engine::CreateStretchedUIObject("GuideFrame", button);
+        engine::RectOf(frame)->SetOffsetMin({-10, -10});
+        engine::RectOf(frame)->SetOffsetMax({10, 10});
+        auto* ring = frame->AddComponent<engine::Image>();
+        ring->SetColor({1, 0.9f, 0.3f, 0.55f});
+        ring->raycastTarget = false;
+        frame->SetAsFirstSibling();
+        frame->SetActive(false);
         buttons.insert(buttons.begin(), engine::Ref<ToolBtn>(btn));
     }
     // The toggle at the row's left end.
@@ -178,6 +188,32 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
     toggle->AddComponent<engine::Button>()->onClick.AddListener([swRef] {
         if (swRef) swRef->OnClick();
     });
+
+    // The guides: the hint after 20 s without a fill, the bucket for a colour of 30 regions,
+    // the brush for a picture of 400 regions, the area fill from the fifth opened picture.
+    // On an object of its own, made active once its list is set: the guides run each time the
+    // screen shows.
+    GameObject* guideObject = engine::CreateUIObject("ToolGuide", panel);
+    guideObject->SetActive(false);
+    auto* guide = guideObject->AddComponent<ToolGuide>();
+    guide->BtnSwitch = toggle;
+    const std::pair<EToolGuideTrigger, int> guides[] = {{EToolGuideTrigger::Touch_TimeOut, 20},
+                                                        {EToolGuideTrigger::Color_Block_Sum, 30},
+                                                        {EToolGuideTrigger::Pic_Click_Count, 5},
+                                                        {EToolGuideTrigger::Total_Block_Sum, 400}};
+    const char* ids[] = {"guide_hint", "guide_bucket", "guide_dropper", "guide_brush"};
+    for (size_t i = 0; i < 4; ++i) {
+        ToolGuideData g;
+        g.ID = ids[i];
+        g.Trigger = guides[i].first;
+        g.Value = guides[i].second;
+        g.Tool = buttons[i];  // hint, bucket, area fill, brush
+        if (ToolBtn* b = g.Tool.Get()) g.GuideFrame = b->gameObject()->Find("GuideFrame");
+        guide->ListData.push_back(g);
+    }
+    guideObject->SetActive(true);
+    for (auto& b : buttons)
+        if (b) b->Reflash();
 
     GameObject* holder = engine::CreateStretchedUIObject("UseToolPanel", panel);
     holder->AddComponent<UseToolPanel>();

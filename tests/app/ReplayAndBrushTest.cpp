@@ -16,6 +16,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticleSystem.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "framework/MsgEvent.h"
 #include "painting/CWSVGFill.h"
 #include "painting/CWSVGHelper.h"
 #include "painting/CWSVGIMAGE.h"
@@ -25,6 +27,7 @@
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
+#include "screens/painting/ToolGuide.h"
 #include "screens/painting/UBtnScroll.h"
 #include "screens/painting/UImageClickTipsPanel.h"
 #include "shell/UIManager.h"
@@ -188,6 +191,14 @@ TEST(CardReplay, AFinishedBuiltInPictureReplaysOnItsCardAndClosingTheCardStopsIt
     EXPECT_TRUE(replay->BtnRecord->gameObject()->activeInHierarchy()) << "the record button";
 }
 
+// A player past the tutorial and the tool guides, which keep the brush and area-fill buttons
+// hidden otherwise.
+void PastToolGuides() {
+    DataManager::CompleteGameGuide();
+    if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->SetCompleteGuide();
+    Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_ReflashTool);
+}
+
 // A mouse stroke across the picture on the brush overlay, opened by the painting screen's
 // brush button, fills the open numbered regions it crosses half a second after the release
 // and costs one brush.
@@ -195,10 +206,9 @@ TEST(BrushOverlay, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheReleas
     if (!Packaged(kBrushPicture)) GTEST_SKIP() << "the built-in pictures were not imported";
     Game game;
     ASSERT_TRUE(game.Boot());
-    // Past the tutorial, which keeps the brush's button hidden.
-    DataManager::CompleteGameGuide();
     CWSVGManager* manager = game.Paint(kBrushPicture);
     ASSERT_NE(manager, nullptr);
+    PastToolGuides();
     DataManager::SetToolCount(ToolType::Brush, 3);
 
     engine::GameObject* button =
@@ -326,10 +336,9 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     if (!Packaged(kBrushPicture)) GTEST_SKIP() << "the built-in pictures were not imported";
     Game game;
     ASSERT_TRUE(game.Boot());
-    // Past the tutorial, which keeps the area fill's button hidden.
-    DataManager::CompleteGameGuide();
     CWSVGManager* manager = game.Paint(kBrushPicture);
     ASSERT_NE(manager, nullptr);
+    PastToolGuides();
     DataManager::SetToolCount(ToolType::Bucket, 2);
     DataManager::SetToolCount(ToolType::Dropper, 2);
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
@@ -385,6 +394,7 @@ TEST(ToolButtons, TheBucketsBurstDrawsTexturedStarsOverThePicture) {
     ASSERT_TRUE(game.Boot(360, 640));
     CWSVGManager* manager = game.Paint(kPicture);
     ASSERT_NE(manager, nullptr);
+    PastToolGuides();
     DataManager::SetToolCount(ToolType::Bucket, 2);
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
     ASSERT_TRUE(game.ClickFirstColour());

@@ -17,6 +17,7 @@
 #include "painting/PaintingHooks.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/ToolGuide.h"
 #include "sdk/AnalyticsLog.h"
 #include "services/CWAdsMediation.h"
 #include "services/LocalAnalytics.h"
@@ -73,6 +74,8 @@ struct Hud {
         engine::Templates::Get().Instantiate(kGameManagerPrefab, world.scene.root);
         panel = GamePanel::ShareInstance.Get();
         world.manager = CWSVGManager::ShareInstance.Get();
+        // Every tool introduced: the offers may draw any kind.
+        if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->SetCompleteGuide();
 
         GamePanel::CapCanvas = [this] { return world.scene.root; };
         GamePanel::SafeAreaTopHeight = [this] { return top; };

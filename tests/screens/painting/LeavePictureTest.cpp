@@ -45,7 +45,8 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     guide->ListGuide_Progress = {0.0f, 1.0f};
     auto* rewards =
         engine::GameObject::Create("TouchRewards")->AddComponent<TouchGetRewardManager>();
-    auto* hint = engine::GameObject::Create("ToolGuide")->AddComponent<ToolGuide>();
+    ToolGuide* hint = ToolGuide::ShareInstance.Get();
+    ASSERT_NE(hint, nullptr) << "the screen has its tool guides";
     ASSERT_FALSE(DataManager::IsCompleteGameGuide());
     ASSERT_TRUE(DataManager::IsInGuideImage());
 
