@@ -226,6 +226,12 @@ void BuildMainScene(engine::Scene&) {
     // would otherwise open the tutorial picture with no tutorial around it.
     auto* config = GameObject::Create("GConfigure")->AddComponent<GConfigure>();
     config->JumpGuidePanel = true;
+    // The rewarded tool offers: mostly hints, each only while the player holds few of it.
+    config->ListToolAdsRewardConfigure = {
+        {E_AdsGetRewardType::ToolHint, 4, 0, 1, 2, nullptr, 3},
+        {E_AdsGetRewardType::ToolFillColor, 3, 0, 1, 2, nullptr, 2},
+        {E_AdsGetRewardType::ToolDropper, 2, 0, 1, 2, nullptr, 2},
+        {E_AdsGetRewardType::ToolBrush, 2, 0, 1, 2, nullptr, 2}};
     ApplyDebugDate(*config);
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "framework/Localization.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/HudPlacing.h"
 #include "screens/painting/RewardTipsAnimation.h"
 
 using engine::GameObject;
@@ -15,22 +16,13 @@ namespace {
 const engine::Color kGold{0.98f, 0.76f, 0.18f, 1};
 const engine::Color kBar{0.15f, 0.27f, 0.55f, 1};
 
-RectTransform* Centred(GameObject* o, engine::Vector2 size, engine::Vector2 at = {0, 0}) {
-    auto* rt = engine::RectOf(o);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
 RectTransform* Disc(const char* name, GameObject* parent, float width, engine::Color color) {
     GameObject* o = engine::CreateUIObject(name, parent);
     auto* disc = o->AddComponent<CircleImage>();
     disc->segements = 64;
     disc->raycastTarget = false;
     disc->SetColor(color);
-    return Centred(o, {width, width});
+    return CentredIn(o, {width, width});
 }
 
 GameObject* Term(GameObject* parent, const std::string& term, int size, engine::Color color) {
@@ -49,7 +41,7 @@ RewardTipsAnimation* BuildRewardTips(GamePanel* panel) {
     tips->HUDParent = engine::RectOf(hud);
 
     GameObject* root = engine::CreateUIObject("TipsRoot", holder);
-    RectTransform* rootRt = Centred(root, {220, 220});
+    RectTransform* rootRt = CentredIn(root, {220, 220});
     tips->TipsRoot = rootRt;
     auto* hit = root->AddComponent<engine::Image>();
     hit->SetColor({1, 1, 1, 0});
@@ -68,10 +60,10 @@ RewardTipsAnimation* BuildRewardTips(GamePanel* panel) {
     expand->fill = false;
     expand->segements = 64;
     expand->raycastTarget = false;
-    Centred(ring, {0, 0});
+    CentredIn(ring, {0, 0});
     tips->ExpandCircle = expand;
     GameObject* progress = engine::CreateUIObject("CircleProgress", root);
-    Centred(progress, {250, 250});
+    CentredIn(progress, {250, 250});
     auto* fill = progress->AddComponent<engine::Image>();
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Radial360);
@@ -82,7 +74,7 @@ RewardTipsAnimation* BuildRewardTips(GamePanel* panel) {
 
     // The kind's icon: a token, or the tool's name.
     GameObject* icons = engine::CreateUIObject("RewardTargtRoot", root);
-    tips->RewardTargtRoot = Centred(icons, {150, 150});
+    tips->RewardTargtRoot = CentredIn(icons, {150, 150});
     struct Kind {
         E_AdsGetRewardType type;
         const char* term;  // none: the token
@@ -123,17 +115,17 @@ RewardTipsAnimation* BuildRewardTips(GamePanel* panel) {
     }
 
     GameObject* value = engine::CreateUIObject("ValueFrame", root);
-    tips->ValueFrame = Centred(value, {160, 80}, {0, -95});
+    tips->ValueFrame = CentredIn(value, {160, 80}, {0, -95});
     value->AddComponent<engine::Image>()->SetColor(kBar);
     tips->TextReward = engine::AddLabel(engine::CreateStretchedUIObject("TextReward", value), "",
                                         60, engine::Color::white());
     GameObject* badge = engine::CreateUIObject("AdsRoot", root);
-    tips->AdsRoot = Centred(badge, {120, 60}, {70, 80});
+    tips->AdsRoot = CentredIn(badge, {120, 60}, {70, 80});
     badge->AddComponent<engine::Image>()->SetColor({0.85f, 0.2f, 0.25f, 1});
     Term(badge, "reward_video_badge", 32, engine::Color::white());
 
     GameObject* star = engine::CreateUIObject("Star", holder);
-    tips->Star = Centred(star, {90, 90});
+    tips->Star = CentredIn(star, {90, 90});
     star->AddComponent<CircleImage>()->SetColor(kGold);
     star->SetActive(false);
     holder->SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Localization.h"
+#include "screens/painting/HudPlacing.h"
 #include "screens/painting/TokenRewardInGame.h"
 
 using engine::GameObject;
@@ -18,19 +19,10 @@ const engine::Color kGold{0.98f, 0.76f, 0.18f, 1};
 const engine::Color kPaper{0.97f, 0.97f, 0.95f, 1};
 const engine::Color kGrey{0.55f, 0.57f, 0.62f, 1};
 
-RectTransform* Box(GameObject* o, engine::Vector2 size, engine::Vector2 at) {
-    auto* rt = engine::RectOf(o);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
 GameObject* Panel(const char* name, GameObject* parent, engine::Vector2 size, engine::Vector2 at,
                   engine::Color color) {
     GameObject* o = engine::CreateUIObject(name, parent);
-    Box(o, size, at);
+    CentredIn(o, size, at);
     o->AddComponent<engine::Image>()->SetColor(color);
     return o;
 }
@@ -46,7 +38,7 @@ engine::Text* Term(GameObject* parent, const std::string& term, int size, engine
 // One step's card: its number, its amount and the three looks (ready, claimed, later).
 InGameRewardItem* Step(GameObject* row, int index, float x) {
     GameObject* card = engine::CreateUIObject("Step" + std::to_string(index), row);
-    Box(card, {150, 210}, {x, 0});
+    CentredIn(card, {150, 210}, {x, 0});
     auto* item = card->AddComponent<InGameRewardItem>();
     item->FrameNow = Panel("FrameNow", card, {150, 210}, {0, 0}, kGold);
     item->FrameGet = Panel("FrameGet", card, {150, 210}, {0, 0}, kGrey);
@@ -55,13 +47,13 @@ InGameRewardItem* Step(GameObject* row, int index, float x) {
     item->DayGet = Panel("DayGet", card, {70, 70}, {0, 60}, {0.35f, 0.37f, 0.42f, 1});
     item->DayNext = Panel("DayNext", card, {70, 70}, {0, 60}, {0.3f, 0.42f, 0.75f, 1});
     GameObject* day = engine::CreateUIObject("TextDay", card);
-    Box(day, {70, 70}, {0, 60});
+    CentredIn(day, {70, 70}, {0, 60});
     item->TextDay = engine::AddLabel(day, "", 44);
     GameObject* token = engine::CreateUIObject("Token", card);
-    Box(token, {46, 46}, {-30, -40});
+    CentredIn(token, {46, 46}, {-30, -40});
     token->AddComponent<engine::Image>()->SetColor({1, 0.9f, 0.4f, 1});
     GameObject* value = engine::CreateUIObject("TextReward", card);
-    Box(value, {80, 60}, {24, -40});
+    CentredIn(value, {80, 60}, {24, -40});
     item->LIST_TextReward.emplace_back(engine::AddLabel(value, "", 44));
     engine::Ref<InGameRewardItem> ref(item);
     card->AddComponent<engine::Button>()->onClick.AddListener([ref] {
@@ -82,11 +74,11 @@ TokenRewardInGame* BuildTokenRewardPanel(GameObject* parent) {
     ladder->Frame = engine::RectOf(frame);
 
     GameObject* title = engine::CreateUIObject("Title", frame);
-    Box(title, {860, 100}, {0, 320});
+    CentredIn(title, {860, 100}, {0, 320});
     Term(title, "ladder_title", 56, kBar);
 
     GameObject* row = engine::CreateUIObject("Steps", frame);
-    Box(row, {860, 220}, {0, 110});
+    CentredIn(row, {860, 220}, {0, 110});
     const int amounts[] = {5, 10, 10, 15, 20};
     for (int i = 0; i < 5; ++i) {
         InGameRewardData data;
@@ -99,32 +91,32 @@ TokenRewardInGame* BuildTokenRewardPanel(GameObject* parent) {
     engine::Ref<TokenRewardInGame> ref(ladder);
     // Ready: the watch button with the step's amount.
     GameObject* get = engine::CreateUIObject("GetRoot", frame);
-    Box(get, {600, 150}, {0, -150});
+    CentredIn(get, {600, 150}, {0, -150});
     GameObject* watch = Panel("BtnWatch", get, {420, 130}, {0, 0}, kGold);
     watch->AddComponent<engine::Button>()->onClick.AddListener([ref] {
         if (ref) ref->OnClickWatch();
     });
     GameObject* watchLabel = engine::CreateUIObject("Watch", watch);
-    Box(watchLabel, {240, 110}, {-60, 0});
+    CentredIn(watchLabel, {240, 110}, {-60, 0});
     Term(watchLabel, "ladder_watch", 50, kBar);
     GameObject* money = engine::CreateUIObject("TextMoney", watch);
-    Box(money, {140, 110}, {130, 0});
+    CentredIn(money, {140, 110}, {130, 0});
     ladder->TextMoney = engine::AddLabel(money, "", 50, kBar);
     ladder->GetRoot = get;
 
     // Cooling down: the time to the next step.
     GameObject* cd = engine::CreateUIObject("CDRoot", frame);
-    Box(cd, {600, 150}, {0, -150});
+    CentredIn(cd, {600, 150}, {0, -150});
     GameObject* next = engine::CreateUIObject("Next", cd);
-    Box(next, {600, 60}, {0, 40});
+    CentredIn(next, {600, 60}, {0, 40});
     Term(next, "ladder_next", 42, kGrey);
     GameObject* left = engine::CreateUIObject("TextCountDown", cd);
-    Box(left, {300, 80}, {0, -30});
+    CentredIn(left, {300, 80}, {0, -30});
     ladder->ListText_CountDown.emplace_back(engine::AddLabel(left, "", 64, kBar));
     ladder->CDRoot = cd;
 
     GameObject* complete = engine::CreateUIObject("CompleteRoot", frame);
-    Box(complete, {800, 150}, {0, -150});
+    CentredIn(complete, {800, 150}, {0, -150});
     Term(complete, "ladder_complete", 44, kBar);
     ladder->CompleteRoot = complete;
 
