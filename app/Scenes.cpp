@@ -226,6 +226,12 @@ void BuildMainScene(engine::Scene&) {
     // The auto-play walks the catalogue from the home screen, whatever the guide's progress.
     config->JumpGuidePanel = gAutoPlay.has_value();
     config->ForceGuide = engine::Config::Current().Bool("ForceGuide", false);
+    // The rewarded tool offers: mostly hints, each only while the player holds few of it.
+    config->ListToolAdsRewardConfigure = {
+        {E_AdsGetRewardType::ToolHint, 4, 0, 1, 2, nullptr, 3},
+        {E_AdsGetRewardType::ToolFillColor, 3, 0, 1, 2, nullptr, 2},
+        {E_AdsGetRewardType::ToolDropper, 2, 0, 1, 2, nullptr, 2},
+        {E_AdsGetRewardType::ToolBrush, 2, 0, 1, 2, nullptr, 2}};
     ApplyDebugDate(*config);
     GameObject::Create("DailyManager")->AddComponent<DailyManager>();
     GameObject::Create("AutoSaveManager")->AddComponent<AutoSaveManager>();

@@ -19,6 +19,12 @@ int WeightOf(const ToolAdsConfigure& offer) {
     return std::max(offer.Weight, 0);
 }
 
+bool KnownKind(E_AdsGetRewardType type) {
+    const int kind = static_cast<int>(type);
+    return kind >= static_cast<int>(E_AdsGetRewardType::None) &&
+           kind <= static_cast<int>(E_AdsGetRewardType::ToolBrush);
+}
+
 }  // namespace
 
 ToolType ToolOf(E_AdsGetRewardType type) {
@@ -47,6 +53,9 @@ void GConfigure::Start() {
             engine::Log::Warning(
                 fmt::format("tool offer {} has the negative weight {}; it counts as 0",
                             static_cast<int>(offer.eAdsRewardType), offer.Weight));
+        if (!KnownKind(offer.eAdsRewardType))
+            engine::Log::Warning(fmt::format("tool offer of the unknown kind {}; never offered",
+                                             static_cast<int>(offer.eAdsRewardType)));
         ToolAdsWeightSum += WeightOf(offer);
         offer.WeightUp = ToolAdsWeightSum;
     }
@@ -77,6 +86,7 @@ E_AdsGetRewardType GConfigure::GetNextToolAds() {
     std::vector<ToolAdsConfigure*> kept;
     int sum = 0;
     for (auto& offer : ListToolAdsRewardConfigure) {
+        if (!KnownKind(offer.eAdsRewardType)) continue;
         bool guided = IsCompleteGuideWithTool && IsCompleteGuideWithTool(offer.eAdsRewardType);
         if (!guided) continue;
         if (DataManager::GetToolCount(ToolOf(offer.eAdsRewardType)) > offer.MaxCountToShowAds)

@@ -47,8 +47,9 @@ inline const std::vector<std::string>& Fixed() {
         "guide_title", "guide_subtitle", "privacy_title", "privacy_text", "privacy_agree",
         "privacy_refuse", "loading_picture", "badge_ad",
         // The picture card.
-        "card_unlock", "card_remove_logo", "card_congrats", "card_replay"};
-
+        "card_unlock", "card_remove_logo", "card_congrats", "card_replay",
+        // Small rewards while painting.
+        "reward_video_badge", "ladder_title", "ladder_watch", "ladder_next", "ladder_complete"};
     return ids;
 }
 

@@ -1,12 +1,12 @@
 #include "painting/ToolPanel.h"
 
-#include "framework/ParticleHelper.h"
-#include "painting/PaintingHooks.h"
+#include "engine/ui/UITweens.h"
 
-void ToolPanel::OnTap(engine::Vector2 screenPoint) {
-    if (Tool != ToolType::Dropper) return;
-    if (!CompleteParticle && DefaultCompleteParticle) CompleteParticle = DefaultCompleteParticle();
-    ParticleHelper::PlayAt(CompleteParticle.Get(), screenPoint);
-    if (Tool_Dropper_TouchPosition) Tool_Dropper_TouchPosition(screenPoint);
-    if (Calderwyn::PaintingHooks::PlaySound) Calderwyn::PaintingHooks::PlaySound("reward");
+void ToolPanel::OnEnable() {
+    if (ToolHUD) ToolHUD->SetAnchoredPosition({0, BottomInset ? BottomInset() : 0.0f});
+    if (engine::Image* bg = BgImage.Get()) {
+        engine::Tween::KillTarget(bg);
+        bg->SetAlpha(0);
+        engine::UITweens::Fade(bg, 0.4f, 0.5f);
+    }
 }

@@ -31,6 +31,7 @@
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/ImageClickTipsView.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/TokenRewardInGame.h"
 #include "screens/painting/ToolGuide.h"
 #include "screens/painting/TouchGetRewardManager.h"
 #include "screens/widgets/WidgetTemplates.h"
@@ -350,6 +351,9 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     };
     GamePanel::ShowDownloadFailedTip = [uiRef] {
         if (uiRef) uiRef->ShowTipPanel(TipType::DownloadFailed, {});
+    };
+    TokenRewardInGame::ShowTokenRewardTip = [uiRef](int reward) {
+        if (uiRef) uiRef->ShowTipPanel(TipType::TokenReward, {{"reward", reward}, {"ads", false}});
     };
 }
 

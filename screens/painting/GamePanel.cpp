@@ -15,6 +15,8 @@
 #include "painting/PaintingHooks.h"
 #include "screens/painting/DownLoadPng.h"
 #include "screens/painting/GameGuide.h"
+#include "screens/painting/TokenRewardInGame.h"
+#include "screens/painting/TouchGetRewardManager.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 #include "services/TKAnalytics.h"
@@ -120,6 +122,11 @@ void GamePanel::PanelInUICanvas() {
         gameObject()->SetActive(true);
     engine::RectOf(gameObject())->SetLocalPosition({0, 0, 0});
     if (AdsTool.ResetAll) AdsTool.ResetAll();
+    // The tool buttons follow the player's counts and tutorial state of this opening.
+    Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_ReflashTool);
+    // Each picture counts toward its first touch reward from the start.
+    if (TouchGetRewardManager* rewards = TouchGetRewardManager::ShareInstance.Get())
+        rewards->GeneralNextGoal(true);
 }
 
 void GamePanel::PanelInCapCanvas() {
@@ -365,24 +372,40 @@ void GamePanel::ShowAdsDoubleRewardAnimation(E_AdsGetRewardType rewardType, bool
             numberFrame = r.NumberFrame;
             break;
         }
-    // The grant's pop-up comes in later; until then its continuation runs at once.
-    DataManager::ChangeToolCount(tool, number);
-    if (TKAnalytics* a = TKAnalytics::instance.Get()) {
-        if (doubleAds)
-            a->EventHintAdsTwo();
-        else
-            a->EventHintAdsOne();
-    }
-    if (RectTransform* frame = numberFrame.Get()) {
-        engine::Tween::KillTarget(frame);
-        auto seq = engine::Sequence::Create();
-        for (float s : {1.2f, 0.9f, 1.0f})
-            seq->Append(UITweens::Scale(frame, s, 0.25f)->SetEase(Ease::InOutSine));
-        seq->SetTarget(frame);
-    }
+    auto grant = [tool, number, doubleAds, numberFrame] {
+        DataManager::ChangeToolCount(tool, number);
+        if (TKAnalytics* a = TKAnalytics::instance.Get()) {
+            if (doubleAds)
+                a->EventHintAdsTwo();
+            else
+                a->EventHintAdsOne();
+        }
+        if (RectTransform* frame = numberFrame.Get()) {
+            engine::Tween::KillTarget(frame);
+            auto seq = engine::Sequence::Create();
+            for (float s : {1.2f, 0.9f, 1.0f})
+                seq->Append(UITweens::Scale(frame, s, 0.25f)->SetEase(Ease::InOutSine));
+            seq->SetTarget(frame);
+        }
+    };
+    // The tools arrive as their pop-up lands on the tool's button.
+    if (RewardTipsAnimation* tips = ScriptRewardTips.Get())
+        tips->ShowRewardTips(rewardType, number, false, grant);
+    else
+        grant();
 }
 
-// ---- The token frame
+// ---- The token ladder and the token frame
+
+void GamePanel::ShowAdsGetTokenPanel() {
+    TokenRewardInGame* ladder = TokenRewardInGame::ShareInstance.Get();
+    if (!ladder) {
+        engine::Log::Warning("GamePanel: no token ladder to open");
+        return;
+    }
+    ladder->gameObject()->SetAsLastSibling();
+    ladder->gameObject()->SetActive(true);
+}
 
 void GamePanel::ShowTokenFrame(int addvalue, CallBackFunction callBackFunction) {
     RectTransform* frame = TokenRewardFrame.Get();

@@ -102,7 +102,7 @@ class GamePanel : public engine::Behaviour {
     void EndShowAdsTool();
     void ShowAdsDoubleRewardAnimation(E_AdsGetRewardType rewardType, bool doubleAds);
     void ShowTokenFrame(int addvalue, CallBackFunction callBackFunction);
-    void ShowAdsGetTokenPanel() {}
+    void ShowAdsGetTokenPanel();
 
     void LoopScale(float t, float delay, float big, float small, engine::RectTransform* target);
     bool BackRunning() const { return backRunning_; }

@@ -9,7 +9,7 @@
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
 #include "screens/painting/GamePanel.h"
-#include "screens/painting/ToolOverlays.h"
+#include "screens/painting/ToolsTemplate.h"
 #include "screens/painting/UBtnScroll.h"
 
 using engine::GameObject;

@@ -1,16 +1,23 @@
 #include "screens/painting/PaintingPrefab.h"
 
+#include "data/DataManager.h"
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "framework/CWAdsScene.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
+#include "screens/painting/AdsToolManager.h"
 #include "screens/painting/GameGuide.h"
 #include "screens/painting/CompleteFlyOut.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GamePanelTemplate.h"
 #include "screens/painting/PaintingWiring.h"
+#include "screens/painting/RewardTipsTemplate.h"
+#include "screens/painting/TokenRewardInGame.h"
+#include "screens/painting/TokenRewardTemplate.h"
 #include "screens/painting/ToolGuide.h"
+#include "screens/painting/TouchGetRewardManager.h"
 #include "screens/painting/UBtnScroll.h"
 #include "services/CWAdsMediation.h"
 
@@ -26,6 +33,21 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     BuildGamePanelHud(panel, manager);
     GameGuide::Build(panel->gameObject(), kHudPaletteHeight);
     BuildCompleteFlyOut(panel->gameObject(), *manager);
+    // The offers' rhythm: the first comes after 45 s without a fill, later ones after 90 s.
+    auto* offers = root->AddComponent<AdsToolManager>();
+    offers->ListTouchInterval = {45, 90};
+    offers->ApplyConfig();
+    panel->ScriptRewardTips = BuildRewardTips(panel);
+    // Touch rewards: mostly a few tokens; now and then the token ladder's video step, at most
+    // every ten minutes.
+    TokenRewardInGame* ladder = BuildTokenRewardPanel(panel->gameObject());
+    engine::Ref<TokenRewardInGame> ladderRef(ladder);
+    TouchGetRewardManager::HasRewardToGet = [ladderRef] {
+        return ladderRef && DataManager::IsCompleteGameGuide() ? ladderRef->HasRewardToGet() : 0;
+    };
+    auto* rewards = root->AddComponent<TouchGetRewardManager>();
+    rewards->ListData = {{ENUM_TouchRewardType::CommonReward, 0, 3},
+                         {ENUM_TouchRewardType::AdsReward, 600, 1}};
     engine::Ref<GamePanel> ref(panel);
     engine::Ref<UBtnScroll> barRef(panel->btnScroll);
     // The bar makes the controller's palette slots and shows them.

@@ -22,6 +22,18 @@
 
 using Calderwyn::PaintingHooks;
 
+namespace {
+
+// Where the region was tapped, in world units: taps are kept in the labels' space.
+engine::Vector3 TapWorld(const Calderwyn::SVGColorBlock& block) {
+    Calderwyn::CWSVGManager* m = Calderwyn::CWSVGManager::ShareInstance.Get();
+    if (!m || !m->NumberParent) return {};
+    const engine::Vector2 at = m->ListDetectPos.empty() ? block.dotPos() : m->ListDetectPos.back();
+    return engine::RectOf(m->NumberParent)->TransformPoint({at.x, at.y, 0});
+}
+
+}  // namespace
+
 void InstallPaintingHooks() {
     FillMask::Install();
     // One fill tells the tutorial, the touch rewards and the hint's idle timer; each only when
@@ -41,12 +53,13 @@ void InstallPaintingHooks() {
         if (rewards) rewards->RecordTouch();
         if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->FinderHelper();
         if (!rewards) return;
-        TouchGetRewardManager::Entry* reward = rewards->IsGetReward();
-        // Near the end of the picture the completion takes the screen: no star then.
+        TouchRewardData* reward = rewards->IsGetReward();
+        // Near the end of the picture the completion takes the screen: no star then, and the
+        // goal stays reached so that the next fill asks again.
         if (!reward || fraction >= 0.95f) return;
         GamePanel* panel = GamePanel::ShareInstance.Get();
         if (panel && panel->ScriptRewardTips)
-            panel->ScriptRewardTips->StarFly(block.TextObject.Get(), reward->ID);
+            panel->ScriptRewardTips->StarFly(block.TextObject.Get(), *reward, TapWorld(block));
         rewards->RecordReward(*reward);
     };
     // The tutorial restarts when a picture's labels are placed and shows its step later.

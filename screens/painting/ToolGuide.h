@@ -1,58 +1,92 @@
 #pragma once
-// The tool guides: which tool button to introduce when, and whether a tool's guide is done.
+// The tools are introduced one at a time: each guided tool button stays hidden until its
+// situation arises (idle after a fill, a colour with many regions, a picture with many regions,
+// enough opened pictures), then pops in with a highlight; tapping it completes its guide. The
+// completed ids are stored; the toggle of the tool buttons shows once every guide is complete.
 #include <functional>
-#include <optional>
-#include <set>
+#include <string>
 #include <vector>
 
+#include "data/GConfigure.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/Sequence.h"
 
-// What a rewarded tool offer pays out.
-enum class AdsGetRewardType {
-    Diamond = 0,
-    ToolHint = 1,
-    ToolFillColor = 2,
-    ToolDropper = 3,
-    ToolBrush = 4
+class ToolBtn;
+class ToolGuide;
+
+enum class EToolGuideTrigger {
+    None = 0,
+    Touch_TimeOut = 1,
+    Color_Block_Sum = 2,
+    Total_Block_Sum = 3,
+    Pic_Click_Count = 4
 };
 
-class ToolGuide;
+struct DToolGuideSaveData {
+    std::vector<std::string> ListData;
+    bool IsCompleteGuide(const std::string& id) const;
+    bool AddGuide(const std::string& id);
+    void Clean() { ListData.clear(); }
+};
 
 class ToolGuideData {
   public:
-    int Trigger = 0;      // 0 none, 1 hint, 2 bucket, 3 brush, 4 area fill
-    int BlockCount = -1;  // start condition on the painting engine's fill count; -1: none
-    bool Showing = false;
-    ToolGuide* owner = nullptr;
+    std::string ID;
+    EToolGuideTrigger Trigger = EToolGuideTrigger::None;
+    engine::Ref<ToolBtn> Tool;
+    engine::Ref<engine::GameObject> GuideFrame;
+    int Value = 0;
+    bool StartCheck = true;
+    bool Showing = false;  // popped in, not yet tapped
 
-    // Pops the tool button in after `delay` unless shown already or another guide shows.
+    void InitTool(bool flag);
     void ShowGuide(float delay);
+    void CompleteGuide();
+    bool IsMeetStartCondition() const;
+
+  private:
+    bool bound_ = false;
 };
 
 class ToolGuide : public engine::Behaviour {
   public:
     static inline engine::Ref<ToolGuide> ShareInstance;
-    // The painting engine's count of filled regions.
+    static inline const std::string Key = "ToolGuideKey";
+    // The painting engine's region count of the open picture.
     static inline std::function<int()> BlockCount;
 
-    std::vector<ToolGuideData> ListGuide;
-    // Triggers of the guides the saved progress marks complete; none: nothing saved yet.
-    std::optional<std::set<int>> SavedComplete;
-    double FinderTimerStart = -1;
-    bool FingerShowing = false;
+    engine::Ref<engine::GameObject> BtnSwitch;
+    std::vector<ToolGuideData> ListData;
+    DToolGuideSaveData GSaveData;
+    bool Flag_Showing = false;
+    engine::SequencePtr FinderSequence;
+    engine::RoutineHandle Cor_FinderHelper;
+    double FinderTimerStart = -1;  // when the hint's time-out last restarted
 
     void Awake() override;
-    void OnDestroy() override {
-        if (ShareInstance == this) ShareInstance.Reset();
-    }
+    void OnDestroy() override;
+    void OnEnable() override;
 
-    bool IsComplete(int trigger) const { return SavedComplete && SavedComplete->count(trigger); }
+    // Reads the stored progress; a value that is not the stored record is kept aside under
+    // "ToolGuideKey.corrupt" and progress starts empty.
+    void Load();
+    void Save();
+    bool IsCompleteGuide() const;
+    bool IsCompleteGuide(const std::string& id) const { return GSaveData.IsCompleteGuide(id); }
+    bool IsCompleteGuide(EToolGuideTrigger trigger) const;
+    static bool IsCompleteGuideWithTool(E_AdsGetRewardType adsGetRewardType);
+    ToolGuideData* GetToolGuideData(EToolGuideTrigger trigger);
     ToolGuideData* GetStartGraph_ToolGuideData();
     void FinderHelper();
-    void StopFinderHelper() { FingerShowing = false; }
+    void StopFinderHelper();
     void ColorBlockHelper(int block);
-    bool AnyShowing() const;
+    void SetCompleteGuide();
+    void RecordCompelteGuideData(const ToolGuideData& guideData);
+    void SetFlagShowing(bool f) { Flag_Showing = f; }
+    bool GetFlagShowing() const { return Flag_Showing; }
+    // Whether a guided button may show now (its guide complete or showing).
+    bool MayShow(const ToolBtn* button) const;
 
-    static int TriggerOf(AdsGetRewardType type);
-    static bool IsCompleteGuideWithTool(AdsGetRewardType adsGetRewardType);
+  private:
+    void ShowSwitch();
 };

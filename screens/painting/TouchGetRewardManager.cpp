@@ -1,28 +1,58 @@
 #include "screens/painting/TouchGetRewardManager.h"
 
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/log/Log.h"
+#include "framework/TKHelper.h"
+
 void TouchGetRewardManager::GeneralNextGoal(bool rest) {
-    if (rest) StepCount = 0;
-    int lo = std::min(MinGoal, MaxGoal), hi = std::max(MinGoal, MaxGoal);
-    Remaining = std::uniform_int_distribution<int>(lo, hi)(Random) + GoalStep * StepCount;
-    ++StepCount;
+    if (rest) _AddIndex = 0;
+    _Reward_Block = engine::Random::Current().Range(Reward_MinBlock,
+                                                    Reward_MaxBlock - 1 + AddBlock * _AddIndex);
+    ++_AddIndex;
 }
 
-TouchGetRewardManager::Entry* TouchGetRewardManager::IsGetReward() {
+void TouchGetRewardManager::CheckTable() {
+    std::erase_if(ListData, [](const TouchRewardData& d) {
+        const bool bad = d.Weight < 0 || d.touchRewardType == ENUM_TouchRewardType::None;
+        if (bad)
+            engine::Log::Warning("TouchGetRewardManager: reward entry of kind " +
+                                 std::to_string(static_cast<int>(d.touchRewardType)) +
+                                 " with weight " + std::to_string(d.Weight) + " dropped");
+        return bad;
+    });
+}
+
+TouchRewardData* TouchGetRewardManager::IsGetReward() {
     if (!IsCompleteGameGuide || !IsCompleteGameGuide()) return nullptr;
-    if (!GraphClickCount || GraphClickCount() <= 1) return nullptr;
-    if (Remaining > 0) return nullptr;
-    int total = 0;
-    for (auto& e : ListReward) total += std::max(0, e.Weight);
-    if (total <= 0) return nullptr;
-    int pick = std::uniform_int_distribution<int>(0, total - 1)(Random);
-    for (auto& e : ListReward) {
-        pick -= std::max(0, e.Weight);
-        if (pick < 0) return &e;
+    if (!GraphClickCount || GraphClickCount() < 2) return nullptr;
+    if (_Reward_Block > 0) return nullptr;
+    const int now = TKHelper::GetDateTime();
+    const bool ladder = HasRewardToGet && HasRewardToGet() > 0;
+    std::vector<TouchRewardData*> eligible;
+    for (TouchRewardData& d : ListData) {
+        if (d.TimeInterval > 0 && now - d.RecordShowTime < d.TimeInterval) continue;
+        if (d.touchRewardType == ENUM_TouchRewardType::AdsReward && !ladder) continue;
+        // The flag is cleared when the entry is actually shown (RecordReward): a due reward
+        // that the screen does not show keeps its first showing.
+        if (d.FirstMustShow) return &d;
+        eligible.push_back(&d);
     }
+    int sum = 0;
+    for (TouchRewardData* d : eligible) {
+        sum += std::max(0, d->Weight);
+        d->WeightSum = sum;
+    }
+    if (sum <= 0) return nullptr;
+    const int pick = engine::Random::Current().Range(1, sum);
+    for (TouchRewardData* d : eligible)
+        if (d->WeightSum >= pick) return d;
     return nullptr;
 }
 
-void TouchGetRewardManager::RecordReward(Entry& data) {
-    data.ShowTime = engine::Time::realtimeSinceStartup();
+void TouchGetRewardManager::RecordReward(TouchRewardData& data) {
+    data.FirstMustShow = false;
+    if (data.TimeInterval > 0) data.RecordShowTime = TKHelper::GetDateTime();
     GeneralNextGoal(false);
 }

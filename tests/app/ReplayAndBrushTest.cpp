@@ -16,6 +16,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIParticleSystem.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "framework/MsgEvent.h"
 #include "painting/CWSVGFill.h"
 #include "painting/CWSVGHelper.h"
 #include "painting/CWSVGIMAGE.h"
@@ -25,6 +27,7 @@
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/GraphPanel.h"
+#include "screens/painting/ToolGuide.h"
 #include "screens/painting/UBtnScroll.h"
 #include "screens/painting/UImageClickTipsPanel.h"
 #include "shell/UIManager.h"
@@ -191,6 +194,14 @@ TEST(CardReplay, AFinishedBuiltInPictureReplaysOnItsCardAndClosingTheCardStopsIt
     EXPECT_TRUE(replay->BtnRecord->gameObject()->activeInHierarchy()) << "the record button";
 }
 
+// A player past the tutorial and the tool guides, which keep the brush and area-fill buttons
+// hidden otherwise.
+void PastToolGuides() {
+    DataManager::CompleteGameGuide();
+    if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->SetCompleteGuide();
+    Torvesk::CWNotificationDelegateCenter::dispatchEvent(MsgEvent::Msg_ReflashTool);
+}
+
 // A mouse stroke across the picture on the brush overlay, opened by the painting screen's
 // brush button, fills the open numbered regions it crosses half a second after the release
 // and costs one brush.
@@ -200,6 +211,7 @@ TEST(BrushOverlay, AMouseStrokeFillsTheRegionsItCrossesHalfASecondAfterTheReleas
     ASSERT_TRUE(game.Boot());
     CWSVGManager* manager = game.Paint(kBrushPicture);
     ASSERT_NE(manager, nullptr);
+    PastToolGuides();
     DataManager::SetToolCount(ToolType::Brush, 3);
 
     engine::GameObject* button =
@@ -329,6 +341,7 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     ASSERT_TRUE(game.Boot());
     CWSVGManager* manager = game.Paint(kBrushPicture);
     ASSERT_NE(manager, nullptr);
+    PastToolGuides();
     DataManager::SetToolCount(ToolType::Bucket, 2);
     DataManager::SetToolCount(ToolType::Dropper, 2);
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
@@ -345,6 +358,7 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     EXPECT_GT(manager->graphData->ListBlock.size(), before) << "the bucket filled regions";
     EXPECT_FALSE(burst->activeSelf()) << "and hides once it has stopped";
 
+    ASSERT_TRUE(screen->Find("HudBottomFrameRegion/BtnArea")->activeInHierarchy());
     game.Click(screen->Find("HudBottomFrameRegion/BtnArea"));
     ASSERT_TRUE(manager->UseToolPanel && manager->UseToolPanel->activeSelf());
     game.h.StepSeconds(1.1);  // the frame settles on the picture
@@ -361,6 +375,8 @@ TEST(ToolButtons, BucketAndAreaFillWorkFromThePaintingScreen) {
     game.h.Step();
     game.input.Release({at.x, at.y});
     game.h.Step();
+    // The area fill's icon pops up at the tap and the pick follows it.
+    game.h.StepSeconds(1.0);
     engine::GameObject* sparks = game.ui->Mapping_DropperPanelCompleteParticle.Get();
     ASSERT_NE(sparks, nullptr);
     EXPECT_TRUE(sparks->activeInHierarchy()) << "the area fill's effect plays at the tap";
@@ -381,6 +397,7 @@ TEST(ToolButtons, TheBucketsBurstDrawsTexturedStarsOverThePicture) {
     ASSERT_TRUE(game.Boot(360, 640));
     CWSVGManager* manager = game.Paint(kPicture);
     ASSERT_NE(manager, nullptr);
+    PastToolGuides();
     DataManager::SetToolCount(ToolType::Bucket, 2);
     engine::GameObject* screen = GamePanel::ShareInstance->gameObject();
     ASSERT_TRUE(game.ClickFirstColour());

@@ -94,6 +94,7 @@ TEST(ToolOffers, NoOfferToDraw) {
          3,
          3},
         {"negative weights count as 0", {Offer(T::ToolHint, -4)}, true, 3, 3},
+        {"an unknown kind", {Offer(static_cast<T>(42), 5)}, true, 0, 0},
     };
     for (auto& c : cases) {
         OfferHarness h(c.offers);

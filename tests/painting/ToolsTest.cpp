@@ -184,10 +184,11 @@ TEST(Tools, ToolPanelsOpenForTheirToolAndCloseBackToPainting) {
     m.OnClickHideToolPanel();
     EXPECT_FALSE(holder->activeSelf());
     EXPECT_EQ(ToolScene::Count(ToolType::Brush), 5) << "closed without a use";
-    // The dropper overlay hands its tap to the controller.
+    // The dropper overlay's pick reaches the controller through its hook.
     m.OnClickDropper();
     const Vector2 tap = PaintingScene::Screen(50, 50);
-    dropper->OnTap(tap);
+    ASSERT_TRUE(ToolPanel::Tool_Dropper_TouchPosition);
+    ToolPanel::Tool_Dropper_TouchPosition(tap);
     EXPECT_FALSE(holder->activeSelf());
     EXPECT_EQ(ToolScene::Count(ToolType::Dropper), 4);
     EXPECT_TRUE(s.a->IsDone());

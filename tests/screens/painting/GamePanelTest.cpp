@@ -17,6 +17,7 @@
 #include "painting/PaintingHooks.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/ToolGuide.h"
 #include "sdk/AnalyticsLog.h"
 #include "services/CWAdsMediation.h"
 #include "services/LocalAnalytics.h"
@@ -73,6 +74,8 @@ struct Hud {
         engine::Templates::Get().Instantiate(kGameManagerPrefab, world.scene.root);
         panel = GamePanel::ShareInstance.Get();
         world.manager = CWSVGManager::ShareInstance.Get();
+        // Every tool introduced: the offers may draw any kind.
+        if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->SetCompleteGuide();
 
         GamePanel::CapCanvas = [this] { return world.scene.root; };
         GamePanel::SafeAreaTopHeight = [this] { return top; };
@@ -262,11 +265,22 @@ TEST(GamePanel, TheToolOfferCountsDownPulsesAndAnAcceptedOfferGrantsTwiceAfterTh
     ASSERT_EQ(hud.net->videos, std::vector<std::string>{"ToolAdsGetDoubleReward"});
     EXPECT_EQ(DataManager::GetToolCount(ToolType::Hint), before);
     hud.net->reward(true);
+    // The pop-up flies to the tool's button; the tools arrive as it lands, 2.75 s later.
+    ASSERT_TRUE(p->ScriptRewardTips);
+    EXPECT_TRUE(p->ScriptRewardTips->TipsRoot->gameObject()->activeSelf());
+    h.StepSeconds(2.7);
+    EXPECT_EQ(DataManager::GetToolCount(ToolType::Hint), before);
+    h.StepSeconds(0.1);
     EXPECT_EQ(DataManager::GetToolCount(ToolType::Hint), before + 3);
+    const engine::Vector3 landed = p->ScriptRewardTips->TipsRoot->position();
+    const engine::Vector3 button =
+        engine::RectOf(p->ListDoubleAdsRewardConfigure[0].ToolObject.Get())->position();
+    EXPECT_NEAR(landed.x, button.x, 1);
+    EXPECT_NEAR(landed.y, button.y, 1);
     EXPECT_EQ(hud.analytics->events.back(), "HintAdsTwo");
     engine::RectTransform* counter = p->ListDoubleAdsRewardConfigure[0].NumberFrame.Get();
     ASSERT_NE(counter, nullptr);
-    h.StepSeconds(0.25);
+    h.StepSeconds(0.2);
     EXPECT_NEAR(counter->localScale().x, 1.2f, 0.02f) << "the tool counter pulses";
     h.StepSeconds(0.6);
     EXPECT_NEAR(counter->localScale().x, 1.0f, 0.001f);

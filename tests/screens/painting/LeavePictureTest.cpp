@@ -45,16 +45,16 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     guide->ListGuide_Progress = {0.0f, 1.0f};
     auto* rewards =
         engine::GameObject::Create("TouchRewards")->AddComponent<TouchGetRewardManager>();
-    rewards->StepCount = 3;
-    auto* hint = engine::GameObject::Create("ToolGuide")->AddComponent<ToolGuide>();
+    ToolGuide* hint = ToolGuide::ShareInstance.Get();
+    ASSERT_NE(hint, nullptr) << "the screen has its tool guides";
     ASSERT_FALSE(DataManager::IsCompleteGameGuide());
     ASSERT_TRUE(DataManager::IsInGuideImage());
 
     ASSERT_TRUE(OpenBuiltinPicture(harness, *manager, id));
     ASSERT_TRUE(manager->Flag_Playing);
+    const int goal = rewards->_Reward_Block;
+    ASSERT_GE(goal, rewards->Reward_MinBlock) << "the opening drew the picture's first goal";
     ASSERT_GE(manager->NumberedGroups().size(), 2u);
-    EXPECT_EQ(rewards->StepCount, 1) << "a new picture starts the touch-reward goal again";
-    rewards->Remaining = 5;
 
     // Taps the first labelled region of the numbered colour `n`.
     auto tap = [&](size_t n) {
@@ -71,7 +71,7 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     EXPECT_EQ(DataManager::GetGuideIndex(), static_cast<int>(UserGuideIndex::Complete))
         << "the tap step's event finished the tutorial";
     EXPECT_EQ(guide->_IndexProgress, 1) << "the tutorial picture's progress was reported";
-    EXPECT_EQ(rewards->Remaining, 4) << "the fill counts toward the next touch reward";
+    EXPECT_EQ(rewards->_Reward_Block, goal - 1) << "the fill counts toward the next touch reward";
     EXPECT_DOUBLE_EQ(hint->FinderTimerStart, engine::Time::time()) << "the idle timer restarted";
 
     // A finished tutorial hears nothing of later fills.
@@ -83,7 +83,7 @@ TEST(LeavePicture, AFillTellsItsListenersAndLeavingRecordsThePlayTimeOnce) {
     ASSERT_TRUE(tap(1));
     EXPECT_EQ(heard, 0);
     Torvesk::CWNotificationDelegateCenter::removeEventListener(MsgEvent::Msg_Guide);
-    EXPECT_EQ(rewards->Remaining, 3);
+    EXPECT_EQ(rewards->_Reward_Block, goal - 2);
 
     // Three seconds and a bit of painting on the manual clock, then back.
     harness.StepSeconds(3.5);

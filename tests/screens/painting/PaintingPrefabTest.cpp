@@ -3,6 +3,7 @@
 #include "data/LocalFileManager.h"
 #include "engine/ui/Templates.h"
 #include "framework/CWSaveKey.h"
+#include "screens/painting/AdsToolManager.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
 #include "screens/painting/UBtnScroll.h"
@@ -20,8 +21,6 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
     engine::GameObject::Create("GConfigure")->AddComponent<GConfigure>()->UseJobs = true;
     GamePanel::UICanvas = [&] { return scene.root; };
     GamePanel::GraphClickCount = [] { return 1; };
-    int touched = 0;
-    GamePanel::AdsTool.Timer_Touch = [&](CallBackFunction) { ++touched; };
     SpriteMaker m;
     Square(m, 0, 0, kRed, 100);
     Square(m, 200, 0, kBlue, 100);
@@ -51,7 +50,9 @@ TEST(PaintingPrefab, APictureOpensAndATapFillsThroughTheSceneObject) {
     // The zoom view holds the picture at its fit: the screen point over layer point (250, 50).
     const engine::Vector3 at = manager->ListSVG[0]->rectTransform()->TransformPoint({250, 50, 0});
     ASSERT_TRUE(manager->TouchPosition({at.x, at.y}));
-    EXPECT_EQ(touched, 1) << "the panel restarted the offer's touch timer";
+    ASSERT_NE(AdsToolManager::ShareInstance.Get(), nullptr);
+    EXPECT_TRUE(AdsToolManager::ShareInstance->Cor_Touch.Valid())
+        << "the panel started the offer's touch timer";
     EXPECT_EQ(manager->TextProgress, "50%");
     // The reveal, then the ring runs down, the button pauses and shrinks away.
     scene.harness.StepSeconds(1.5);
