@@ -42,7 +42,9 @@ engine::Routine IRate::Ie_Review() {
     // Shared with the callback: the routine may be gone when the answer comes.
     auto done = std::make_shared<bool>(false);
     sdk::StoreReview::Get().RequestReview([done] { *done = true; });
-    co_await engine::WaitUntil([done] { return *done; });
+    // A named awaiter: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    engine::WaitAwaiter answered = engine::WaitUntil([done] { return *done; });
+    co_await answered;
 }
 
 void IRate::CloseRate() {

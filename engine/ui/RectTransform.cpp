@@ -29,6 +29,15 @@ RectTransform* RectOf(const Component* component) {
     return component ? RectOf(component->gameObject()) : nullptr;
 }
 
+RectTransform* PlaceAt(GameObject* object, Vector2 anchor, Vector2 size, Vector2 at) {
+    RectTransform* rt = RectOf(object);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
+}
+
 RectTransform* RectTransform::parent() const {
     GameObject* o = gameObject();
     return o ? RectOf(o->Parent()) : nullptr;

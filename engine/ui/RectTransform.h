@@ -122,6 +122,9 @@ GameObject* CreateUIObject(std::string name, GameObject* parent = nullptr);
 GameObject* CreateStretchedUIObject(std::string name, GameObject* parent);
 RectTransform* RectOf(const GameObject* object);
 RectTransform* RectOf(const Component* component);
+// Anchors and pivots `object` at the same point of its parent (e.g. {1, 1}, the top right),
+// with `size`, `at` from that point.
+RectTransform* PlaceAt(GameObject* object, Vector2 anchor, Vector2 size, Vector2 at = {});
 
 namespace RectTransformUtility {
 // `camera` null: the screen point is the world point (overlay canvases).

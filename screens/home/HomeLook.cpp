@@ -4,20 +4,10 @@
 
 namespace home_look {
 
-engine::RectTransform* Place(engine::GameObject* o, engine::Vector2 anchor, engine::Vector2 size,
-                             engine::Vector2 at) {
-    auto* rt = engine::RectOf(o);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                         engine::Vector2 size, engine::Vector2 at, engine::Color color) {
     engine::GameObject* o = engine::CreateUIObject(name, parent);
-    Place(o, anchor, size, at);
+    engine::PlaceAt(o, anchor, size, at);
     auto* image = o->AddComponent<engine::Image>();
     image->SetColor(color);
     image->raycastTarget = false;
@@ -34,9 +24,9 @@ engine::Text* TermLabel(engine::GameObject* parent, const std::string& term, int
 
 engine::GameObject* SpinnerObject(engine::GameObject* parent, float side) {
     engine::GameObject* o = engine::CreateUIObject("Wait", parent);
-    Place(o, {0.5f, 0.5f}, {side, side});
+    engine::PlaceAt(o, {0.5f, 0.5f}, {side, side});
     engine::GameObject* imageObject = engine::CreateUIObject("LoadingImage", o);
-    Place(imageObject, {0.5f, 0.5f}, {side, side});
+    engine::PlaceAt(imageObject, {0.5f, 0.5f}, {side, side});
     auto* image = imageObject->AddComponent<engine::Image>();
     image->raycastTarget = false;
     image->SetPreserveAspect(true);

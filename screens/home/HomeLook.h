@@ -18,8 +18,10 @@ inline const engine::Color kGold{0.98f, 0.7f, 0.15f, 1};
 inline const engine::Color kGreen{0.2f, 0.7f, 0.4f, 1};
 
 // Anchors and pivot both at `anchor` of the parent, with this size and offset.
-engine::RectTransform* Place(engine::GameObject* o, engine::Vector2 anchor, engine::Vector2 size,
-                             engine::Vector2 at = {});
+inline engine::RectTransform* Place(engine::GameObject* o, engine::Vector2 anchor,
+                                    engine::Vector2 size, engine::Vector2 at = {}) {
+    return engine::PlaceAt(o, anchor, size, at);
+}
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
                         engine::Vector2 size, engine::Vector2 at, engine::Color color);
 // A label showing a term of the language tables (empty term: a plain label).

@@ -21,20 +21,12 @@ const engine::Color kPaper{0.95f, 0.94f, 0.91f, 1};
 const engine::Color kInk{0.2f, 0.2f, 0.25f, 1};
 const engine::Color kGrey{0.55f, 0.55f, 0.58f, 1};
 
-engine::RectTransform* Place(GameObject* o, engine::Vector2 anchor, engine::Vector2 size,
-                             engine::Vector2 at = {}) {
-    auto* rt = RectOf(o);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
+using engine::PlaceAt;
 
 engine::Text* Term(GameObject* parent, const std::string& term, int size, engine::Color color,
                    engine::Vector2 box, engine::Vector2 at) {
     GameObject* o = engine::CreateUIObject("Text", parent);
-    Place(o, {0.5f, 0.5f}, box, at);
+    PlaceAt(o, {0.5f, 0.5f}, box, at);
     engine::Text* text = engine::AddLabel(o, "", size, color);
     o->AddComponent<Localize>()->SetTerm(term);
     return text;
@@ -44,7 +36,7 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
                    engine::Vector2 size, engine::Vector2 at, engine::Color color,
                    std::function<void()> onClick) {
     GameObject* b = engine::CreateUIObject(name, parent);
-    Place(b, {0.5f, 0.5f}, size, at);
+    PlaceAt(b, {0.5f, 0.5f}, size, at);
     b->AddComponent<engine::Image>()->SetColor(color);
     b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
     Term(b, term, 48, engine::Color::white(), size, {});
@@ -56,17 +48,17 @@ GameObject* Tile(GameObject* parent, const GuideItemData& data, GuidePanel* pane
     o->AddComponent<engine::Image>()->SetColor(engine::Color::white());
     auto* item = o->AddComponent<GuideItem>();
     GameObject* cover = engine::CreateUIObject("GuideImage", o);
-    Place(cover, {0.5f, 1}, {260, 260}, {0, -20});
+    PlaceAt(cover, {0.5f, 1}, {260, 260}, {0, -20});
     auto* image = cover->AddComponent<engine::Image>();
     image->SetColor(engine::Color::white());
     image->SetPreserveAspect(true);
     image->raycastTarget = false;
     item->GuideImage = image;
     GameObject* label = engine::CreateUIObject("TextCategory", o);
-    Place(label, {0.5f, 0}, {280, 80}, {0, 10});
+    PlaceAt(label, {0.5f, 0}, {280, 80}, {0, 10});
     item->TextCategory = engine::AddLabel(label, "", 40, kInk);
     GameObject* mark = engine::CreateUIObject("ChooseImage", o);
-    Place(mark, {1, 1}, {64, 64}, {-10, -10});
+    PlaceAt(mark, {1, 1}, {64, 64}, {-10, -10});
     auto* markImage = mark->AddComponent<engine::Image>();
     markImage->SetColor(kBrand);
     markImage->raycastTarget = false;
@@ -158,7 +150,7 @@ UPrivacypanel* BuildPrivacyPanel(GameObject* parent) {
     auto* bg = o->AddComponent<engine::Image>();
     bg->SetColor({0, 0, 0, 0.6f});
     GameObject* card = engine::CreateUIObject("Card", o);
-    Place(card, {0.5f, 0.5f}, {880, 900});
+    PlaceAt(card, {0.5f, 0.5f}, {880, 900});
     card->AddComponent<engine::Image>()->SetColor(engine::Color::white());
     auto* panel = o->AddComponent<UPrivacypanel>();
     panel->BgImage = bg;
@@ -167,7 +159,7 @@ UPrivacypanel* BuildPrivacyPanel(GameObject* parent) {
     Term(card, "privacy_title", 56, kInk, {800, 100}, {0, 340});
     Term(card, "privacy_text", 38, kInk, {780, 360}, {0, 100});
     GameObject* link = engine::CreateUIObject("Link", card);
-    Place(link, {0.5f, 0.5f}, {700, 80}, {0, -120});
+    PlaceAt(link, {0.5f, 0.5f}, {700, 80}, {0, -120});
     engine::Text* linkText = engine::AddLabel(link, "", 38, kBrand);
     link->AddComponent<Localize>()->SetTerm("set_privacy");
     linkText->raycastTarget = true;
@@ -181,7 +173,7 @@ UPrivacypanel* BuildPrivacyPanel(GameObject* parent) {
         if (ref) ref->OnClickRefuse();
     });
     GameObject* close = engine::CreateUIObject("no", card);
-    Place(close, {1, 1}, {90, 90}, {-10, -10});
+    PlaceAt(close, {1, 1}, {90, 90}, {-10, -10});
     close->AddComponent<engine::Image>()->SetColor(kGrey);
     engine::AddLabel(engine::CreateStretchedUIObject("X", close), "\u00d7", 56,
                      engine::Color::white());

@@ -24,15 +24,7 @@ const engine::Color kBar{0.15f, 0.27f, 0.55f, 1};
 const engine::Color kGold{0.98f, 0.76f, 0.18f, 1};
 constexpr float kToolBarHeight = 170;
 
-engine::RectTransform* Place(GameObject* o, engine::Vector2 anchor, engine::Vector2 size,
-                             engine::Vector2 at) {
-    auto* rt = engine::RectOf(o);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
+using engine::PlaceAt;
 
 void TermLabel(GameObject* parent, const std::string& term, int size) {
     GameObject* label = engine::CreateStretchedUIObject("Label", parent);
@@ -85,7 +77,7 @@ void BuildDropperOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
     auto* dropper = zoom->AddComponent<DropperPanel>();
     dropper->BtnBack = panel->gameObject()->Find("ToolHUD/Back")->GetComponent<engine::Button>();
     GameObject* icon = engine::CreateUIObject("Dropper", panel->gameObject());
-    Place(icon, {0.5f, 0.5f}, {120, 120}, {0, 0});
+    PlaceAt(icon, {0.5f, 0.5f}, {120, 120}, {0, 0});
     auto* image = icon->AddComponent<CircleImage>();
     image->raycastTarget = false;
     GameObject* mark = engine::CreateStretchedUIObject("Mark", icon);
@@ -96,7 +88,7 @@ void BuildDropperOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
     engine::RectOf(mark)->SetOffsetMax({-20, -20});
     dropper->Dropper = image;
     GameObject* finger = engine::CreateUIObject("FingerAnimation", zoom);
-    Place(finger, {0.5f, 0.5f}, {140, 140}, {0, 0});
+    PlaceAt(finger, {0.5f, 0.5f}, {140, 140}, {0, 0});
     auto* ring = finger->AddComponent<CircleImage>();
     ring->fill = false;
     ring->thickness = 10;
@@ -108,7 +100,7 @@ void BuildBrushOverlay(GameObject* holder, Calderwyn::CWSVGManager* manager) {
     ToolPanel* panel = BuildOverlay(holder, manager, ToolType::Brush, "BrushPanel");
     GameObject* o = panel->gameObject();
     GameObject* ink = engine::CreateUIObject("Ink", o);
-    Place(ink, {0.5f, 1}, {600, 40}, {0, -60});
+    PlaceAt(ink, {0.5f, 1}, {600, 40}, {0, -60});
     ink->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.35f});
     GameObject* left = engine::CreateStretchedUIObject("InkLeft", ink);
     auto* progress = left->AddComponent<engine::Image>();
@@ -142,7 +134,7 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
     std::vector<engine::Ref<ToolBtn>> buttons;
     for (auto it = std::rbegin(tools); it != std::rend(tools); ++it) {
         GameObject* button = engine::CreateUIObject(std::string("Btn") + it->name, panel);
-        Place(button, {1, 0}, {width, 110}, {right, paletteHeight + 20});
+        PlaceAt(button, {1, 0}, {width, 110}, {right, paletteHeight + 20});
         right -= width + gap;
         button->AddComponent<engine::Image>()->SetColor(kBar);
         auto click = it->click;
@@ -151,10 +143,10 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
             if (auto* m = managerRef.Get()) (m->*click)();
         });
         GameObject* name = engine::CreateUIObject("Name", button);
-        Place(name, {0, 0.5f}, {width - 70, 110}, {8, 0});
+        PlaceAt(name, {0, 0.5f}, {width - 70, 110}, {8, 0});
         TermLabel(name, it->term, 40);
         GameObject* count = engine::CreateUIObject("TextValue", button);
-        Place(count, {1, 1}, {64, 64}, {6, 6});
+        PlaceAt(count, {1, 1}, {64, 64}, {6, 6});
         count->AddComponent<CircleImage>()->SetColor(kGold);
         auto* btn = button->AddComponent<ToolBtn>();
         // Listens from its creation, also while the screen has not been shown yet.
@@ -175,14 +167,14 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
     }
     // The toggle at the row's left end.
     GameObject* toggle = engine::CreateUIObject("BtnToolSwitch", panel);
-    Place(toggle, {1, 0}, {90, 90}, {right, paletteHeight + 30});
+    PlaceAt(toggle, {1, 0}, {90, 90}, {right, paletteHeight + 30});
     auto* toggleImage = toggle->AddComponent<engine::Image>();
     toggleImage->SetColor(kGold);
     auto* sw = toggle->AddComponent<ToolBtnSwitch>();
     sw->ListBtn = buttons;
     sw->BtnImage = toggleImage;
     GameObject* arrow = engine::CreateUIObject("Arrow", toggle);
-    Place(arrow, {0.5f, 0.5f}, {50, 14}, {0, 0});
+    PlaceAt(arrow, {0.5f, 0.5f}, {50, 14}, {0, 0});
     arrow->AddComponent<engine::Image>()->SetColor(kBar);
     engine::Ref<ToolBtnSwitch> swRef(sw);
     toggle->AddComponent<engine::Button>()->onClick.AddListener([swRef] {

@@ -140,8 +140,7 @@ TEST_F(ShowGraph, TheSheetsReplayAndDeleteAskForConfirmationFirst) {
     Open(Entry("kept"));
     ui->ImageClickTipsPanel->OnClickDelete();
     ASSERT_TRUE(root.harness.StepUntil(
-        [&] { return ui->UConfirmPanel && Asks(*ui->UConfirmPanel, ConfirmType::CT_Delete); },
-        30));
+        [&] { return ui->UConfirmPanel && Asks(*ui->UConfirmPanel, ConfirmType::CT_Delete); }, 30));
     ui->UConfirmPanel->OnClickDelete();
     root.harness.StepSeconds(0.5);
     EXPECT_EQ(DataManager::LoadGraphData("kept", false)->CompletePercent, 0);
