@@ -34,11 +34,8 @@ prefs() { sqlite3 "$data"/*.db "SELECT svalue FROM settings WHERE key='$1'" 2>/d
 # tap X Y UNTIL: taps the design point until the log shows UNTIL (a tap the fading logo or a
 # busy frame misses is tried again; one the game took is not).
 tap() {
-  for _ in $(seq 10); do
-    xdotool mousemove --window "$win" "$1" "$2" click 1
-    await "$3" 3 && return 0
-  done
-  return 1
+  line=$3
+  tap_until "$1" "$2" 'grep -q "$line" "$out"'
 }
 
 start_game first --data-dir "$data" --config "$dir/config.json" --size 1080x1920

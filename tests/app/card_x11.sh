@@ -31,26 +31,8 @@ start_game card --debug --data-dir "$data" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
 
-# tap_until X Y TEST: clicks the window point until TEST holds (a tap that a fading screen
-# still takes is tried again), waiting up to 3 s after each click.
-tap_until() {
-  for _ in $(seq 10); do
-    xdotool mousemove --window "$win" "$1" "$2" click 1
-    for _ in $(seq 30); do
-      eval "$3" && return 0
-      sleep 0.1
-    done
-  done
-  return 1
-}
-
-# The first run opens a tutorial picture at once (the game's random pick) through the card;
-# the picture is open when its label cache "<GraphID>d" is written.
-await "Default Graph [0-9]* builtin_" 10 || fail "the first run opened no tutorial picture"
-id=$(grep -o "Default Graph [0-9]* builtin_[a-z_0-9]*" "$out" | head -n1 | awk '{print $4}')
-for _ in $(seq 300); do [ -e "$data/${id}d" ] && break; sleep 0.1; done
-[ -e "$data/${id}d" ] || fail "the tutorial picture $id did not open for painting"
-await "the picture's opening overlay is gone" 30 || fail "the card did not land on the painting"
+# A new player starts on a tutorial picture.
+await_first_picture 30
 h=$(grep -o "GraphPanel: $id card [0-9]*x[0-9]*" "$out" | tail -1 | sed 's/.*x//')
 
 # The debug canvas opens with "a"; "Quick complete" is its eighth row (rows of 90 + 12 from

@@ -22,14 +22,8 @@ echo '{"UpdateNotesVersion": 0}' >"$dir/config.json"
 start_game play --data-dir "$data" --config "$dir/config.json" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
-# The first run opens a tutorial picture at once: which one is the game's random pick.
-await "Default Graph [0-9]* builtin_" 10 || fail "the first run opened no tutorial picture"
-id=$(grep -o "Default Graph [0-9]* builtin_[a-z_0-9]*" "$out" | head -n1 | awk '{print $4}')
-# The painting screen is open when the picture's label cache "<GraphID>d" is written.
-for _ in $(seq 300); do [ -e "$data/${id}d" ] && break; sleep 0.1; done
-[ -e "$data/${id}d" ] || fail "the tutorial picture $id did not open for painting"
-# The picture card lands on the painting and the opening overlay goes before input reaches it.
-await "the picture's opening overlay is gone" 20 || fail "the opening overlay stayed"
+# A new player starts on a tutorial picture.
+await_first_picture 20
 
 # The first colour of the palette, then three wheel notches over the picture's middle.
 xdotool mousemove --window "$win" $(at 94 1820) click 1

@@ -69,23 +69,27 @@ stop_game() {
   game=""
 }
 
-# open_picture ID X Y: taps the window point of $win until picture ID opens (data folder
-# $data). The tap is taken when its click event reaches the analytics log; the painting
-# screen is open when the picture's label cache "<GraphID>d" is written, in the frame that
-# fits the picture and hands it the input. A tap that the fading logo screen, or the home
-# screen coming back, still takes is tried again; a tap the game took is not.
-open_picture() {
+# tap_until X Y TEST: clicks the point of window $win until the shell test TEST holds (a tap
+# that a fading screen still takes is tried again), waiting up to 3 s after each click.
+tap_until() {
   for _ in $(seq 10); do
-    xdotool mousemove --window "$win" "$2" "$3" click 1
+    xdotool mousemove --window "$win" "$1" "$2" click 1
     for _ in $(seq 30); do
-      [ -e "$data/$1d" ] && return 0
-      grep -qs "ClickGraph_.*$1" "$data/analytics.jsonl" && break
+      eval "$3" && return 0
       sleep 0.1
     done
-    if grep -qs "ClickGraph_.*$1" "$data/analytics.jsonl"; then
-      for _ in $(seq 300); do [ -e "$data/$1d" ] && return 0; sleep 0.1; done
-      return 1
-    fi
   done
   return 1
+}
+
+# await_first_picture SECONDS: a new player's first run opens a tutorial picture at once, the
+# game's random pick, through the picture card. Sets $id to it and returns when the painting
+# screen is open (the picture's label cache "<GraphID>d" in $data is written) and the card's
+# opening overlay has gone (within SECONDS), so that input reaches the picture.
+await_first_picture() {
+  await "Default Graph [0-9]* builtin_" 10 || fail "the first run opened no tutorial picture"
+  id=$(grep -o "Default Graph [0-9]* builtin_[a-z_0-9]*" "$out" | head -n1 | awk '{print $4}')
+  for _ in $(seq 300); do [ -e "$data/${id}d" ] && break; sleep 0.1; done
+  [ -e "$data/${id}d" ] || fail "the tutorial picture $id did not open for painting"
+  await "the picture's opening overlay is gone" "$1" || fail "the opening overlay stayed"
 }
