@@ -53,10 +53,7 @@ inline const std::vector<std::string>& Fixed() {
     return ids;
 }
 
-}  // namespace TextIds
-
 // The local sign-in prompt.
-namespace TextIds {
 inline const std::string sign_in_as = "sign_in_as";  // {0}: the account
 inline const std::string btn_sign_in = "btn_sign_in";
 
@@ -73,10 +70,7 @@ inline const std::vector<std::string>& Dialogs() {
     return ids;
 }
 
-}  // namespace TextIds
-
 // The Christmas tree's progress widgets.
-namespace TextIds {
 inline const std::string christmas_tree_progress = "christmas_tree_progress";
 inline const std::string christmas_tree_expand = "christmas_tree_expand";
 
@@ -90,4 +84,5 @@ inline const std::vector<std::string>& Account() {
         "text_sumachievment", "achv_done"};
     return ids;
 }
+
 }  // namespace TextIds
