@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
-#include "framework/LanaguageConfigure.h"
+#include "framework/Localization.h"
 #include "framework/MsgEvent.h"
 #include "services/TKAnalytics.h"
 
@@ -62,14 +62,14 @@ GameGuideItem* GameGuideItem::Build(engine::GameObject* parent, const std::strin
     // The hint lies over the palette and the picture: taps go through it to them.
     image->raycastTarget = false;
     item->GuideItemRoot = bubble;
-    item->TextContent = engine::AddLabel(engine::CreateStretchedUIObject("Text", bubble), "", 50,
-                                         engine::Color::white());
+    engine::GameObject* label = engine::CreateStretchedUIObject("Text", bubble);
+    item->TextContent = engine::AddLabel(label, "", 50, engine::Color::white());
+    // The term follows the player's language, as every other text of the screen does.
+    label->AddComponent<Localize>()->SetTerm(item->GuideStringID);
     return item;
 }
 
 void GameGuideItem::OnEnable() {
-    if (engine::Text* text = TextContent.Get())
-        text->SetText(LanaguageConfigure::GetStringWithID(GuideStringID));
     Show();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/serialization/Json.h"
 #include "engine/ui/Templates.h"
 #include "framework/LanaguageConfigure.h"
+#include "framework/Localization.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GameGuide.h"
 #include "screens/painting/GamePanel.h"
@@ -161,6 +162,9 @@ TEST(GameGuide, TheFirstPictureWalksThroughChoosingZoomingAndPaintingThenComplet
     EXPECT_EQ(s.Shown(), s.Hint(UserGuideIndex::Guide_TapToChooseColor));
     EXPECT_EQ(Stored(), Step(UserGuideIndex::Guide_TapToChooseColor));
     EXPECT_EQ(s.HintText(), "Tap a colour to choose it");
+    LocalizationManager::SetCurrentLanguage("Chinese (Simplified)");
+    EXPECT_EQ(s.HintText(), "点击选择一种颜色") << "the bubble follows the player's language";
+    LocalizationManager::SetCurrentLanguage("English");
 
     // Zooming and painting before a colour was chosen move nothing on.
     input.Hover({540, 960});
