@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
-#include "framework/LanaguageConfigure.h"
+#include "framework/Localization.h"
 #include "sdk/Gallery.h"
 #include "sdk/Toast.h"
 
@@ -40,7 +40,7 @@ class DownLoadPngPump {
 
 // The confirmation of a save, in the player's language.
 void ToastSaved() {
-    DownLoadPng::toastText(LanaguageConfigure::GetStringWithID("toast_save_finish"));
+    DownLoadPng::toastText(LocalizationManager::GetTranslation("toast_save_finish").value_or(""));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
-#include "framework/LanaguageConfigure.h"
+#include "framework/Localization.h"
 #include "framework/MsgEvent.h"
 
 using Torvesk::CWNotificationDelegateCenter;
@@ -27,7 +27,8 @@ void GuideItem::InitGuideTheme(const GuideItemData& guideItemData) {
             true);
     }
     if (auto* text = TextCategory.Get()) {
-        text->SetText(LanaguageConfigure::GetStringWithID(GraphCategoryName(graphCategory)));
+        text->SetText(
+            LocalizationManager::GetTranslation(GraphCategoryName(graphCategory)).value_or(""));
         text->SetColor(FadeoutColor);
     }
     table = Torvesk::MakeNotificationData({{"GraphCategory", static_cast<int>(graphCategory)}});

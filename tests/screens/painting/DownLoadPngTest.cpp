@@ -79,8 +79,7 @@ TEST_F(GalleryScene, TheSnapshotRoadSavesEachCopyAndToastsOnlyAfterARealWrite) {
         DownLoadPng::SnapshotTitle("g1", engine::WallClock::Local(harness->wall().UnixNow()));
     EXPECT_EQ(engine::ReadFile(album / title), "\x89PNG snapshot");
     EXPECT_TRUE(fs::exists(album / (fs::path(title).stem().string() + " (2).png")));
-    EXPECT_EQ(Toasted(), LanaguageConfigure::GetStringWithID("toast_save_finish"));
-    EXPECT_FALSE(Toasted().empty());
+    EXPECT_EQ(Toasted(), "Save Finish");
     harness->StepSeconds(sdk::ToastView::kSeconds + 0.1);
     EXPECT_EQ(Toasted(), "");
 
