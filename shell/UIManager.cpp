@@ -58,7 +58,7 @@ void UIManager::InstallHooks() {
     };
     // The shop's first section holds the gifts.
     TipPanel::ShowShopGift = [self] {
-        if (self) self->ShowShopWithTag(static_cast<ShopTag>(0), 0.5f);
+        if (self) self->ShowShopWithTag(ShopTag::Gift, 0.5f);
     };
     RedDotTipsManager::Install();
 }

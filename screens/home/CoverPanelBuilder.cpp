@@ -1,5 +1,8 @@
 #include "screens/home/CoverPanelBuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -217,13 +220,10 @@ GameObject* BuildCollectView(GameObject* home) {
     return root;
 }
 
-engine::Button* TabButton(GameObject* bar, const std::string& name, const std::string& term,
-                          float x) {
+engine::Button* TabButton(GameObject* bar, const std::string& name, const std::string& term) {
     GameObject* o = engine::CreateUIObject(name, bar);
     auto* rt = RectOf(o);
-    rt->SetAnchors({x, 0}, {x, 1});
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({360, 0});
     o->AddComponent<engine::Image>()->SetColor(engine::Color::white());
     auto* button = o->AddComponent<engine::Button>();
     auto* spine = o->AddComponent<ButtonSpine>();
@@ -234,7 +234,32 @@ engine::Button* TabButton(GameObject* bar, const std::string& name, const std::s
     return button;
 }
 
+// Even slots across the bar, in tab order.
+void LayOutTabs(const std::vector<engine::Button*>& buttons) {
+    const float slot = 1.0f / static_cast<float>(buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto* rt = RectOf(buttons[i]);
+        const float x = slot * (static_cast<float>(i) + 0.5f);
+        rt->SetAnchors({x, 0}, {x, 1});
+        rt->SetSizeDelta({1080 * slot, 0});
+    }
+}
+
+std::vector<Tab>& ExtraTabs() {
+    static std::vector<Tab> tabs;
+    return tabs;
+}
+
 }  // namespace
+
+void AddTab(Tab tab) {
+    RemoveTab(tab.Name);
+    ExtraTabs().push_back(std::move(tab));
+}
+
+void RemoveTab(const std::string& name) {
+    std::erase_if(ExtraTabs(), [&](const Tab& t) { return t.Name == name; });
+}
 
 void RegisterTemplates() {
     GraphCellTemplates::Register();
@@ -249,6 +274,10 @@ CoverPanel* Build(GameObject* home) {
     if (!home->GetComponent<engine::Image>()) home->AddComponent<engine::Image>()->SetColor(kPaper);
     UGraphCategoryPageView* pages = BuildCategoryView(home);
     GameObject* collect = BuildCollectView(home);
+    // The other areas' panels sit under the bar, like the library's and the collection's.
+    std::vector<GameObject*> extraPanels;
+    for (const Tab& tab : ExtraTabs())
+        extraPanels.push_back(tab.BuildPanel ? tab.BuildPanel(home) : nullptr);
 
     GameObject* bar =
         Box("BottomImage", home, {0.5f, 0}, {0, kBottomBarHeight}, {}, engine::Color::white());
@@ -256,33 +285,55 @@ CoverPanel* Build(GameObject* home) {
     brt->SetAnchors({0, 0}, {1, 0});
     brt->SetPivot({0.5f, 0});
     bar->GetComponent<engine::Image>()->raycastTarget = true;
-    engine::Button* category = TabButton(bar, "BtnCategory", "tab_library", 0.25f);
-    engine::Button* collection = TabButton(bar, "BtnCollect", "tab_mywork", 0.75f);
-    // The settings tab waits for its page.
-    engine::Button* setting = TabButton(bar, "BtnSetting", "set_title", 0.5f);
-    setting->gameObject()->SetActive(false);
+    auto* cover = home->AddComponent<CoverPanel>();
+    engine::Ref<CoverPanel> ref(cover);
+    struct Placed {
+        int Order;
+        engine::Button* Btn;
+    };
+    std::vector<Placed> placed;
+    auto place = [&](const std::string& name, const std::string& term, int order, GameObject* panel,
+                     std::function<void(CoverPanel*)> onClick) {
+        engine::Button* button = TabButton(bar, name, term);
+        placed.push_back({order, button});
+        if (panel) cover->ListButtonPanel.push_back({button, panel});
+        engine::Ref<engine::Button> buttonRef(button);
+        button->onClick.AddListener([ref, buttonRef, onClick] {
+            if (!ref) return;
+            ref->OnClickBottomButton(buttonRef.Get());
+            if (onClick) onClick(ref.Get());
+        });
+        return button;
+    };
+    engine::Button* category =
+        place("BtnCategory", "tab_library", kOrderCategory, pages->gameObject(), nullptr);
+    engine::Button* collection = place("BtnCollect", "tab_mywork", kOrderCollect, collect,
+                                       [](CoverPanel* c) { c->OnClickCollect(); });
+    engine::Button* setting = nullptr;
+    for (size_t i = 0; i < ExtraTabs().size(); ++i) {
+        const Tab& tab = ExtraTabs()[i];
+        engine::Button* button = place(tab.Name, tab.Term, tab.Order, extraPanels[i], tab.OnClick);
+        if (tab.Name == "BtnSetting") setting = button;
+    }
+    if (!setting) {
+        // Without a settings page the button stays, hidden, for the screen's fields.
+        setting = TabButton(bar, "BtnSetting", "set_title");
+        setting->gameObject()->SetActive(false);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.Order < b.Order; });
+    std::vector<engine::Button*> ordered;
+    for (const Placed& p : placed) ordered.push_back(p.Btn);
+    LayOutTabs(ordered);
     category->gameObject()->GetComponent<ButtonSpine>()->InitSelect = true;
     pages->buttonSpine = category->gameObject()->GetComponent<ButtonSpine>();
 
-    auto* cover = home->AddComponent<CoverPanel>();
     cover->ClassGraphRoot = pages;
     cover->CollectRoot = collect;
     cover->BottomImage = bar->GetComponent<engine::Image>();
     cover->BtnCategory = category;
     cover->BtnCollect = collection;
     cover->BtnSetting = setting;
-    cover->ListButtonPanel = {{category, pages->gameObject()}, {collection, collect}};
-    engine::Ref<CoverPanel> ref(cover);
-    engine::Ref<engine::Button> categoryRef(category), collectRef(collection);
-    category->onClick.AddListener([ref, categoryRef] {
-        if (!ref) return;
-        ref->OnClickBottomButton(categoryRef.Get());
-    });
-    collection->onClick.AddListener([ref, collectRef] {
-        if (!ref) return;
-        ref->OnClickBottomButton(collectRef.Get());
-        ref->OnClickCollect();
-    });
     return cover;
 }
 

@@ -33,13 +33,13 @@ class ThemeBuyPanel : public engine::Behaviour {
     }
 };
 
-enum class ShopTag { Tool = 0, Diamond = 1, Ads = 2 };
+enum class ShopTag { Gift = 0, Diamond = 1, Hint = 2, Bucket = 3, Dropper = 4, Brush = 5 };
 
 class UShopPanel : public engine::Behaviour {
   public:
     // Clears the UI root's ShopPanel_NewVersion.
     static inline std::function<void()> OnClosed;
-    ShopTag Tag = ShopTag::Tool;
+    ShopTag Tag = ShopTag::Gift;
     float ScrollSeconds = 0;
     float ScrollY = 0;
 

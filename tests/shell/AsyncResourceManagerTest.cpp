@@ -167,10 +167,10 @@ TEST(PanelTable, TwoTipsInOneFrameMakeTwoCopiesAndTheLaterStays) {
     ui->ShowShopWithTag(ShopTag::Diamond, 0.5f);
     root.harness.Step();
     ASSERT_TRUE(ui->ShopPanel_NewVersion);
-    ui->ShowShopWithTag(ShopTag::Ads, 0.25f);
+    ui->ShowShopWithTag(ShopTag::Hint, 0.25f);
     root.harness.Step();
     EXPECT_EQ(copies, 1);
-    EXPECT_EQ(ui->ShopPanel_NewVersion->Tag, ShopTag::Ads);
+    EXPECT_EQ(ui->ShopPanel_NewVersion->Tag, ShopTag::Hint);
     EXPECT_FLOAT_EQ(ui->ShopPanel_NewVersion->ScrollSeconds, 0.25f);
 
     // A panel whose template is missing is not shown, and nothing else changes.
