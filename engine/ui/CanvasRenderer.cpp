@@ -343,8 +343,10 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         childState.inverseDepth = state.inverseDepth + 1;
         childState.inverseBits = state.inverseBits | bit;
     } else if (g) {
-        if (p.backdrop == g && p.backdrop->captureWanted() && !picture_)
-            QueueCapture(*p.backdrop, out);
+        const bool copying = p.backdrop == g && p.backdrop->captureWanted() && !picture_;
+        if (copying) QueueCapture(*p.backdrop, out);
+        const bool blurred = p.backdrop == g && !picture_ && SettleBackdrop(*p.backdrop, copying);
+        const size_t first = out.commands.size();
         auto* mg = dynamic_cast<MaskableGraphic*>(g);
         if (mg && !mg->maskable) {
             State unmasked;
@@ -353,6 +355,10 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         } else {
             DrawGraphic(*g, state, Test(state.level, state.inverseBits), true, false, out);
         }
+        // The blurred copy is drawn as it is.
+        if (blurred)
+            for (size_t i = first; i < out.commands.size(); ++i)
+                out.commands[i].state.material = nullptr;
     }
     for (int i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), childState, out, deferred, false);
     if (shape) {
@@ -915,6 +921,33 @@ void CanvasRenderer::DrawCachedSubtree(CachedSubtree& cache, GameObject* o, cons
         d.command = static_cast<int>(out.commands.size()) - 1;
     }
     labels();
+}
+
+bool CanvasRenderer::SettleBackdrop(Backdrop& backdrop, bool copying) {
+    MaterialPtr material = backdrop.materialForRendering();
+    if (!backdrop.NoteBlur(material ? material->GetFloat("_Size") : 0, copying)) return false;
+    if (!backdrop.NeedsBlurring()) return true;
+    RenderTexture* into = backdrop.BlurTarget();
+    if (!device_ || !into->Create()) return false;
+    // The copy through the blur, texel for texel, raw into the target.
+    if (!blurQuadId_) {
+        blurQuad_.positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+        blurQuad_.uv0 = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        blurQuad_.indices = {0, 1, 2, 2, 3, 0};
+        blurQuadId_ = nextId_++;
+    }
+    DrawList list;
+    list.viewProjection = Matrix4::Ortho(0, 1, 0, 1, -1, 1);
+    DrawCommand& cmd = list.commands.emplace_back();
+    cmd.state.material = material.get();
+    cmd.state.texture = backdrop.texture().get();
+    cmd.state.blend = BlendMode::Premultiplied;
+    cmd.batchable = &blurQuad_;
+    cmd.batchId = blurQuadId_;
+    cmd.batchStamp = 1;
+    DrawIntoTarget(*device_, *into, list, nullptr);
+    backdrop.Blurred();
+    return true;
 }
 
 void CanvasRenderer::EndFrame() {

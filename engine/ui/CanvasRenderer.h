@@ -197,6 +197,9 @@ class CanvasRenderer final : public FrameDrawer {
     void InPicture(Picture& picture, F&& f);
     Rect SubtreeBounds(GameObject* object);
     void QueueCapture(Backdrop& backdrop, const DrawList& out);
+    // Whether the backdrop draws its blurred copy this frame, made first when it is due;
+    // never while its copy is being taken (`copying`), which fills only as the frame draws.
+    bool SettleBackdrop(Backdrop& backdrop, bool copying);
     void CopyBeneath(const Capture& capture, unsigned framebuffer, Rect viewport);
     float PixelsPerUnit(const Affine2D& toWorld) const;
 
@@ -213,6 +216,8 @@ class CanvasRenderer final : public FrameDrawer {
     View view_;
     Rect viewport_;  // the target pixels the root canvas being drawn covers
     std::vector<Capture> captures_;
+    MeshData blurQuad_;  // the unit square a backdrop's copy is blurred over
+    std::uint64_t blurQuadId_ = 0;
     long drawn_ = 0, culled_ = 0, drawnNow_ = 0, culledNow_ = 0;
 };
 

@@ -161,3 +161,38 @@ TEST_F(MaterialEffectsTest, ABackdropBlursWhatLayBeneathItWhenItShowed) {
     EXPECT_EQ(backdrop->captureCount(), 2);
     EXPECT_TRUE(Near(f->GetPixel32(150, 100), {0, 255, 0, 255}));
 }
+
+TEST_F(MaterialEffectsTest, ABackdropBlursItsCopyOnceTheBlurHolds) {
+    GameObject* canvas = RootCanvas();
+    Picture(canvas, Halves(200, 200, 100, {0, 0, 0, 255}, {255, 255, 255, 255}), {0, 0},
+            {200, 200});
+    auto* backdrop = Fill<Backdrop>(Box("Backdrop", canvas, {40, 40}, {120, 120}), Color::white());
+    Frame();
+    auto row = [](const Texture2D& f) {
+        std::vector<Color32> px;
+        for (int x = 40; x < 160; ++x) px.push_back(f.GetPixel32(x, 100));
+        return px;
+    };
+    for (float size : {8.0f, 3.0f}) {
+        backdrop->OwnMaterial().SetFloat("_Size", size);
+        const long before = backdrop->blurCount();
+        auto live = Frame();  // changed this frame: drawn through the blur
+        EXPECT_FALSE(backdrop->showsBlurred());
+        auto held = Frame();
+        EXPECT_TRUE(backdrop->showsBlurred()) << size;
+        Frame();
+        EXPECT_EQ(backdrop->blurCount(), before + 1) << "blurred once while it holds";
+        ASSERT_GE(Blended(*held, 100, 40, 160), 2) << size;
+        const auto a = row(*live), b = row(*held);
+        for (size_t x = 0; x < a.size(); ++x)
+            EXPECT_TRUE(Near(a[x], b[x])) << "size " << size << " at x " << 40 + x;
+    }
+    // A new copy is blurred anew.
+    backdrop->gameObject()->SetActive(false);
+    backdrop->gameObject()->SetActive(true);
+    const long before = backdrop->blurCount();
+    Frame();
+    Frame();
+    EXPECT_EQ(backdrop->captureCount(), 2);
+    EXPECT_EQ(backdrop->blurCount(), before + 1);
+}
