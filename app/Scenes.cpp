@@ -37,6 +37,7 @@
 #include "services/TKAnalytics.h"
 #include "services/TKFaceBook.h"
 #include "services/cloud/VTCloudDataManager.h"
+#include "shell/AccountScreens.h"
 #include "shell/AutoPlayRoad.h"
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
@@ -210,6 +211,8 @@ void BuildBootScene(engine::Scene&) {
     sign->DefaultHeadIconTexture->SetPixels32(
         std::vector<engine::Color32>(200 * 200, engine::Color32{0xc8, 0xcc, 0xd4, 0xff}));
     sign->DefaultHeadIconTexture->Apply();
+    // A stored sign-in that no longer holds tells the player once the home screen is up.
+    CWSignMananger::ShowSilentFailedTip = &ShowSilentSignInFailedTip;
     manager->modulesToInitialize.emplace_back(sign);
 
     // The spinners' shared clock, kept across scenes.

@@ -13,8 +13,13 @@
 #include "screens/account/ReviewPrompt.h"
 #include "screens/account/UAchievementPanel.h"
 #include "screens/account/UAdsDiamondContinueRewardPanel.h"
+#include "screens/account/UGameSetting.h"
 #include "screens/account/USettingPanel.h"
 #include "screens/account/UUpdatePanel.h"
+#include "screens/home/CoverPanel.h"
+#include "screens/home/CoverPanelBuilder.h"
+#include "screens/home/HomeScrolls.h"
+#include "screens/painting/GamePanel.h"
 #include "screens/painting/TipPanel.h"
 #include "screens/widgets/WidgetLook.h"
 #include "services/CWSignMananger.h"
@@ -34,21 +39,24 @@ constexpr int kNotesVersion = 1;
 constexpr int kNotesReward = 20;
 
 // On the home screen: the continue reward's button is recomputed each time the home screen
-// shows, and the update notes open at its first showing.
+// shows, and the update notes open at its first showing, as does a silent sign-in's failure
+// that came while the home screen was not up yet.
 class AccountHomeStart : public engine::Behaviour {
   public:
+    static inline engine::Ref<AccountHomeStart> Instance;
+    static inline bool SilentFailurePending = false;
+
+    void Awake() override { Instance = this; }
     void OnEnable() override {
-        // Over the home screen's own content, which it builds when it first shows.
-        for (const auto& b : Buttons)
-            if (GameObject* o = b.Get()) o->SetAsLastSibling();
         if (auto* panel = UAdsDiamondContinueRewardPanel::ShareInstance.Get())
             panel->ShowRewardButton();
-        if (started_) return;
+        const bool first = !started_;
         started_ = true;
+        if (SilentFailurePending) ShowSilentSignInFailedTip();
+        if (!first) return;
         if (auto* ui = UIManager::ShareInstance.Get()) ui->ShowUpdatePanel();
     }
-
-    std::vector<engine::Ref<GameObject>> Buttons;
+    bool started() const { return started_; }
 
   private:
     bool started_ = false;
@@ -130,48 +138,47 @@ void InstallHooks(UIManager* ui) {
         };
 }
 
-// Until the home screen has its settings tab: a settings and an achievements button on the
-// home screen, the settings page over it.
-void BuildHomeButtons(UIManager* ui, GameObject* design) {
-    GameObject* home = ui->uCoverPanel ? ui->uCoverPanel->gameObject() : nullptr;
-    if (!home) return;
-    auto* start = home->AddComponent<AccountHomeStart>();
-    GameObject* holder = engine::CreateStretchedUIObject("SettingPage", design);
-    holder->SetSiblingIndex(home->SiblingIndex() + 1);
-    USettingPanel* page = USettingPanel::Build(holder);
-    engine::Ref<GameObject> holderRef(holder);
-    GameObject* back = widget_look::Button(page->TopFrameRt->gameObject(), "BtnBack", "",
-                                           {140, 140}, {}, {0, 0, 0, 0}, [holderRef] {
-                                               if (holderRef) holderRef->SetActive(false);
-                                           });
-    auto* backRt = engine::RectOf(back);
-    backRt->SetAnchors({0, 0}, {0, 0});
-    backRt->SetAnchoredPosition({90, 85});
-    widget_look::Plain(back, "<", 80, engine::Color::white(), {140, 140})->raycastTarget = false;
-    holder->SetActive(false);
-
-    auto corner = [&](const char* name, const char* mark, float x, std::function<void()> tap) {
-        GameObject* b = widget_look::Box(home, name, {130, 130}, {}, widget_look::kBrand);
-        auto* rt = engine::RectOf(b);
-        rt->SetAnchors({1, 1}, {1, 1});
-        rt->SetAnchoredPosition({x, -85});
-        widget_look::Plain(b, mark, 70, engine::Color::white(), {130, 130})->raycastTarget = false;
-        b->AddComponent<engine::Button>()->onClick.AddListener(std::move(tap));
-        start->Buttons.emplace_back(b);
+void InstallHudHooks() {
+    GamePanel::BuildSettingPanel = [](GameObject* hud) {
+        return UGameSetting::Build(hud)->gameObject();
     };
-    corner("BtnSetting", "⚙", -85, [holderRef] {
-        if (holderRef) {
-            holderRef->SetActive(true);
-            engine::Log::Info("AccountScreens: the settings page is shown");
-        }
-    });
+}
+
+void InstallHomeHooks(UIManager* ui) {
     engine::Ref<UIManager> uiRef(ui);
-    corner("BtnAchievement", "★", -235, [uiRef] {
+    GridView::ShowAchievementPanel = [uiRef] {
         if (uiRef) uiRef->ShowAchievementPanel();
-    });
+    };
+    CoverPanel::WriteReview = [] {
+        if (IRate* rate = IRate::SharedInstance()) rate->WriteReview();
+    };
+    if (CoverPanel* home = ui->uCoverPanel.Get())
+        home->gameObject()->AddComponent<AccountHomeStart>();
 }
 
 }  // namespace
+
+void ShowSilentSignInFailedTip() {
+    UIManager* ui = UIManager::ShareInstance.Get();
+    AccountHomeStart* home = AccountHomeStart::Instance.Get();
+    // Before the home screen first shows, the tip would lie under the logo screen.
+    AccountHomeStart::SilentFailurePending = !ui || !home || !home->started();
+    if (AccountHomeStart::SilentFailurePending) return;
+    ui->ShowTipPanel(TipType::SignInSilentFailed, {});
+}
+
+void AddAccountTabs() {
+    CoverPanelBuilder::AddTab({"BtnSetting", "set_title", CoverPanelBuilder::kOrderSetting,
+                               [](GameObject* home) {
+                                   GameObject* page = USettingPanel::Build(home)->gameObject();
+                                   page->SetActive(false);
+                                   return page;
+                               },
+                               [](CoverPanel* home) {
+                                   home->OnClickSetting();
+                                   engine::Log::Info("AccountScreens: the settings page is shown");
+                               }});
+}
 
 void InstallAccountScreens(UIManager* ui, GameObject* design) {
     RegisterAccountTemplates();
@@ -196,5 +203,6 @@ void InstallAccountScreens(UIManager* ui, GameObject* design) {
     if (tips) continueReward->gameObject()->SetSiblingIndex(tips->SiblingIndex());
     ui->AdsDiamondContinueRewardPanel = continueReward->gameObject();
 
-    BuildHomeButtons(ui, design);
+    InstallHomeHooks(ui);
+    InstallHudHooks();
 }

@@ -383,6 +383,7 @@ UIManager* BuildMainCanvas() {
 
     GameObject* home = engine::CreateStretchedUIObject("CoverPanel", design);
     home->SetActive(false);
+    AddAccountTabs();
     ui->uCoverPanel = CoverPanelBuilder::Build(home);
     ui->BottomFrame = ui->uCoverPanel->BottomImage->gameObject();
     ui->UGuidePanel = BuildGuidePanel(design);

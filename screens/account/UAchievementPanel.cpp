@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Mask.h"
@@ -171,6 +172,7 @@ void UAchievementPanel::OnEnable() {
         engine::UITweens::AnchorPosY(list, -top, 0.15f)->SetEase(engine::Ease::InOutSine));
     sequence->AppendCallback([self] {
         if (self && self->Bg) self->Bg->raycastTarget = false;
+        engine::Log::Info("UAchievementPanel: shown");
     });
     sequence->SetTarget(this);
 }
@@ -197,6 +199,7 @@ void UAchievementPanel::OnClickClosed() {
     }
     sequence->AppendCallback([self] {
         if (!self) return;
+        engine::Log::Info("UAchievementPanel: closed");
         self->gameObject()->SetActive(false);
         engine::Destroy(self->gameObject());
     });

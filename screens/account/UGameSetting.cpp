@@ -1,6 +1,7 @@
 #include "screens/account/UGameSetting.h"
 
 #include "data/DataManager.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -39,6 +40,7 @@ void UMskSetting::ShowNike() {
 
 void UMskSetting::OnClickMsk() {
     DataManager::SetMskID(_setting.MskID);
+    engine::Log::Info("UMskSetting: pattern " + std::to_string(_setting.MskID) + " chosen");
 }
 
 void UMskSetting::doEventReflashMsk(const Torvesk::Notification&) {
@@ -105,6 +107,7 @@ void UGameSetting::MakeCells() {
 }
 
 void UGameSetting::OnEnable() {
+    engine::Log::Info("UGameSetting: shown");
     for (const auto& row : SettingManager::ListData) {
         if (row.ClickType != SettingClickType::SwitchButton) continue;
         if (row.Data == "Vibrate")
@@ -120,4 +123,5 @@ void UGameSetting::OnClickShow() {
 
 void UGameSetting::OnClickClosed() {
     gameObject()->SetActive(false);
+    engine::Log::Info("UGameSetting: closed");
 }

@@ -14,6 +14,7 @@
 #include "screens/home/HomeLook.h"
 #include "screens/home/HomeScrolls.h"
 #include "screens/home/UGraphCategoryPageView.h"
+#include "screens/widgets/RedDotTips.h"
 
 using engine::GameObject;
 using engine::RectOf;
@@ -214,6 +215,18 @@ GameObject* BuildCollectView(GameObject* home) {
     GameObject* empty = engine::CreateUIObject("ObjectTips", root);
     Place(empty, {0.5f, 0.5f}, {900, 200});
     TermLabel(empty, "mywork_empty", 44, kGrey);
+    // The achievements button at the bar's right end, with its badge dot.
+    GameObject* achievement =
+        Box("BtnAchievement", top, {1, 0.5f}, {300, 100}, {-30, 0}, {1, 1, 1, 0.18f});
+    achievement->GetComponent<engine::Image>()->raycastTarget = true;
+    TermLabel(achievement, "achv_page_title", 40, engine::Color::white());
+    engine::Ref<GridView> gridRef(grid);
+    achievement->AddComponent<engine::Button>()->onClick.AddListener([gridRef] {
+        if (gridRef) gridRef->OnClickAchievement();
+    });
+    GameObject* dot = Box("RedDot", achievement, {1, 1}, {36, 36}, {6, 6}, kBadgeRed);
+    dot->AddComponent<RedDotTips>()->ListTips = {ERedTips::Achievement};
+    grid->BtnAchievement = RectOf(achievement);
     grid->TopFrame = RectOf(top);
     grid->Scroll = collect;
     grid->ObjectTips = empty;

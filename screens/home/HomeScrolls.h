@@ -46,6 +46,8 @@ class GridView : public engine::Behaviour {
     static inline std::function<float()> BottomFrameHeight;
     // A catalogue entry by picture id; unset: the catalogue's own table.
     static inline std::function<CGraphDataPtr(const std::string&)> GetCGraphData;
+    // Opens the achievements page over the collection (set by the UI root).
+    static inline std::function<void()> ShowAchievementPanel;
 
     engine::Ref<engine::RectTransform> TopFrame;
     engine::Ref<engine::RectTransform> TopAnimation;
@@ -74,6 +76,9 @@ class GridView : public engine::Behaviour {
         Reflash();
     }
     void doEventUpdateItem(const Torvesk::Notification&) { Reflash(); }
+    void OnClickAchievement() {
+        if (ShowAchievementPanel) ShowAchievementPanel();
+    }
 
   private:
     static CGraphDataPtr Lookup(const std::string& id);

@@ -45,6 +45,8 @@ class GamePanel : public engine::Behaviour {
     static inline std::function<float(float)> ScreenPiexlToCanvasPiexl;
     static inline std::function<engine::Behaviour*()> StartupSequencer;
     static inline std::function<void()> ShowDownloadFailedTip;
+    // Builds the in-painting settings panel on the HUD (hidden); unset: the HUD has none.
+    static inline std::function<engine::GameObject*(engine::GameObject* hud)> BuildSettingPanel;
     // Picture openings, theme taps and shares counted so far (from the data layer).
     static inline std::function<int()> GraphClickCount;
 
@@ -95,6 +97,9 @@ class GamePanel : public engine::Behaviour {
     void CompleteBack();
     void OnClickAdsGetHint();
     void OnClickDownLoad();
+    void OnClickSetting() {
+        if (engine::GameObject* panel = SettingPanel.Get()) panel->SetActive(true);
+    }
     void FaceBookShare() {}
 
     // The tool offer on screen, and its end (handed to the scheduler).

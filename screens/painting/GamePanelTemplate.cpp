@@ -75,6 +75,22 @@ void BuildTopBlock(GamePanel* panel) {
     BarButton("BtnDownload", top->gameObject(), 1, 260, "btn_download", 44, [ref] {
         if (ref) ref->OnClickDownLoad();
     });
+    // The in-painting settings, beside back, when the HUD has them.
+    if (GamePanel::BuildSettingPanel) {
+        GameObject* gear = engine::CreateUIObject("BtnSetting", top->gameObject());
+        gear->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.18f});
+        gear->AddComponent<engine::Button>()->onClick.AddListener([ref] {
+            if (ref) ref->OnClickSetting();
+        });
+        auto* rt = engine::RectOf(gear);
+        rt->SetAnchors({0, 0}, {0, 1});
+        rt->SetPivot({0, 0.5f});
+        rt->SetSizeDelta({110, -40});
+        rt->SetAnchoredPosition({275, 0});
+        engine::AddLabel(engine::CreateStretchedUIObject("Icon", gear), "⚙", 64,
+                         engine::Color::white())
+            ->raycastTarget = false;
+    }
 
     auto* progress = engine::RectOf(engine::CreateUIObject("Progress", top->gameObject()));
     progress->SetAnchors({0.5f, 0}, {0.5f, 1});
@@ -194,8 +210,12 @@ void BuildGamePanelHud(GamePanel* panel, Calderwyn::CWSVGManager* manager) {
     BuildTopBlock(panel);
     BuildTokenFrame(panel);
     BuildOfferFrame(panel, bottom->gameObject());
-    // The tool overlays lie over everything else of the HUD.
+    // The tool overlays lie over everything else of the HUD, the settings panel over them.
     if (GameObject* overlays = root->Find("UseToolPanel")) overlays->SetAsLastSibling();
+    if (GamePanel::BuildSettingPanel) {
+        panel->SettingPanel = GamePanel::BuildSettingPanel(root);
+        if (GameObject* settings = panel->SettingPanel.Get()) settings->SetAsLastSibling();
+    }
     // Showing the screen makes the bar's pool; the panel was shown before the bar existed.
     if (root->activeInHierarchy()) panel->btnScroll->Init(20);
 }
