@@ -210,12 +210,8 @@ void BuildGamePanelHud(GamePanel* panel, Calderwyn::CWSVGManager* manager) {
     BuildTopBlock(panel);
     BuildTokenFrame(panel);
     BuildOfferFrame(panel, bottom->gameObject());
-    // The tool overlays lie over everything else of the HUD, the settings panel over them.
+    // The tool overlays lie over everything else of the HUD.
     if (GameObject* overlays = root->Find("UseToolPanel")) overlays->SetAsLastSibling();
-    if (GamePanel::BuildSettingPanel) {
-        panel->SettingPanel = GamePanel::BuildSettingPanel(root);
-        if (GameObject* settings = panel->SettingPanel.Get()) settings->SetAsLastSibling();
-    }
     // Showing the screen makes the bar's pool; the panel was shown before the bar existed.
     if (root->activeInHierarchy()) panel->btnScroll->Init(20);
 }

@@ -79,6 +79,9 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
         if (ads && ads->IsInterstitialReady())
             ads->ShowInterstitial(CWAdsScene::Interstitial_PlayGraph);
     };
+    // The in-painting settings lie over the whole HUD.
+    if (GamePanel::BuildSettingPanel)
+        panel->SettingPanel = GamePanel::BuildSettingPanel(panel->gameObject());
     return root;
 }
 
