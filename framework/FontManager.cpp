@@ -56,16 +56,9 @@ std::string FontManager::PackageLanguageOf(SystemLanguage language) {
 }
 
 bool FontManager::IsSameLanguge(SystemLanguage language, const std::string& packageLanguage) {
-    const std::string name = Trim(packageLanguage);
-    if (SystemLanguageName(language) == name) return true;
-    switch (language) {
-        case SystemLanguage::ChineseSimplified:
-            return name == "Chinese (Simplified)";
-        case SystemLanguage::ChineseTraditional:
-            return name == "Chinese (Traditional)";
-        default:
-            return false;
-    }
+    // Exact and case-sensitive: the engine's "ChineseSimplified" is not the package's
+    // "Chinese (Simplified)", so Chinese rows keep the default font, whose fallback draws Han.
+    return Trim(SystemLanguageName(language)) == Trim(packageLanguage);
 }
 
 void FontManager::LocalizeFont(engine::Text* t) const {
@@ -88,11 +81,13 @@ bool FontManager::AddL2LanguageSourceData(const std::string& CSVstring) {
                            "); keeping the current terms and " + CSVstringPath);
         return false;
     }
+    Queue(CSVstring, false);
+    // The new terms show now; an unsaved copy is no success, so the caller keeps its
+    // version and downloads them again.
     if (!engine::WriteFileAtomic(CSVstringPath, CSVstring)) {
         engine::Log::Error("AddL2LanguageSourceData: could not write " + CSVstringPath);
         return false;
     }
-    Queue(CSVstring, false);
     engine::Log::Info("Save " + CSVstringPath);
     return true;
 }

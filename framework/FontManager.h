@@ -36,13 +36,12 @@ class FontManager : public engine::Behaviour {
     void Start() override;
     void OnDestroy() override;
 
-    // Checks the text, writes it whole to "i2" (atomically) and queues its import. False, with
-    // the terms and the file left as they were, for a text that does not parse or a failed
-    // write.
+    // Checks the text, queues its import and writes it whole to "i2" (atomically). False for a
+    // text that does not parse (terms and file left as they were) or a failed write (the
+    // terms still apply, the file stays as it was).
     bool AddL2LanguageSourceData(const std::string& CSVstring);
     void LocalizeFont(engine::Text* t) const;
-    // The engine's language and the package's name of one: "ChineseSimplified" and
-    // "Chinese (Simplified)" are the same language.
+    // The engine's name of a language equals the package's language name, both trimmed.
     static bool IsSameLanguge(SystemLanguage language, const std::string& packageLanguage);
     // The package's name of a device language.
     static std::string PackageLanguageOf(SystemLanguage language);

@@ -400,12 +400,13 @@ UIManager* BuildMainCanvas() {
     ui->Parent_ShopPanel = Parent("Parent_ShopPanel", design);
     ui->Parent_AchievementPanel = Parent("Parent_AchievementPanel", design);
     ui->Parent_DailyGiftPanel = Parent("Parent_DailyGiftPanel", design);
+    // The picture sheet lies under the dialogs: its Replay and Delete ask on top of it.
+    ui->ImageClickTipsPanel = BuildImageClickTips(design);
     ui->Parent_TipsPanel = Parent("Parent_TipsPanel", design);
     ui->Parent_ConfirmPanel = Parent("Parent_ConfirmPanel", design);
     ui->Parent_NoAdsPanel = Parent("Parent_NoAdsPanel", design);
     // Reward icons fly from the tips over every dialog.
     ui->ManyRewardsAnimation = BuildManyRewardsAnimation(design);
-    ui->ImageClickTipsPanel = BuildImageClickTips(design);
     ui->Mapping_DrawLineFingerAnimation = BuildDrawLineFinger(design)->gameObject();
 
     // The loading mask lies over the logo: the first picture may open while the logo fades.

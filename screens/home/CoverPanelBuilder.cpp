@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -338,6 +339,10 @@ CoverPanel* Build(GameObject* home) {
     std::vector<engine::Button*> ordered;
     for (const Placed& p : placed) ordered.push_back(p.Btn);
     LayOutTabs(ordered);
+    std::string names;
+    for (engine::Button* b : ordered)
+        if (b->gameObject()->activeSelf()) names += " " + b->gameObject()->name();
+    engine::Log::Info("Home tabs:" + names);
     category->gameObject()->GetComponent<ButtonSpine>()->InitSelect = true;
     pages->buttonSpine = category->gameObject()->GetComponent<ButtonSpine>();
 

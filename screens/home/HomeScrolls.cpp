@@ -114,6 +114,7 @@ void GridView::Reflash() {
         scroll->InitData();
     }
     if (auto* tips = ObjectTips.Get()) tips->SetActive(ListData.empty());
+    engine::Log::Info("GridView: " + std::to_string(ListData.size()) + " pictures");
 }
 
 void GridView::ComeIn(float delay) {

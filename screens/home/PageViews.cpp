@@ -336,21 +336,37 @@ void MainGridScrollRect::SetScroll(bool flag) {
 }
 
 void MainGridScrollRect::OnBeginDrag(engine::PointerEventData& e) {
-    ScrollRect::OnBeginDrag(e);
     flag_BeginDrag = true;
     beginDragMousePosition = e.position;
     engine::Log::Info(fmt::format("OnBeginDrag {}", engine::Time::time()));
+    pager_.Reset();
+    const engine::Vector2 moved = e.position - e.pressPosition;
+    engine::GameObject* parent = gameObject()->Parent();
+    PageView* pager = parent ? parent->GetComponentInParent<PageView>() : nullptr;
+    if (pager && pager->IsActiveAndEnabled() && std::abs(moved.x) > std::abs(moved.y)) {
+        pager_ = pager;
+        pager->OnBeginDrag(e);
+        return;
+    }
+    ScrollRect::OnBeginDrag(e);
 }
 
 void MainGridScrollRect::OnDrag(engine::PointerEventData& e) {
     engine::Log::Info(fmt::format("OnDrag {}", engine::Time::time()));
     if (!flag_BeginDrag) OnBeginDrag(e);
-    ScrollRect::OnDrag(e);
+    if (auto* pager = pager_.Get())
+        pager->OnDrag(e);
+    else
+        ScrollRect::OnDrag(e);
 }
 
 void MainGridScrollRect::OnEndDrag(engine::PointerEventData& e) {
     if (!flag_BeginDrag) OnBeginDrag(e);
-    ScrollRect::OnEndDrag(e);
+    if (auto* pager = pager_.Get())
+        pager->OnEndDrag(e);
+    else
+        ScrollRect::OnEndDrag(e);
+    pager_.Reset();
     flag_BeginDrag = false;
 }
 

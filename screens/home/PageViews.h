@@ -106,6 +106,8 @@ class LoopPageView : public engine::Behaviour,
     engine::Routine Ie_AutoRoll();
 };
 
+// A category page's vertical grid. A drag that starts sideways goes to the pager around it
+// instead, so a swipe turns the page while an upward or downward one scrolls the grid.
 class MainGridScrollRect : public engine::ScrollRect {
   public:
     bool flag_Scroll = true;
@@ -119,6 +121,9 @@ class MainGridScrollRect : public engine::ScrollRect {
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
     void doEventUMainGridScroll(const Torvesk::Notification&) { SetScroll(true); }
+
+  private:
+    engine::Ref<PageView> pager_;  // set while the current drag belongs to the pager
 };
 
 class DotRootTapFrame : public engine::Behaviour {

@@ -234,9 +234,13 @@ void UGraphCategoryPageView::SetCurrentPageView(int index) {
     if (index < 0 || index >= static_cast<int>(ListPerGraph.size())) return;
     MainGraphScroll* page = ListPerGraph[index].Get();
     if (!page) return;
+    const bool turned = currentPScoll.Get() != page;
     currentPScoll = page;
     page->gameObject()->SetActive(true);
     page->AddTopBanner(TopBlock.Get());
+    if (turned)
+        engine::Log::Info(fmt::format("Category page {} shown: {}", index,
+                                      GraphCategoryName(page->graphCategory)));
 }
 
 void UGraphCategoryPageView::SetTopBannerToRoot() {

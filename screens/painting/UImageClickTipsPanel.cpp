@@ -2,6 +2,7 @@
 
 #include "content/TKGameManager.h"
 #include "data/DataManager.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -36,6 +37,9 @@ void UImageClickTipsPanel::ShowImage(const CGraphDataPtr& cGraphData, CallBack_P
         slide->Append(
             engine::UITweens::AnchorPosY(rt, h - 5, 0.15f)->SetEase(engine::Ease::InOutSine));
         slide->Append(engine::UITweens::AnchorPosY(rt, h, 0.15f)->SetEase(engine::Ease::InOutSine));
+        const std::string id = self->ImageData ? self->ImageData->GraphID : std::string();
+        slide->AppendCallback(
+            [id] { engine::Log::Info("UImageClickTipsPanel: options of " + id); });
         slide->SetTarget(rt);
         self->EnableComponent(false);
     });

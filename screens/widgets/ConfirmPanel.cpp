@@ -1,5 +1,8 @@
 #include "screens/widgets/ConfirmPanel.h"
 
+#include <string>
+
+#include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/UITweens.h"
 
@@ -23,6 +26,9 @@ void ConfirmPanel::ShowPanel(ConfirmType confirm, CallBackFunction callBackFunct
     if (frame)
         sequence->Append(
             engine::UITweens::AnchorPos(frame, {0, frame->rect().height}, kSlideSeconds));
+    sequence->AppendCallback([confirm] {
+        engine::Log::Info("ConfirmPanel: " + std::to_string(static_cast<int>(confirm)) + " up");
+    });
     sequence->SetTarget(this);
 }
 

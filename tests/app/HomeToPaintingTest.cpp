@@ -12,6 +12,7 @@
 #include "painting/CWSVGIMAGE.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ColorRules.h"
+#include "screens/home/PageViews.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
@@ -110,6 +111,75 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     EXPECT_TRUE(pick->ProgressRoot->activeSelf()) << "the cell shows the progress";
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress(id).size(), before + 1)
         << "leaving saved the fill file";
+}
+
+// A sideways swipe over a category grid turns the pager a page either way; an upward swipe
+// scrolls the grid and leaves the page where it is.
+TEST(HomeToPainting, ASidewaysSwipeTurnsTheCategoryPageAndAnUpwardOneScrollsTheGrid) {
+    if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
+        GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::test::Harness h;
+    NoUpdateNotes notes;
+    auto& input = engine::Input::Get().UseInjected();
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
+    UIManager* ui = UIManager::ShareInstance.Get();
+    DataManager::SetGuide(100);
+    ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
+    auto* pages = UGraphCategoryPageView::ShareInstance.Get();
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(
+        h.StepUntil([&] { return !pages->Building() && pages->ListPerGraph.size() >= 3; }, 600));
+    h.Step(150);  // the logo has faded
+    PageView* pager = pages->pageView.Get();
+    ASSERT_NE(pager, nullptr);
+    auto current = [&] {
+        for (size_t i = 0; i < pages->ListPerGraph.size(); ++i)
+            if (pages->ListPerGraph[i].Get() == pages->currentPScoll.Get()) return int(i);
+        return -1;
+    };
+    auto* view = engine::RectOf(pager);
+    const engine::Vector3 middle =
+        view->TransformPoint({view->rect().center().x, view->rect().center().y, 0});
+    const engine::Vector2 from{middle.x, middle.y - 200};
+    // Presses at `from`, moves by `step` a frame for `frames` frames, releases and lets the
+    // snap end.
+    auto swipe = [&](engine::Vector2 step, int frames) {
+        input.Press(from);
+        h.Step();
+        engine::Vector2 at = from;
+        for (int i = 0; i < frames; ++i) {
+            at = at + step;
+            input.Move(at);
+            h.Step();
+        }
+        input.Release(at);
+        h.StepSeconds(0.5);
+    };
+    auto gridY = [&](int page) {
+        return pages->ListPerGraph[page]->scrollRect->content->anchoredPosition().y;
+    };
+    ASSERT_EQ(current(), 0);
+
+    struct Case {
+        engine::Vector2 step;
+        int frames;
+        int page;       // the page after the swipe
+        bool scrolled;  // the grid of that page moved up
+        const char* what;
+    } cases[] = {{{0, 60}, 6, 0, true, "upward: the grid scrolls, the page stays"},
+                 {{-40, 0}, 5, 1, false, "a short fling to the left: the next page"},
+                 {{-60, 3}, 6, 2, false, "a slightly slanted one: the next again"},
+                 {{70, -2}, 5, 1, false, "to the right: back one page"}};
+    for (const Case& c : cases) {
+        const float before = gridY(c.page);
+        swipe(c.step, c.frames);
+        EXPECT_EQ(current(), c.page) << c.what;
+        EXPECT_NEAR(pager->content->localPosition().x, -pager->GetEndPos(c.page), 0.5f) << c.what;
+        EXPECT_EQ(gridY(c.page) > before + 50, c.scrolled) << c.what;
+        h.StepSeconds(1);  // an elastic grid settles
+    }
 }
 
 }  // namespace

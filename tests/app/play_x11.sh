@@ -45,5 +45,58 @@ xdotool key --window "$win" Escape
 await "saved $id" 10 || fail "no region of colour 1 was filled, or the fill was not saved"
 # Back at home: the category pages are built, "New" first.
 await "Category page 0: New" 10 || fail "the home screen did not open on the New page"
+await "Ie_CreateGRaphCategoryPageView:" 20 || fail "the category pages were not all built"
+order=$(grep -o "Category page [0-9]*: [A-Za-z]*" "$out")
+
+# A sideways drag over the grid turns the pager to the next page, and one back to the first.
+# swipe X1 X2 Y: presses at design point (X1, Y), moves in steps to X2, releases.
+swipe() {
+  read -r x y <<<"$(at "$1" "$3")"
+  xdotool mousemove --window "$win" "$x" "$y" mousedown 1
+  for step in $(seq 1 8); do
+    read -r x y <<<"$(at $(($1 + ($2 - $1) * step / 8)) "$3")"
+    xdotool mousemove --window "$win" "$x" "$y"
+    sleep 0.03
+  done
+  xdotool mouseup 1
+}
+swipe 900 300 1100
+second=$(echo "$order" | sed -n 2p | sed 's/Category page 1: //')
+await "Category page 1 shown: $second" 10 || fail "a sideways drag did not turn to page 1"
+swipe 200 800 1100
+await "Category page 0 shown: New" 10 || fail "a drag the other way did not turn back"
+stop_game
+
+# A restart builds the pages in the stored order.
+start_game again --data-dir "$data" --config "$dir/config.json" --size 540x960
+expect "uLogoLoading Cloded" 30 "the logo screen did not close after the restart"
+win=$(game_window)
+await "Ie_CreateGRaphCategoryPageView:" 20 || fail "the pages were not built after the restart"
+[ "$(grep -o "Category page [0-9]*: [A-Za-z]*" "$out")" = "$order" ] ||
+  fail "the restart changed the page order: $(grep -o "Category page [0-9]*: [A-Za-z]*" "$out")"
+
+# The started picture in the collection tab: its sheet's Replay asks first, then empties the
+# picture (its fill file goes) and opens it afresh.
+tabs=$(grep -o "Home tabs:.*" "$out" | head -n1 | sed 's/Home tabs: //')
+count=$(echo "$tabs" | wc -w)
+index=$(echo "$tabs" | tr ' ' '\n' | grep -n "^BtnCollect$" | cut -d: -f1)
+[ -n "$index" ] || fail "no collection tab among: $tabs"
+[ -e "$data/paint_$id.bin" ] || fail "the tutorial picture has no fill file"
+tap_until $(at $((1080 * (2 * index - 1) / (2 * count))) 1835) 'grep -q "GridView: 1 pictures" "$out"' ||
+  fail "the collection tab did not show the started picture"
+tap_until $(at 190 340) 'grep -q "UImageClickTipsPanel: options of $id" "$out"' ||
+  fail "the collection cell of $id showed no options"
+# The sheet's buttons from the bottom: Delete, Replay, Continue (120 high, 24 apart, 40 in).
+xdotool mousemove --window "$win" $(at 540 1676) click 1
+await "ConfirmPanel: 0 up" 10 || fail "Replay did not ask to confirm"
+xdotool mousemove --window "$win" $(at 540 1630) click 1
+for _ in $(seq 50); do [ -e "$data/paint_$id.bin" ] || break; sleep 0.1; done
+[ -e "$data/paint_$id.bin" ] && fail "the replayed picture kept its fills"
+for _ in $(seq 200); do
+  [ "$(grep -c "the picture's opening overlay is gone" "$out")" -ge 1 ] && break
+  sleep 0.1
+done
+[ "$(grep -c "the picture's opening overlay is gone" "$out")" -ge 1 ] ||
+  fail "the replayed picture did not open"
 stop_game
 echo "play-x11: ok"

@@ -171,8 +171,12 @@ TEST_F(LanguageTest, DownloadedTermsAreCheckedWrittenAtomicallyAndAppliedInOrder
 
     SetAtomicWriteFaultForTests([](const std::filesystem::path&) { return true; });
     EXPECT_FALSE(fonts->AddL2LanguageSourceData(kTerms)) << "a failed write is no success";
-    EXPECT_EQ(label->text(), "OK");
     SetAtomicWriteFaultForTests(nullptr);
+    h.Step();
+    EXPECT_EQ(label->text(), "Fine") << "the terms apply though the file stays as it was";
+    EXPECT_FALSE(std::filesystem::exists(TermFile()));
+    LocalizationManager::Sources().front() = BuiltinSource();
+    LocalizationManager::LocalizeAll();
 
     // With no term source yet both imports wait, and land in the order they came.
     LocalizationManager::Sources().clear();
@@ -198,10 +202,11 @@ TEST_F(LanguageTest, AFontListPicksTheFontOfThePackageLanguage) {
         SystemLanguage language;
         const char* packageName;
         bool same;
-    } cases[] = {{SystemLanguage::ChineseSimplified, "Chinese (Simplified)", true},
+    } cases[] = {{SystemLanguage::ChineseSimplified, "Chinese (Simplified)", false},
                  {SystemLanguage::ChineseSimplified, " ChineseSimplified ", true},
-                 {SystemLanguage::ChineseTraditional, "Chinese (Traditional)", true},
+                 {SystemLanguage::ChineseTraditional, "Chinese (Traditional)", false},
                  {SystemLanguage::English, "English ", true},
+                 {SystemLanguage::English, "english", false},
                  {SystemLanguage::English, "Chinese (Simplified)", false},
                  {SystemLanguage::ChineseSimplified, "Chinese (Traditional)", false}};
     for (auto& c : cases)
@@ -214,8 +219,11 @@ TEST_F(LanguageTest, AFontListPicksTheFontOfThePackageLanguage) {
     label->gameObject()->SetActive(false);
     label->gameObject()->AddComponent<FontLocalize>();
     label->gameObject()->SetActive(true);
-    EXPECT_EQ(label->font(), "WenQuanYi Micro Hei") << "a list of one font never changes it";
+    EXPECT_EQ(label->font(), "Arial") << "no engine language is named Chinese (Simplified)";
     EXPECT_EQ(label->text(), "确定");
+    LocalizationManager::SetCurrentLanguage("ChineseSimplified");
+    fonts->LocalizeFont(label);
+    EXPECT_EQ(label->font(), "WenQuanYi Micro Hei") << "a list of one font never changes it";
     LocalizationManager::SetCurrentLanguage("English");
     EXPECT_EQ(label->text(), "OK") << "refreshed on a change of language";
     fonts->LocalizeFont(label);
