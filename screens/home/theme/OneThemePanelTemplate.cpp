@@ -1,0 +1,253 @@
+#include "screens/home/theme/OneThemePanelTemplate.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Templates.h"
+#include "framework/Localization.h"
+#include "screens/home/GraphCellParts.h"
+#include "screens/home/HomeLook.h"
+#include "screens/home/theme/OneThemePanel.h"
+#include "screens/home/theme/ThemeGraphItem.h"
+
+using engine::GameObject;
+using engine::RectOf;
+using namespace home_look;
+
+namespace OneThemePanelTemplate {
+namespace {
+
+constexpr engine::Vector2 kCell{480, 480};
+constexpr float kTopHeight = 150;
+constexpr float kRowHeight = 50;
+constexpr float kCardMask = 350;
+
+// Across the top of the parent, `height` tall, hanging from its top edge.
+engine::RectTransform* TopBand(GameObject* o, float height) {
+    auto* rt = RectOf(o);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, height});
+    rt->SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+template <class T>
+void OnTap(GameObject* o, engine::Ref<T> ref, void (T::*fn)()) {
+    o->AddComponent<engine::Button>()->onClick.AddListener([ref, fn] {
+        if (auto* t = ref.Get()) (t->*fn)();
+    });
+}
+
+GameObject* BuildItem(GameObject* parent) {
+    GameObject* o = engine::CreateUIObject("ThemeGraphItem", parent);
+    RectOf(o)->SetSizeDelta(kCell);
+    auto* hit = o->AddComponent<engine::Image>();
+    hit->SetColor({1, 1, 1, 0});
+    auto* cell = o->AddComponent<ThemeGraphItem>();
+    // The frame behind the picture's corners, shown once the picture is laid out.
+    GameObject* frame = engine::CreateStretchedUIObject("GraphMask", o);
+    auto* frameImage = frame->AddComponent<engine::Image>();
+    frameImage->SetColor({0, 0, 0, 0.08f});
+    frameImage->raycastTarget = false;
+    RectOf(frame)->SetOffsetMin({-4, -4});
+    RectOf(frame)->SetOffsetMax({4, 4});
+    frame->SetActive(false);
+    cell->GraphMask = frame;
+    BuildCellParts(cell, o, true, kCell);
+    GameObject* lock = Box("LockImage", o, {0.5f, 0.5f}, {120, 120}, {}, {0, 0, 0, 0.55f});
+    engine::AddLabel(engine::CreateStretchedUIObject("Mark", lock), "\U0001F512", 64,
+                     engine::Color::white());
+    cell->LockImage = lock->GetComponent<engine::Image>();
+    OnTap(o, engine::Ref<ThemeGraphItem>(cell), &ThemeGraphItem::OnClick);
+    return o;
+}
+
+// The title bar: the list's header that slides away, the theme's title, the cover copy and the
+// back button.
+GameObject* BuildTopFrame(GameObject* parent, OneThemePanel* page) {
+    GameObject* top = engine::CreateUIObject("TopFrame", parent);
+    TopBand(top, kTopHeight);
+    top->AddComponent<engine::Image>()->SetColor(kBrand);
+    top->AddComponent<engine::RectMask2D>();
+    page->TopFrame = RectOf(top);
+
+    GameObject* copy = Box("TopImage", top, {0.5f, 0.5f}, {1080, 504}, {}, engine::Color::white());
+    copy->SetActive(false);
+    page->TopImage = copy->GetComponent<engine::Image>();
+
+    GameObject* slide = engine::CreateStretchedUIObject("TopAnimation", top);
+    slide->AddComponent<engine::Image>()->SetColor(kBrand);
+    page->TopAnimation = RectOf(slide);
+    GameObject* heading = engine::CreateUIObject("Heading", slide);
+    Place(heading, {0, 0}, {400, 90}, {40, 20});
+    TermLabel(heading, "tab_themes", 48, engine::Color::white())
+        ->SetAlignment(engine::TextAnchor::MiddleLeft);
+    GameObject* lockLabel = engine::CreateUIObject("TextLock", slide);
+    Place(lockLabel, {1, 0}, {200, 90}, {-330, 20});
+    page->TextLock = TermLabel(lockLabel, "themepage_locked", 36, engine::Color::white());
+    GameObject* openLabel = engine::CreateUIObject("TextUnLock", slide);
+    Place(openLabel, {1, 0}, {200, 90}, {-30, 20});
+    page->TextUnLock = TermLabel(openLabel, "themepage_open", 36, engine::Color::black());
+    // The switch's copy only shows the list's state.
+    GameObject* track = Box("SwitchButton", slide, {1, 0}, {120, 56}, {-225, 37}, kPaper);
+    GameObject* knob = Box("Knob", track, {0.5f, 0.5f}, {48, 48}, {}, engine::Color::white());
+    auto* sw = track->AddComponent<USwitchButton>();
+    sw->ImageFrame = track->GetComponent<engine::Image>();
+    sw->ImageButton = knob->GetComponent<engine::Image>();
+    sw->OnFrameColor = kGreen;
+    sw->OffFrameColor = kGrey;
+    page->SwitchButton = sw;
+
+    GameObject* titleText = engine::CreateUIObject("TextTheme", top);
+    Place(titleText, {0.5f, 0}, {700, 90}, {0, 20});
+    page->TextTheme = TermLabel(titleText, "", 48, engine::Color::white());
+
+    GameObject* back = Box("BtnBack", top, {0, 0}, {110, 110}, {10, 10}, engine::Color::white());
+    back->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    back->GetComponent<engine::Image>()->raycastTarget = true;
+    engine::AddLabel(engine::CreateStretchedUIObject("Arrow", back), "\u2039", 80, kBrand);
+    page->BtnBack = back->GetComponent<engine::Image>();
+    OnTap(back, engine::Ref<OneThemePanel>(page), &OneThemePanel::OnClickClosed);
+    back->SetActive(false);
+    return top;
+}
+
+// The growing frame: the page's own theme card, its cover over its title.
+void BuildFrame(GameObject* root, OneThemePanel* page) {
+    GameObject* frame =
+        Box("RTThemeFrame", root, {0.5f, 0.5f}, {1000, 480}, {}, engine::Color::white());
+    page->RTThemeFrame = RectOf(frame);
+    auto* card = frame->AddComponent<ThemeItem>();
+    page->ThemeScript = card;
+
+    GameObject* mask = engine::CreateUIObject("RTGraphMask", frame);
+    TopBand(mask, kCardMask);
+    mask->AddComponent<engine::Image>()->SetColor(kPaper);
+    mask->AddComponent<engine::RectMask2D>();
+    page->RTGraphMask = RectOf(mask);
+    card->GraphMask = RectOf(mask);
+    GameObject* cover = engine::CreateUIObject("ThemeImage", mask);
+    auto* crt = RectOf(cover);
+    crt->SetAnchors({0, 0.5f}, {1, 0.5f});
+    crt->SetSizeDelta({0, kCardMask});
+    auto* coverImage = cover->AddComponent<engine::Image>();
+    coverImage->raycastTarget = false;
+    card->ThemeImage = coverImage;
+
+    GameObject* title = engine::CreateUIObject("RTTitleRoot", frame);
+    TopBand(title, 100)->SetAnchoredPosition({0, -kCardMask});
+    page->RTTitleRoot = RectOf(title);
+    card->RtTitleRoot = RectOf(title);
+    GameObject* inner = engine::CreateUIObject("RTTitleInnerFrame", title);
+    Place(inner, {0.5f, 0.5f}, {1000, 100});
+    page->RTTitleInnerFrame = RectOf(inner);
+    card->TextTitle = TermLabel(inner, "", 44, kInk);
+
+    // Where the floating row waits while the page animates: under the title.
+    GameObject* wait = engine::CreateUIObject("UIFlowTopPoint", title);
+    auto* wrt = RectOf(wait);
+    wrt->SetAnchors({0, 0}, {1, 0});
+    wrt->SetPivot({0.5f, 0.5f});
+    wrt->SetSizeDelta({0, kRowHeight});
+    wrt->SetAnchoredPosition({0, -kRowHeight / 2});
+    page->UIFlowTopPoint = wrt;
+}
+
+// The floating row: the buy button of a locked theme, right-aligned.
+void BuildRow(GameObject* root, OneThemePanel* page) {
+    GameObject* row = engine::CreateUIObject("FlowTopRoot", root);
+    auto* rt = RectOf(row);
+    rt->SetAnchors({0, 0.5f}, {1, 0.5f});
+    rt->SetSizeDelta({0, kRowHeight});
+    page->FlowTopRoot = rt;
+    GameObject* buy = Box("BtnBuy", row, {1, 0.5f}, {260, kRowHeight}, {-30, 0}, kGold);
+    buy->GetComponent<engine::Image>()->raycastTarget = true;
+    GameObject* label = engine::CreateUIObject("Label", buy);
+    Place(label, {0, 0.5f}, {140, kRowHeight}, {10, 0});
+    TermLabel(label, "btn_buy", 32, engine::Color::white());
+    GameObject* price = engine::CreateUIObject("TextPrice", buy);
+    Place(price, {1, 0.5f}, {110, kRowHeight}, {-10, 0});
+    page->TextPrice = engine::AddLabel(price, "", 32, engine::Color::white());
+    page->BtnBuy = buy;
+    OnTap(buy, engine::Ref<OneThemePanel>(page), &OneThemePanel::OnClickBuyTheme);
+}
+
+void BuildGrid(GameObject* root, OneThemePanel* page) {
+    GameObject* holder = engine::CreateStretchedUIObject("GraphRoot", root);
+    GameObject* o = engine::CreateUIObject("GraphScroll", holder);
+    auto* rt = RectOf(o);
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({1080, 1920});
+    GameObject* view = engine::CreateStretchedUIObject("Viewport", o);
+    view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    view->AddComponent<engine::RectMask2D>();
+    GameObject* content = engine::CreateUIObject("Content", view);
+    auto* crt = RectOf(content);
+    crt->SetAnchors({0, 1}, {0, 1});
+    crt->SetPivot({0, 1});
+    crt->SetSizeDelta({1080, 0});
+    auto* scroll = o->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+    scroll->scrollSensitivity = 60;
+    scroll->viewport = RectOf(view);
+    scroll->content = crt;
+    auto* grid = o->AddComponent<ThemeGraphScroll>();
+    grid->ItemObject = kItem;
+    grid->ColCount = grid->ColPadCount = 2;
+    grid->ItemWidth = grid->ItemPadWidth = kCell.x;
+    grid->ItemHeight = grid->ItemPadHeight = kCell.y;
+    grid->SpacingX = 40;
+    grid->SpacingY = 40;
+    grid->BottomPadding = 60;
+    grid->AutoSpaceX = true;
+    page->GraphScroll = grid;
+
+    GameObject* marker = engine::CreateUIObject("ObservationPoint", content);
+    auto* mrt = RectOf(marker);
+    mrt->SetAnchors({0, 1}, {0, 1});
+    mrt->SetSizeDelta({1080, kRowHeight});
+    page->ObservationPoint = mrt;
+}
+
+GameObject* BuildPanel(GameObject* parent) {
+    GameObject* o = engine::CreateStretchedUIObject("OneThemePanel", parent);
+    auto* page = o->AddComponent<OneThemePanel>();
+    GameObject* root = engine::CreateStretchedUIObject("UIRoot", o);
+    page->UIRoot = root;
+    BuildFrame(root, page);
+    BuildGrid(root, page);
+    BuildRow(root, page);
+    // The fixed markers: where the row sticks and the title bar's lower edge.
+    GameObject* out = engine::CreateUIObject("OutObservationPoint", root);
+    Place(out, {0.5f, 1}, {1080, kRowHeight})->SetPivot({0.5f, 0.5f});
+    page->OutObservationPoint = RectOf(out);
+    BuildTopFrame(root, page);
+    GameObject* bottom =
+        engine::CreateUIObject("TopFrameBottomPosint", page->TopFrame->gameObject());
+    Place(bottom, {0.5f, 0}, {10, 10})->SetPivot({0.5f, 0.5f});
+    page->TopFrameBottomPosint = RectOf(bottom);
+    // The row, once it sticks, draws over the title bar's edge.
+    page->OutObservationPoint->gameObject()->SetAsLastSibling();
+    GameObject* input = engine::CreateStretchedUIObject("InputMaskPanel", o);
+    auto* blocker = input->AddComponent<engine::Image>();
+    blocker->SetColor({0, 0, 0, 0});
+    blocker->raycastTarget = true;
+    input->SetActive(false);
+    page->InputMaskPanel = input;
+    root->SetActive(false);
+    return o;
+}
+
+}  // namespace
+
+void Register() {
+    auto& templates = engine::Templates::Get();
+    templates.Register(kPanel, BuildPanel);
+    templates.Register(kItem, BuildItem);
+}
+
+}  // namespace OneThemePanelTemplate
