@@ -1,5 +1,10 @@
 #include "screens/home/theme/OneThemePanelTemplate.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,6 +26,47 @@ constexpr engine::Vector2 kCell{480, 480};
 constexpr float kTopHeight = 150;
 constexpr float kRowHeight = 50;
 constexpr float kCardMask = 350;
+
+// A white icon drawn from a shape test over a square of `side` pixels (y up), its edge
+// softened over a pixel.
+engine::SpritePtr IconSprite(const std::string& name, int side,
+                             const std::function<float(float x, float y)>& distanceOutside) {
+    auto texture = engine::Texture2D::Create(side, side, engine::TextureFormat::RGBA32, name);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float d = distanceOutside(x + 0.5f, y + 0.5f);
+            const float a = std::clamp(0.5f - d, 0.0f, 1.0f);
+            texture->SetPixel(x, y, {1, 1, 1, a});
+        }
+    texture->Apply();
+    const float f = static_cast<float>(side);
+    return engine::Sprite::Create(name, texture, {0, 0, f, f}, {f / 2, f / 2});
+}
+
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+// The back button's arrow.
+engine::SpritePtr Chevron() {
+    return IconSprite("theme_back", 64, [](float x, float y) {
+        return std::min(SegmentDistance(x, y, 42, 10, 20, 32),
+                        SegmentDistance(x, y, 20, 32, 42, 54)) -
+               5;
+    });
+}
+
+// A padlock: its body and, above it, the shackle's arch.
+engine::SpritePtr Padlock() {
+    return IconSprite("theme_lock", 64, [](float x, float y) {
+        const float body = std::max(std::abs(x - 32) - 20, std::abs(y - 20) - 15);
+        const float ring = std::abs(std::hypot(x - 32, y - 35) - 13) - 4;
+        const float arch = y >= 35 ? ring : std::max(ring, body);
+        return std::min(body, arch);
+    });
+}
 
 // Across the top of the parent, `height` tall, hanging from its top edge.
 engine::RectTransform* TopBand(GameObject* o, float height) {
@@ -56,8 +102,8 @@ GameObject* BuildItem(GameObject* parent) {
     cell->GraphMask = frame;
     BuildCellParts(cell, o, true, kCell);
     GameObject* lock = Box("LockImage", o, {0.5f, 0.5f}, {120, 120}, {}, {0, 0, 0, 0.55f});
-    engine::AddLabel(engine::CreateStretchedUIObject("Mark", lock), "\U0001F512", 64,
-                     engine::Color::white());
+    GameObject* padlock = Box("Padlock", lock, {0.5f, 0.5f}, {72, 72}, {}, engine::Color::white());
+    padlock->GetComponent<engine::Image>()->SetSprite(Padlock());
     cell->LockImage = lock->GetComponent<engine::Image>();
     OnTap(o, engine::Ref<ThemeGraphItem>(cell), &ThemeGraphItem::OnClick);
     return o;
@@ -103,10 +149,10 @@ GameObject* BuildTopFrame(GameObject* parent, OneThemePanel* page) {
     Place(titleText, {0.5f, 0}, {700, 90}, {0, 20});
     page->TextTheme = TermLabel(titleText, "", 48, engine::Color::white());
 
-    GameObject* back = Box("BtnBack", top, {0, 0}, {110, 110}, {10, 10}, engine::Color::white());
-    back->GetComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    back->GetComponent<engine::Image>()->raycastTarget = true;
-    engine::AddLabel(engine::CreateStretchedUIObject("Arrow", back), "\u2039", 80, kBrand);
+    GameObject* back = Box("BtnBack", top, {0, 0}, {90, 90}, {20, 20}, {1, 1, 1, 0});
+    auto* arrow = back->GetComponent<engine::Image>();
+    arrow->SetSprite(Chevron());
+    arrow->raycastTarget = true;
     page->BtnBack = back->GetComponent<engine::Image>();
     OnTap(back, engine::Ref<OneThemePanel>(page), &OneThemePanel::OnClickClosed);
     back->SetActive(false);

@@ -41,8 +41,7 @@ TEST(ThemePageRules, GrowthTimeCoverCapAndCoverCopyFade) {
         {350, 1000, {750, 350}, 504},  // capped by the picture at the page width
         {350, 100, {750, 350}, 450},   // the extra height fits
         {350, 1000, {0, 350}, 504},    // an empty picture counts as 750 x 350
-        {350, 1000, {750, 0}, 504},
-        {350, 1000, {1080, 1080}, 1080},
+        {350, 1000, {750, 0}, 504},   {350, 1000, {1080, 1080}, 1080},
     };
     for (const Cover& c : covers)
         EXPECT_FLOAT_EQ(ThemePageRules::CoverHeight(c.mask, c.offset, c.picture, 1080), c.height)
@@ -103,7 +102,8 @@ class ThemePage : public ContentClientTest {
             e->GraphID = id + "_" + std::to_string(i);
             e->location = GraphLocation::Internet;
             e->SvgWidth = e->SvgHeight = 2048;
-            if (e->GraphID != missing) server.Put("/b/Android/" + e->GraphID + "@512", PreviewBundle());
+            if (e->GraphID != missing)
+                server.Put("/b/Android/" + e->GraphID + "@512", PreviewBundle());
             theme->ListGraph.push_back({costs[i], e, id});
         }
         DataManager::ThemeManager->ListTheme.push_back(theme);
