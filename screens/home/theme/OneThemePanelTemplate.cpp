@@ -78,6 +78,14 @@ engine::RectTransform* TopBand(GameObject* o, float height) {
     return rt;
 }
 
+// Catches taps and drags without being drawn.
+engine::Image* HitArea(GameObject* o) {
+    auto* hit = o->AddComponent<engine::Image>();
+    hit->SetColor({1, 1, 1, 0});
+    hit->SetRendererAlpha(0);
+    return hit;
+}
+
 template <class T>
 void OnTap(GameObject* o, engine::Ref<T> ref, void (T::*fn)()) {
     o->AddComponent<engine::Button>()->onClick.AddListener([ref, fn] {
@@ -88,19 +96,22 @@ void OnTap(GameObject* o, engine::Ref<T> ref, void (T::*fn)()) {
 GameObject* BuildItem(GameObject* parent) {
     GameObject* o = engine::CreateUIObject("ThemeGraphItem", parent);
     RectOf(o)->SetSizeDelta(kCell);
-    auto* hit = o->AddComponent<engine::Image>();
-    hit->SetColor({1, 1, 1, 0});
+    HitArea(o);
     auto* cell = o->AddComponent<ThemeGraphItem>();
-    // The frame behind the picture's corners, shown once the picture is laid out.
-    GameObject* frame = engine::CreateStretchedUIObject("GraphMask", o);
-    auto* frameImage = frame->AddComponent<engine::Image>();
-    frameImage->SetColor({0, 0, 0, 0.08f});
-    frameImage->raycastTarget = false;
-    RectOf(frame)->SetOffsetMin({-4, -4});
-    RectOf(frame)->SetOffsetMax({4, 4});
+    // The picture's frame: a shadow along its lower edge, shown once the picture is laid out.
+    GameObject* frame = engine::CreateUIObject("GraphMask", o);
+    auto* frt = RectOf(frame);
+    frt->SetAnchors({0, 0}, {1, 0});
+    frt->SetPivot({0.5f, 1});
+    frt->SetSizeDelta({0, 8});
+    auto* shadow = frame->AddComponent<engine::Image>();
+    shadow->SetColor({0, 0, 0, 0.12f});
+    shadow->raycastTarget = false;
     frame->SetActive(false);
     cell->GraphMask = frame;
     BuildCellParts(cell, o, true, kCell);
+    // The thumbnail always covers its holder, which only clips it.
+    if (auto* holder = cell->GraphImage->GetComponent<engine::Image>()) holder->SetRendererAlpha(0);
     GameObject* lock = Box("LockImage", o, {0.5f, 0.5f}, {120, 120}, {}, {0, 0, 0, 0.55f});
     GameObject* padlock = Box("Padlock", lock, {0.5f, 0.5f}, {72, 72}, {}, engine::Color::white());
     padlock->GetComponent<engine::Image>()->SetSprite(Padlock());
@@ -123,7 +134,6 @@ GameObject* BuildTopFrame(GameObject* parent, OneThemePanel* page) {
     page->TopImage = copy->GetComponent<engine::Image>();
 
     GameObject* slide = engine::CreateStretchedUIObject("TopAnimation", top);
-    slide->AddComponent<engine::Image>()->SetColor(kBrand);
     page->TopAnimation = RectOf(slide);
     GameObject* heading = engine::CreateUIObject("Heading", slide);
     Place(heading, {0, 0}, {400, 90}, {40, 20});
@@ -169,7 +179,6 @@ void BuildFrame(GameObject* root, OneThemePanel* page) {
 
     GameObject* mask = engine::CreateUIObject("RTGraphMask", frame);
     TopBand(mask, kCardMask);
-    mask->AddComponent<engine::Image>()->SetColor(kPaper);
     mask->AddComponent<engine::RectMask2D>();
     page->RTGraphMask = RectOf(mask);
     card->GraphMask = RectOf(mask);
@@ -227,7 +236,7 @@ void BuildGrid(GameObject* root, OneThemePanel* page) {
     rt->SetPivot({0.5f, 1});
     rt->SetSizeDelta({1080, 1920});
     GameObject* view = engine::CreateStretchedUIObject("Viewport", o);
-    view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    HitArea(view);
     view->AddComponent<engine::RectMask2D>();
     GameObject* content = engine::CreateUIObject("Content", view);
     auto* crt = RectOf(content);
@@ -279,9 +288,7 @@ GameObject* BuildPanel(GameObject* parent) {
     // The row, once it sticks, draws over the title bar's edge.
     page->OutObservationPoint->gameObject()->SetAsLastSibling();
     GameObject* input = engine::CreateStretchedUIObject("InputMaskPanel", o);
-    auto* blocker = input->AddComponent<engine::Image>();
-    blocker->SetColor({0, 0, 0, 0});
-    blocker->raycastTarget = true;
+    HitArea(input);
     input->SetActive(false);
     page->InputMaskPanel = input;
     root->SetActive(false);
