@@ -12,18 +12,6 @@
 
 enum class ThemeItemClickFrom { ThemePanel = 0, TopBanner = 1, NoBack = 2 };
 
-// Themes are passed by theme id until the theme record exists.
-class OneThemePanel : public engine::Behaviour {
-  public:
-    std::string ThemeID;
-    ThemeItemClickFrom From = ThemeItemClickFrom::ThemePanel;
-    void ShowTheme(const std::string& themeItem, ThemeItemClickFrom themeItemClick) {
-        ThemeID = themeItem;
-        From = themeItemClick;
-        gameObject()->SetActive(true);
-    }
-};
-
 class ThemeBuyPanel : public engine::Behaviour {
   public:
     std::string ThemeID;

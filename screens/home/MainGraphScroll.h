@@ -2,10 +2,15 @@
 // The grid of one category, in the recommender's order. Like parts of all cells are drawn
 // together: the cells' parts move into five layers under the content (shadows, pictures, cell
 // bodies, labels, spinners, drawn in that order).
+#include <string>
 #include <vector>
 
 #include "data/GraphCategory.h"
 #include "screens/home/MainGraphItem.h"
+
+// A drawing layer of a list's content: a new object under `content`, hung from its top-left
+// corner with no offset, so that parts moved into it keep their cell's coordinates.
+engine::RectTransform* CreateListLayer(engine::RectTransform* content, const std::string& name);
 
 class MainGraphScroll : public CWScrollView<CGraphDataPtr> {
   public:
