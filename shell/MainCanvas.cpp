@@ -37,6 +37,7 @@
 #include "screens/widgets/WidgetTemplates.h"
 #include "services/CWAdsMediation.h"
 #include "shell/AccountScreens.h"
+#include "shell/ShopScreens.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
@@ -423,6 +424,7 @@ UIManager* BuildMainCanvas() {
     InstallScreenHooks(ui, design);
     InstallServiceHooks(ui);
     InstallAccountScreens(ui, design);
+    InstallShopScreens(ui, design);
     return ui;
 }
 

@@ -18,6 +18,7 @@
 #include "painting/CWSVGManager.h"
 #include "screens/account/UUpdatePanel.h"
 #include "screens/home/HomePanels.h"
+#include "screens/home/shop/UShopPanel.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/GuidePanel.h"
 #include "screens/painting/TipPanel.h"
