@@ -108,7 +108,7 @@ class UIManager : public engine::Behaviour {
     void ShowTipPanel(TipType tip, const Hashtable& table);
     void ShowOneThemePanel(const std::string& theme, ThemeItemClickFrom themeItemClick);
     void ShowThemeBuy(const std::string& data);
-    void ShowShopPanel() { ShowShopWithTag(ShopTag::Gift, 0); }
+    void ShowShopPanel() { ShowShopWithTag(kNoShopSection, 0); }
     void ShowShopWithTag(ShopTag tag, float t);
     void ShowNoAdsPanel();
     void CantGetNetWork();

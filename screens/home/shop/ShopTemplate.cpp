@@ -78,14 +78,14 @@ void PackRow(GameObject* list, const ShopPack& pack) {
     // The pack's icons along the left.
     float x = -400;
     for (const HolidayItems& entry : pack.Items) {
-        GameObject* icon = BuildRewardIcon(row, static_cast<int>(entry.ItemsType), 90);
-        Centered(icon, {90, 90}, {x, pack.Tool == ToolType::None ? 25.0f : 0.0f});
+        GameObject* icon = BuildRewardIcon(row, static_cast<int>(entry.ItemsType), 80);
+        Centered(icon, {80, 80}, {x, pack.Tool == ToolType::None ? 25.0f : 0.0f});
         if (pack.Tool == ToolType::None)
-            Plain(row, "x" + std::to_string(entry.Value), 34, kInk, {110, 50}, {x, -50});
-        x += 110;
+            Plain(row, "x" + std::to_string(entry.Value), 34, kInk, {95, 50}, {x, -50});
+        x += 95;
     }
     if (pack.Tool == ToolType::None) {
-        Term(row, pack.Term, 42, kInk, {380, 80}, {40, 0});
+        Term(row, pack.Term, 42, kInk, {300, 80}, {100, 0});
     } else {
         engine::Text* label = Term(row, ToolTypeName(pack.Tool), 50, kInk, {420, 100}, {-50, 0});
         item->Text_Value = label;

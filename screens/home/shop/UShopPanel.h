@@ -12,6 +12,9 @@
 
 enum class ShopTag { Gift = 0, Diamond = 1, Hint = 2, Bucket = 3, Dropper = 4, Brush = 5 };
 
+// No section: a newly opened page stays at the top of its list.
+inline constexpr ShopTag kNoShopSection = static_cast<ShopTag>(-1);
+
 struct ShopItemTitle {
     ShopTag Tag = ShopTag::Gift;
     engine::Ref<engine::RectTransform> Title;  // the section's title row

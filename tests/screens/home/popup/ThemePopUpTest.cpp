@@ -105,6 +105,9 @@ TEST_F(ThemePopUpTest, TwoThemeEntriesShowTwoAdverts1sApartAndTheDayIsDoneAfter)
     EXPECT_EQ(Count(), 1) << "counted once its picture showed";
     ASSERT_NE(Advert()->ThemeImage->sprite(), nullptr);
     EXPECT_EQ(Advert()->ThemeImage->sprite()->texture()->name(), "pptheme_sea");
+    h.StepSeconds(0.7);
+    EXPECT_FLOAT_EQ(engine::RectOf(Advert()->ThemeImage.Get())->localScale().x, 1.0f)
+        << "grown to full size";
 
     Advert()->ClosedPanel();
     h.StepSeconds(0.95);
