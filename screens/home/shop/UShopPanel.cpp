@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UITweens.h"
@@ -82,6 +83,7 @@ void UShopPanel::GotoTag(ShopTag tag, float t) {
 }
 
 void UShopPanel::OnEnable() {
+    engine::Log::Info("UShopPanel: the shop is shown");
     CWAdsMediation* ads = CWAdsMediation::ShareInstance.Get();
     HasShowBanner = ads && ads->IsShowingBanner();
     if (HasShowBanner) ads->HideBanner();

@@ -33,10 +33,14 @@ void UShopToolItem::OnClickBuy() {
     // A second tap before the pack was handed over would charge twice for one tip.
     if (pending_) return;
     if (DataManager::GetToken() < Price) {
+        engine::Log::Info("UShopToolItem: too few tokens for " + std::to_string(Price));
         if (ShowTip) ShowTip(TipType::NonEnoughDiamond, {});
         return;
     }
+    const int before = DataManager::GetToken();
     DataManager::ChangeToken(-Price);
+    engine::Log::Info("UShopToolItem: bought a pack for " + std::to_string(Price) + ", tokens " +
+                      std::to_string(before) + " -> " + std::to_string(DataManager::GetToken()));
     if (TKAnalytics* analytics = TKAnalytics::ShareInstance())
         for (const HolidayItems& entry : ListItems) {
             const ToolType tool = ToolOfItemsType(entry.ItemsType);
