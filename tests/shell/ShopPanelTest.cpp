@@ -7,6 +7,7 @@
 #include "screens/home/shop/ShopTemplate.h"
 #include "screens/home/shop/UShopToolItem.h"
 #include "screens/painting/TipPanel.h"
+#include "services/CWAdsMediation.h"
 #include "services/TKAnalytics.h"
 #include "tests/shell/UIRootFixture.h"
 
@@ -198,6 +199,34 @@ TEST_F(Shop, TheRowsNameTheirToolAndCountAndThePageClosesForGood) {
     close->GetComponent<Button>()->Press();
     root.harness.Step(2);
     EXPECT_FALSE(root.ui->ShopPanel_NewVersion) << "destroyed, and forgotten by the UI root";
+}
+
+// A banner network that only records whether it shows.
+class Banner : public CWAdsBase {
+  public:
+    bool shown = false;
+    void ShowBanner() override { shown = true; }
+    void HideBanner() override { shown = false; }
+    bool IsBannerReady() override { return true; }
+};
+
+TEST_F(Shop, TheBannerIsHiddenWhileTheShopShowsAndOnlyAShownOneComesBack) {
+    DataManager::SetGuide(100);
+    auto* object = GameObject::Create("Ads");
+    auto* ads = object->AddComponent<CWAdsMediation>();
+    auto* banner = object->AddComponent<Banner>();
+    ads->ListBanner = {banner};
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        before ? ads->ShowBanner() : ads->HideBanner();
+        UShopPanel* shop = Open(ShopTag::Hint, 0);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_FALSE(ads->IsShowingBanner());
+        shop->OnClickClosed();
+        root.harness.Step(2);
+        EXPECT_EQ(ads->IsShowingBanner(), before);
+        EXPECT_EQ(banner->shown, before);
+    }
 }
 
 TEST_F(Shop, TheHomeTokenCounterOpensTheShopAtTheTop) {
