@@ -38,16 +38,7 @@ std::string AdvertBundle() {
     return writer.ToMemory().value_or("");
 }
 
-int Drawn(const Texture2D& t, int x0, int y0, int x1, int y1) {
-    const Color32 bg = t.GetPixel32(2, 2);
-    int n = 0;
-    for (int y = y0; y < y1; y += 4)
-        for (int x = x0; x < x1; x += 4) {
-            Color32 c = t.GetPixel32(x, y);
-            n += std::abs(c.r - bg.r) + std::abs(c.g - bg.g) + std::abs(c.b - bg.b) > 30;
-        }
-    return n;
-}
+using shell_test::Drawn;
 
 TEST(ShopShots, TheThemeAdvertAndTheShopInBothLanguages) {
     test::UseOffscreenVideoWithoutDisplay();
