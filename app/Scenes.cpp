@@ -24,7 +24,9 @@
 #include "framework/TKLog.h"
 #include "painting/CWSVGManager.h"
 #include "screens/account/SettingManager.h"
-#include "screens/home/HomeQueues.h"
+#include "screens/home/popup/ContinuePopupManager.h"
+#include "screens/home/popup/ThemePopUpPanel.h"
+#include "shell/ShopScreens.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "services/CWAdsMediation.h"
 #include "services/CWFacebookSign.h"
@@ -272,6 +274,8 @@ void BuildMainScene(engine::Scene&) {
     GameObject::Create("FirebaseDeepLink")->AddComponent<FirebaseDeepLink>();
     // The UI root with its screens; the auto-play takes the player's road through them.
     UIManager* ui = BuildMainCanvas();
+    // The once-a-day home pop-ups: the theme advert.
+    BuildPopUpQueue(ui, {{ContinuePopupType::Theme}});
     if (driver && ui) AutoPlayRoad::Install(*driver, *ui);
 }
 

@@ -92,4 +92,17 @@ inline const std::vector<std::string>& ThemePage() {
     return ids;
 }
 
+// The shop page, its packs and the theme advert.
+inline const std::vector<std::string>& Shop() {
+    static const std::vector<std::string> ids = {"Hint",
+                                                 "Bucket",
+                                                 "Dropper",
+                                                 "Brush",
+                                                 "shop_gift",
+                                                 "shop_gift_starter",
+                                                 "shop_gift_painter",
+                                                 "pp_theme_tap"};
+    return ids;
+}
+
 }  // namespace TextIds

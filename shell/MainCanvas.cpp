@@ -38,6 +38,7 @@
 #include "screens/widgets/WidgetTemplates.h"
 #include "services/CWAdsMediation.h"
 #include "shell/AccountScreens.h"
+#include "shell/ShopScreens.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
@@ -433,6 +434,7 @@ UIManager* BuildMainCanvas() {
     InstallScreenHooks(ui, design);
     InstallServiceHooks(ui);
     InstallAccountScreens(ui, design);
+    InstallShopScreens(ui, design);
     return ui;
 }
 

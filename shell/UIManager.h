@@ -19,6 +19,7 @@
 #include "screens/account/UUpdatePanel.h"
 #include "screens/home/HomePanels.h"
 #include "screens/home/theme/OneThemePanel.h"
+#include "screens/home/shop/UShopPanel.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/GuidePanel.h"
 #include "screens/painting/TipPanel.h"
@@ -109,7 +110,7 @@ class UIManager : public engine::Behaviour {
     // The theme page, grown out of the tapped card.
     void ShowOneThemePanel(ThemeItem* theme, ThemeItemClickFrom themeItemClick);
     void ShowThemeBuy(const std::string& data);
-    void ShowShopPanel() { ShowShopWithTag(ShopTag::Gift, 0); }
+    void ShowShopPanel() { ShowShopWithTag(kNoShopSection, 0); }
     void ShowShopWithTag(ShopTag tag, float t);
     void ShowNoAdsPanel();
     void CantGetNetWork();

@@ -77,6 +77,14 @@ void UIManager::ShowTipPanel(TipType tip, const Hashtable& table) {
     asyncResourceManager->LoadResourceAsyncWithFullProcessAsync(
         kPanels + "TipPanel", Get(Parent_TipsPanel), 1,
         [self, tip, table](engine::GameObject* copy) {
+            if (!copy && tip == TipType::ManyReward) {
+                // The tip never came: the reward it was to hand over still reaches the player.
+                if (auto* list = TableValue<std::vector<HolidayItems>>(table, "ManyReward"))
+                    for (const auto& item : *list) CreditHolidayItems(item);
+                if (auto* told = TableValue<std::function<void()>>(table, "OnSettled"))
+                    if (*told) (*told)();
+                return;
+            }
             if (!self || !copy) return;
             self->UTipPanel = copy->GetComponent<TipPanel>();
             if (auto* panel = self->UTipPanel.Get()) panel->ShowTip(tip, table);

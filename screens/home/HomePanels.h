@@ -20,24 +20,3 @@ class ThemeBuyPanel : public engine::Behaviour {
         gameObject()->SetActive(true);
     }
 };
-
-enum class ShopTag { Gift = 0, Diamond = 1, Hint = 2, Bucket = 3, Dropper = 4, Brush = 5 };
-
-class UShopPanel : public engine::Behaviour {
-  public:
-    // Clears the UI root's ShopPanel_NewVersion.
-    static inline std::function<void()> OnClosed;
-    ShopTag Tag = ShopTag::Gift;
-    float ScrollSeconds = 0;
-    float ScrollY = 0;
-
-    void GotoTag(ShopTag tag, float t) {
-        if (!gameObject()->activeSelf()) ScrollY = 0;
-        gameObject()->SetActive(true);
-        Tag = tag;
-        ScrollSeconds = t;
-    }
-    void OnDisable() override {
-        if (OnClosed) OnClosed();
-    }
-};

@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int kW = 1080, kH = 1920;
+using shell_test::Drawn;
 
 struct DialogShots : ::testing::Test {
     std::unique_ptr<shell_test::UIRoot> root;
@@ -43,17 +44,6 @@ struct DialogShots : ::testing::Test {
     std::shared_ptr<Texture2D> Shot(const std::string& name) {
         root->harness.Step();
         return shell_test::SaveShot(*renderer, name);
-    }
-    // Pixels of the frame that differ from its corner's colour.
-    static int Drawn(const Texture2D& t, int x0, int y0, int x1, int y1) {
-        const Color32 bg = t.GetPixel32(2, 2);
-        int n = 0;
-        for (int y = y0; y < y1; y += 4)
-            for (int x = x0; x < x1; x += 4) {
-                Color32 c = t.GetPixel32(x, y);
-                n += std::abs(c.r - bg.r) + std::abs(c.g - bg.g) + std::abs(c.b - bg.b) > 30;
-            }
-        return n;
     }
 };
 

@@ -36,4 +36,16 @@ inline std::shared_ptr<engine::Texture2D> SaveShot(engine::Renderer& renderer,
     return frame;
 }
 
+// Pixels (one in 4 x 4) of the frame's box that differ from its corner's colour.
+inline int Drawn(const engine::Texture2D& t, int x0, int y0, int x1, int y1) {
+    const engine::Color32 bg = t.GetPixel32(2, 2);
+    int n = 0;
+    for (int y = y0; y < y1; y += 4)
+        for (int x = x0; x < x1; x += 4) {
+            engine::Color32 c = t.GetPixel32(x, y);
+            n += std::abs(c.r - bg.r) + std::abs(c.g - bg.g) + std::abs(c.b - bg.b) > 30;
+        }
+    return n;
+}
+
 }  // namespace shell_test

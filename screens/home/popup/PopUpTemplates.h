@@ -1,0 +1,3 @@
+#pragma once
+// The template of the theme advert, "Prefabs/UI/Panel/ThemePopUpPanel".
+void RegisterPopUpTemplates();
