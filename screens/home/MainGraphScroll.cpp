@@ -49,11 +49,11 @@ MainGraphItem* MainGraphScroll::ShowItem(const std::string& GraphID) {
 }
 
 void MainGraphScroll::ExtenInit() {
-    CreateLayer(ShadowLayer, "ShadowLayer");
-    CreateLayer(ImageLayer, "ImageLayer");
-    CreateLayer(ContentLayer, "ContentLayer");
-    CreateLayer(LanguageLayer, "LanguageLayer");
-    CreateLayer(LoadingLayer, "LoadingLayer");
+    AddListLayer(*this, ShadowLayer, "ShadowLayer");
+    AddListLayer(*this, ImageLayer, "ImageLayer");
+    AddListLayer(*this, ContentLayer, "ContentLayer");
+    AddListLayer(*this, LanguageLayer, "LanguageLayer");
+    AddListLayer(*this, LoadingLayer, "LoadingLayer");
 }
 
 engine::RectTransform* CreateListLayer(engine::RectTransform* content, const std::string& name) {
@@ -66,16 +66,6 @@ engine::RectTransform* CreateListLayer(engine::RectTransform* content, const std
     r->SetAnchors({0, 1}, {0, 1});
     r->SetAnchoredPosition({0, 0});
     return r;
-}
-
-void MainGraphScroll::CreateLayer(engine::Ref<engine::RectTransform>& rt,
-                                  const std::string& LayerName) {
-    if (rt) return;
-    if (!content)
-        if (auto* scroll = gameObject()->GetComponent<engine::ScrollRect>())
-            content = scroll->content;
-    rt = CreateListLayer(content.Get(), LayerName);
-    if (rt) ListLayer.push_back(rt);
 }
 
 void MainGraphScroll::InitData() {

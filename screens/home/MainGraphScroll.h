@@ -12,6 +12,17 @@
 // corner with no offset, so that parts moved into it keep their cell's coordinates.
 engine::RectTransform* CreateListLayer(engine::RectTransform* content, const std::string& name);
 
+// Creates the layer `rt` of a layered list unless it exists, and appends it to `ListLayer`.
+template <class List>
+void AddListLayer(List& list, engine::Ref<engine::RectTransform>& rt, const std::string& name) {
+    if (rt) return;
+    if (!list.content)
+        if (auto* scroll = list.gameObject()->template GetComponent<engine::ScrollRect>())
+            list.content = scroll->content;
+    rt = CreateListLayer(list.content.Get(), name);
+    if (rt) list.ListLayer.push_back(rt);
+}
+
 class MainGraphScroll : public CWScrollView<CGraphDataPtr> {
   public:
     GraphCategory graphCategory = GraphCategory::None;
@@ -30,7 +41,4 @@ class MainGraphScroll : public CWScrollView<CGraphDataPtr> {
     void ExtenInit() override;
     Item* SpawnItemDataObject() override;
     void Show(Item* cell, const CGraphDataPtr& data) override;
-
-  private:
-    void CreateLayer(engine::Ref<engine::RectTransform>& rt, const std::string& LayerName);
 };

@@ -79,6 +79,11 @@ void OneThemePanel::Update() {
     if (rt->sizeDelta().y != height) rt->SetSizeDelta({rt->sizeDelta().x, height});
 }
 
+OneThemePanel::Parts OneThemePanel::Moving() const {
+    return {RTThemeFrame.Get(),      RTGraphMask.Get(), RTTitleRoot.Get(),
+            RTTitleInnerFrame.Get(), TopFrame.Get(),    GraphScroll.Get()};
+}
+
 float OneThemePanel::PageWidth() const {
     return RectOf(this)->rect().width;
 }
@@ -127,13 +132,9 @@ void OneThemePanel::CopyListSwitch() {
 }
 
 void OneThemePanel::ShowTheme(ThemeItem* themeItem, ThemeItemClickFrom themeItemClick) {
-    auto* frame = RTThemeFrame.Get();
-    auto* mask = RTGraphMask.Get();
-    auto* title = RTTitleRoot.Get();
-    auto* inner = RTTitleInnerFrame.Get();
-    auto* top = TopFrame.Get();
-    auto* grid = GraphScroll.Get();
-    if (!themeItem || !themeItem->Data || !frame || !mask || !title || !inner || !top || !grid) {
+    const Parts parts = Moving();
+    auto [frame, mask, title, inner, top, grid] = parts;
+    if (!themeItem || !themeItem->Data || !parts.Complete()) {
         engine::Log::Error("OneThemePanel: nothing to open (no theme card or an incomplete page)");
         gameObject()->SetActive(false);
         engine::Destroy(gameObject());
@@ -335,17 +336,13 @@ void OneThemePanel::UpdateValueChange() {
 void OneThemePanel::OnClickClosed() {
     if (closing_) return;
     closing_ = true;
-    auto* frame = RTThemeFrame.Get();
-    auto* mask = RTGraphMask.Get();
-    auto* title = RTTitleRoot.Get();
-    auto* inner = RTTitleInnerFrame.Get();
-    auto* top = TopFrame.Get();
-    auto* grid = GraphScroll.Get();
+    const Parts parts = Moving();
+    auto [frame, mask, title, inner, top, grid] = parts;
     ThemeItem* card = SrcThemeItem.Get();
     flag_Observation = false;
     if (auto* row = FlowTopRoot.Get()) MoveUnder(row, UIFlowTopPoint.Get());
     SetActive(InputMaskPanel.Get(), true);
-    if (!card || !frame || !mask || !title || !inner || !top || !grid) {
+    if (!card || !parts.Complete()) {
         // The card went with its list: nothing to shrink back into.
         FinishClosing();
         return;

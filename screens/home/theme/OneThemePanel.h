@@ -55,6 +55,13 @@ class OneThemePanel : public engine::Behaviour {
     float CoverHeight() const { return coverHeight_; }
 
   private:
+    // What the growth and the shrink move; a page without all of them cannot animate.
+    struct Parts {
+        engine::RectTransform *frame, *mask, *title, *inner, *top;
+        ThemeGraphScroll* grid;
+        bool Complete() const { return frame && mask && title && inner && top && grid; }
+    };
+    Parts Moving() const;
     void Init();
     void CopyListSwitch();
     void FillGrid();

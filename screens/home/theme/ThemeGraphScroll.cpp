@@ -5,19 +5,9 @@
 #include "screens/home/theme/ThemeGraphItem.h"
 
 void ThemeGraphScroll::ExtenInit() {
-    CreateLayer(ImageLayer, "ImageLayer");
-    CreateLayer(ContentLayer, "ContentLayer");
-    CreateLayer(LoadingLayer, "LoadingLayer");
-}
-
-void ThemeGraphScroll::CreateLayer(engine::Ref<engine::RectTransform>& rt,
-                                   const std::string& LayerName) {
-    if (rt) return;
-    if (!content)
-        if (auto* scroll = gameObject()->GetComponent<engine::ScrollRect>())
-            content = scroll->content;
-    rt = CreateListLayer(content.Get(), LayerName);
-    if (rt) ListLayer.push_back(rt);
+    AddListLayer(*this, ImageLayer, "ImageLayer");
+    AddListLayer(*this, ContentLayer, "ContentLayer");
+    AddListLayer(*this, LoadingLayer, "LoadingLayer");
 }
 
 void ThemeGraphScroll::InitData() {

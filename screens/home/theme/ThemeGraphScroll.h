@@ -16,7 +16,4 @@ class ThemeGraphScroll : public CWScrollView<ThemeGraph> {
     void ExtenInit() override;
     Item* SpawnItemDataObject() override;
     void Show(Item* cell, const ThemeGraph& data) override;
-
-  private:
-    void CreateLayer(engine::Ref<engine::RectTransform>& rt, const std::string& LayerName);
 };
