@@ -25,8 +25,8 @@ void InstallShopScreens(UIManager* ui, GameObject* design) {
     UShopToolItem::ShowTip = [uiRef](TipType tip, const Hashtable& table) {
         if (uiRef) uiRef->ShowTipPanel(tip, table);
     };
-    ThemePopUpPanel::OpenThemePage = [uiRef](const std::string& themeID) {
-        if (uiRef) uiRef->ShowOneThemePanel(themeID, ThemeItemClickFrom::TopBanner);
+    ThemePopUpPanel::OpenThemePage = [uiRef](ThemeItem* card) {
+        if (uiRef) uiRef->ShowOneThemePanel(card, ThemeItemClickFrom::TopBanner);
     };
     CoverPanel::ShowPopUpQueue = [] {
         if (ContinuePopupManager* queue = ContinuePopupManager::ShareIntance.Get())

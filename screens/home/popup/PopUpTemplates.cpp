@@ -6,6 +6,7 @@
 #include "screens/home/HomeLook.h"
 #include "screens/home/popup/ContinuePopupManager.h"
 #include "screens/home/popup/ThemePopUpPanel.h"
+#include "screens/home/theme/ThemeItem.h"
 #include "screens/widgets/WidgetLook.h"
 
 using engine::GameObject;
@@ -31,6 +32,10 @@ GameObject* BuildThemePopUp(GameObject* parent) {
         if (ref) ref->OnClickTheme();
     });
     panel->ThemeImage = image;
+    GameObject* card = engine::CreateUIObject("Item", o);
+    widget_look::Centered(card, {900, 1400}, {0, 20});
+    panel->Item = card->AddComponent<ThemeItem>();
+    card->SetActive(false);
 
     GameObject* wait = home_look::SpinnerObject(o, 160);
     panel->Wait = wait;

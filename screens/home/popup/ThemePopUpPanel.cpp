@@ -1,5 +1,7 @@
 #include "screens/home/popup/ThemePopUpPanel.h"
 
+#include "screens/home/theme/ThemeItem.h"
+
 #include <fmt/format.h>
 
 #include "content/TKGameManager.h"
@@ -180,8 +182,11 @@ void ThemePopUpPanel::OnPicture(const std::string& themeID, const std::string& p
 }
 
 void ThemePopUpPanel::OnClickTheme() {
-    if (!CurrentThemeID.empty() && DataManager::GetThemeData(CurrentThemeID) && OpenThemePage)
-        OpenThemePage(CurrentThemeID);
+    if (!CurrentThemeID.empty() && Item && OpenThemePage)
+        if (ThemeDataPtr theme = DataManager::GetThemeData(CurrentThemeID)) {
+            Item->InitData(theme);
+            OpenThemePage(Item.Get());
+        }
     ClosedPanel();
 }
 

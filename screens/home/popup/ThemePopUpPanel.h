@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "framework/TKAssetBundleManager.h"
 
+class ThemeItem;
+
 class ThemePopUpPanel : public engine::Behaviour {
   public:
     // Shared by every advert for the whole process.
@@ -18,12 +20,13 @@ class ThemePopUpPanel : public engine::Behaviour {
     static inline bool flag_init = false;
     static inline const std::string Save_Key = "ppthemecount";
 
-    // The theme page, grown out of the advert (UIManager.ShowOneThemePanel from the top
-    // banner); set by the UI root. Unset, a tap only closes the advert.
-    static inline std::function<void(const std::string& themeID)> OpenThemePage;
+    // The theme page, grown out of the advert's hidden card (UIManager.ShowOneThemePanel from
+    // the top banner); set by the UI root. Unset, a tap only closes the advert.
+    static inline std::function<void(ThemeItem* card)> OpenThemePage;
 
     engine::Ref<engine::Image> BgImage;
     engine::Ref<engine::Image> ThemeImage;
+    engine::Ref<ThemeItem> Item;  // hidden: the card the theme page grows out of
     engine::Ref<engine::GameObject> Wait, LoadingImage;  // the picture's spinner
     std::function<void()> ActionClosed;
     std::string CurrentThemeID;

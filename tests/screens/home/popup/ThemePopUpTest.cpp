@@ -11,6 +11,7 @@
 #include "screens/home/popup/ContinuePopupManager.h"
 #include "screens/home/popup/PopUpTemplates.h"
 #include "screens/home/popup/ThemePopUpPanel.h"
+#include "screens/home/theme/ThemeItem.h"
 #include "tests/content/ContentTestSupport.h"
 
 namespace {
@@ -186,7 +187,10 @@ TEST_F(ThemePopUpTest, ATapOpensTheAdvertisedThemesPageAndAPlayableThemeIsNotAdv
     DataManager::PopupManager = Table(6, {"theme_sea", "theme_sky", "theme_gone"});
     server.Put("/b/Android/En/pptheme_sky", AdvertBundle());
     std::vector<std::string> opened;
-    ThemePopUpPanel::OpenThemePage = [&](const std::string& id) { opened.push_back(id); };
+    // The page grows out of the advert's card, which carries the advertised theme.
+    ThemePopUpPanel::OpenThemePage = [&](ThemeItem* card) {
+        opened.push_back(card && card->Data ? card->Data->ID : "");
+    };
     DataManager::UnlockTheme("theme_sea");
     queue->ListPopupOrder = {{ContinuePopupType::Theme}, {ContinuePopupType::Theme}};
     queue->ShowPopUp(1);
