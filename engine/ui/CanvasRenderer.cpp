@@ -359,6 +359,14 @@ void CanvasRenderer::Walk(GameObject* o, State state, DrawList& out, std::vector
         if (blurred)
             for (size_t i = first; i < out.commands.size(); ++i)
                 out.commands[i].state.material = nullptr;
+        // A copy over the whole view hides what was drawn before it: that is not drawn.
+        const bool unmasked = state.level == 0 && state.inverseBits == 0;
+        const bool unclipped = !state.clip.enabled || Contains(state.clip.rect, view_.rect);
+        if (blurred && unmasked && unclipped && captures_.empty() &&
+            state.alpha * g->rendererAlpha() * g->color().a >= 1 && rt &&
+            Contains(WorldBounds(rt->LocalToWorld(), rt->rect()), view_.rect))
+            out.commands.erase(out.commands.begin(),
+                               out.commands.begin() + static_cast<long>(first));
     }
     for (int i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), childState, out, deferred, false);
     if (shape) {

@@ -19,10 +19,10 @@ GameObject* RateUSPanel::Build(GameObject* parent) {
     engine::Ref<RateUSPanel> ref(panel);
     GameObject* bg = engine::CreateStretchedUIObject("BgImage", o);
     auto* backdrop = bg->AddComponent<engine::Backdrop>();
+    // The blur is dimmed by its own tint (a black veil of 0.3 over it would draw the whole
+    // screen once more); it also takes the taps beneath the dialog.
+    backdrop->SetColor({0.7f, 0.7f, 0.7f, 1});
     panel->BgImage = backdrop;
-    // A light dim over the blur, which also takes the taps beneath the dialog.
-    GameObject* dim = engine::CreateStretchedUIObject("Dim", o);
-    dim->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.3f});
     GameObject* card = Box(o, "Card", {860, 900}, {0, 40}, engine::Color::white());
     GameObject* graph = Box(card, "graph", {220, 220}, {0, 250}, kGold);
     Plain(graph, "★", 150, engine::Color::white(), {220, 220})->raycastTarget = false;

@@ -78,6 +78,7 @@ void CoverPanel::OnClickShowClassGraph(GraphCategory category) {
 }
 
 void CoverPanel::OnClickBottomButton(engine::Button* btn) {
+    if (btn) engine::Log::Info("CoverPanel: tab " + btn->gameObject()->name() + " shown");
     for (auto& pair : ListButtonPanel) {
         engine::Button* b = pair.Btn.Get();
         const bool selected = b == btn;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The account road in a real window under Xvfb with real X input (xdotool), against the cloud
-# save on loopback: the settings page, its sign-in button, the provider's button and the local
+# save on loopback: the painting HUD's settings, the collection's achievements page, the
+# settings tab, its sign-in button, the provider's button and the local
 # sign-in's "Continue" sign the player in; the row shows the account, its sync icon turns, then
 # the last synchronisation shows and the user item is in the cloud. A restart syncs again with
 # the settings page never opened, and signing out through its tip empties "Sign". Every wait is
@@ -41,10 +42,19 @@ tap() {
 start_game first --data-dir "$data" --config "$dir/config.json" --size 1080x1920
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
-# A new player starts on a tutorial picture; the HUD's back control leads home.
+# A new player starts on a tutorial picture. The HUD's settings: a pattern moves the mark,
+# a tap beside the card closes them. Then the HUD's back control leads home.
 expect "the picture's opening overlay is gone" 60 "the tutorial picture did not open"
+tap 330 80 "UGameSetting: shown" || fail "the HUD's settings button did not open its settings"
+tap 630 1580 "UMskSetting: pattern 2 chosen" || fail "the pattern was not chosen"
+tap 540 300 "UGameSetting: closed" || fail "a tap beside the card did not close the settings"
 tap 140 80 "Category page 0: New" || fail "back did not show the home screen"
-tap 995 85 "the settings page is shown" || fail "the settings button did not open the page"
+# The collection tab (second to last of the bar) and its achievements button, then back.
+tap 700 1835 "CoverPanel: tab BtnCollect shown" || fail "the collection tab did not show"
+tap 900 75 "UAchievementPanel: shown" || fail "the achievements button did not open the page"
+tap 90 110 "UAchievementPanel: closed" || fail "the achievements page did not close"
+# The settings tab, the last of the bar.
+tap 1040 1835 "the settings page is shown" || fail "the settings tab did not open the page"
 tap 540 380 "USignInPanel: shown" || fail "the row's sign-in button did not open the pop-up"
 tap 540 1410 "USignInPanel: signing in" || fail "the provider's button did not ask to sign in"
 tap 710 1050 "USignInItem: the row shows the account" || fail "Continue did not sign in"
@@ -68,7 +78,7 @@ expect "Load User Data End" 60 "the restart did not sync"
 grep -q "the settings page is shown" "$out" && fail "the settings page was opened"
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
-tap 995 85 "the settings page is shown" || fail "the settings button did not open the page"
+tap 1040 1835 "the settings page is shown" || fail "the settings tab did not open the page"
 # The row's sign-out button, then the tip's.
 tap 890 240 "USignInItem: sign-out asked" || fail "sign-out did not ask"
 tap 540 1030 "SaveUserData null" || fail "the tip's sign-out did not sign out"

@@ -196,3 +196,32 @@ TEST_F(MaterialEffectsTest, ABackdropBlursItsCopyOnceTheBlurHolds) {
     EXPECT_EQ(backdrop->captureCount(), 2);
     EXPECT_EQ(backdrop->blurCount(), before + 1);
 }
+
+TEST_F(MaterialEffectsTest, ABlurredCopyOverTheWholeViewLeavesWhatLiesBeneathUndrawn) {
+    GameObject* canvas = RootCanvas();
+    Picture(canvas, Halves(200, 200, 100, {0, 0, 0, 255}, {255, 255, 255, 255}), {0, 0},
+            {200, 200});
+    for (int k = 0; k < 4; ++k)
+        Fill(Box("Beneath" + std::to_string(k), canvas, {20.0f + 40 * k, 20}, {30, 30}), kBlue);
+    auto* backdrop = Fill<Backdrop>(Box("Backdrop", canvas, {0, 0}, {200, 200}), Color::white());
+    Fill(Box("Dialog", canvas, {90, 150}, {20, 20}), kRed);
+    backdrop->OwnMaterial().SetFloat("_Size", 6);
+    auto calls = [&] {
+        const long before = renderer->device().drawCalls();
+        auto f = Frame();
+        return std::make_pair(renderer->device().drawCalls() - before, f);
+    };
+    Frame();  // the copy
+    auto [liveCalls, live] = calls();
+    auto [heldCalls, held] = calls();
+    ASSERT_TRUE(backdrop->showsBlurred());
+    EXPECT_LT(heldCalls, liveCalls);
+    EXPECT_EQ(heldCalls, 2) << "the copy and what lies over it";
+    for (int x = 0; x < 200; x += 7)
+        EXPECT_TRUE(Near(held->GetPixel32(x, 100), live->GetPixel32(x, 100))) << x;
+    EXPECT_TRUE(Near(held->GetPixel32(100, 160), kRed));
+
+    // Faded, it lets what is beneath show through, so that is drawn.
+    backdrop->SetAlpha(0.5f);
+    EXPECT_GT(calls().first, heldCalls);
+}
