@@ -44,6 +44,9 @@ win=$(game_window)
 # A new player starts on a tutorial picture; the HUD's back control leads home.
 expect "the picture's opening overlay is gone" 60 "the tutorial picture did not open"
 tap 140 80 "Category page 0: New" || fail "back did not show the home screen"
+# The day's first home start greets with the daily gift; its close button leads on.
+await "UDailyGiftPanel: shown" 30 || fail "the daily gift did not open"
+tap 150 80 "UDailyGiftPanel: closed" || fail "the daily gift did not close"
 tap 995 85 "the settings page is shown" || fail "the settings button did not open the page"
 tap 540 380 "USignInPanel: shown" || fail "the row's sign-in button did not open the pop-up"
 tap 540 1410 "USignInPanel: signing in" || fail "the provider's button did not ask to sign in"
@@ -68,6 +71,8 @@ expect "Load User Data End" 60 "the restart did not sync"
 grep -q "the settings page is shown" "$out" && fail "the settings page was opened"
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
+await "UDailyGiftPanel: shown" 30 || fail "the daily gift did not open again"
+tap 150 80 "UDailyGiftPanel: closed" || fail "the daily gift did not close"
 tap 995 85 "the settings page is shown" || fail "the settings button did not open the page"
 # The row's sign-out button, then the tip's.
 tap 890 240 "USignInItem: sign-out asked" || fail "sign-out did not ask"
