@@ -12,6 +12,8 @@
 #include "screens/home/UGraphCategoryPageView.h"
 #include "screens/home/banner/BannerItem.h"
 #include "screens/home/gift/UDailyGiftPanel.h"
+#include "screens/painting/TipPanel.h"
+#include "screens/painting/TipsHolidayPurchased.h"
 #include "tests/app/NoUpdateNotes.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/shell/ScreenshotFiles.h"
@@ -113,6 +115,21 @@ TEST_F(GiftShots, BothTracksAndTheCarouselInBothLanguages) {
         // The middle page and its neighbours' edges, in the top part of the screen.
         EXPECT_GT(Near(*home, kBannerColour, kH - 700, kH), 5000) << "the banner pages";
     }
+}
+
+TEST_F(GiftShots, AClaimThroughTheRewardTipCreditsTheTokensAndRecordsTheDay) {
+    UDailyGiftPanel* panel = Gift();
+    ASSERT_TRUE(panel);
+    const int before = DataManager::GetToken();
+    panel->TodayReward->OnClickGetGift();
+    root->harness.StepSeconds(0.5);
+    TipPanel* tip = root->ui->UTipPanel.Get();
+    ASSERT_TRUE(tip && tip->UManyRewards);
+    tip->UManyRewards->OnClickGetRewards();
+    root->harness.StepSeconds(4);
+    EXPECT_EQ(DataManager::GetToken(), before + 10);
+    EXPECT_EQ(DataManager::DailyGiftCount(DailyGiftType::Ordinary), 1);
+    EXPECT_TRUE(panel->TomorrowTips->activeSelf());
 }
 
 }  // namespace

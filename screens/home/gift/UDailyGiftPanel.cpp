@@ -7,6 +7,7 @@
 #include "engine/ui/Templates.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
+#include "framework/TKHelper.h"
 #include "screens/home/CoverPanel.h"
 #include "screens/home/gift/GiftPages.h"
 
@@ -51,7 +52,7 @@ void UDailyGiftPanel::Start() {
         };
     }
     Reflash();
-    engine::Log::Info("UDailyGiftPanel: shown");
+    engine::Log::Info("UDailyGiftPanel: shown at " + TKDateTime::Now().ToString());
 }
 
 void UDailyGiftPanel::OnDestroy() {

@@ -170,6 +170,8 @@ void UDailyReward::GetGift() {
         if (DataManager::DailyGiftTodayIsComplete(type)) return;
         DataManager::DailyGiftGet(type);
         const int n = DataManager::DailyGiftCount(type);
+        engine::Log::Info(fmt::format("UDailyReward: {} day {} claimed",
+                                      type == DailyGiftType::Premuim ? "Premuim" : "Ordinary", n));
         if (auto* analytics = TKAnalytics::instance.Get()) {
             if (type == DailyGiftType::Premuim)
                 analytics->EventDailyGetPremuim(n);
