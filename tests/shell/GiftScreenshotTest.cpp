@@ -17,29 +17,20 @@
 #include "tests/app/NoUpdateNotes.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/shell/ScreenshotFiles.h"
+#include "tests/shell/ShotRoot.h"
 #include "tests/shell/UIRootFixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kW = 1080, kH = 1920;
 const Color32 kBannerColour{40, 150, 220, 255};
 
-struct GiftShots : ::testing::Test {
+struct GiftShots : ::testing::Test, shell_test::ShotRoot {
     NoUpdateNotes notes;
-    std::unique_ptr<shell_test::UIRoot> root;
-    Renderer* renderer = nullptr;
 
     void SetUp() override {
-        test::UseOffscreenVideoWithoutDisplay();
-        root = std::make_unique<shell_test::UIRoot>(0.02);
-        renderer = &root->harness.engine().Service<Renderer>();
-        ASSERT_TRUE(renderer->Start({true, kW, kH, "gift"}));
-        TextSystem::Install();
-        auto* fonts = CreateUIObject("FontManager")->AddComponent<FontManager>();
-        fonts->ListConfigure = {{{{SystemLanguage::English, "DejaVu Sans"},
-                                  {SystemLanguage::ChineseSimplified, "WenQuanYi Micro Hei"}}}};
+        ASSERT_TRUE(Start("gift"));
         GameObject::Create("DailyManager")->AddComponent<DailyManager>();
         Log::SetEcho(false);
         // The packaged banner pictures, flat colours here.

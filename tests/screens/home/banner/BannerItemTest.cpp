@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
@@ -111,8 +113,9 @@ TEST_F(BannerItemTest, PicturesComeFromThePackageOrFromTheLanguagesServerBundle)
     EXPECT_TRUE(chinese->flag_load);
     EXPECT_FALSE(missing->flag_load) << "a failed download leaves the page without a picture";
     EXPECT_FALSE(missing->image->sprite());
-    EXPECT_EQ(Asked("/b/"),
-              (std::vector<std::string>{"/b/En/tbsummer", "/b/En/tbgone", "/b/Ch/tbsummer"}))
+    auto asked = Asked("/b/");
+    std::sort(asked.begin(), asked.end());  // the downloads run side by side
+    EXPECT_EQ(asked, (std::vector<std::string>{"/b/Ch/tbsummer", "/b/En/tbgone", "/b/En/tbsummer"}))
         << "the packaged banner asks nothing";
 
     server.ClearRequests();
