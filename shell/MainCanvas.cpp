@@ -41,6 +41,7 @@
 #include "shell/ShopScreens.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DebugModeManager.h"
+#include "shell/GiftAndBannerHooks.h"
 #include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
 #include "shell/ModuleInitializationManager.h"
@@ -295,6 +296,7 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
         if (uiRef) uiRef->ShowCoverPanel();
     };
     UImageClickTipsPanel::SafeAreaBottomHeight = safeBottom;
+    InstallGiftAndBannerHooks(ui);
     UImageClickTipsPanel::ConfirmRestart = [uiRef](CallBackFunction confirmed) {
         if (uiRef) uiRef->ShowConfirmPanel(ConfirmType::CT_Restart, std::move(confirmed));
     };

@@ -28,6 +28,50 @@ const std::string kPage = "Prefabs/UI/Home/GraphPage";
 const std::string kDot = "Prefabs/UI/Home/DotItem";
 const std::string kCollectItem = "Prefabs/UI/Item/CollectGraphItem";
 constexpr float kCell = 320;
+constexpr float kCarouselHeight = 350;
+
+GameObject* BuildBannerDot(GameObject* parent) {
+    GameObject* o = engine::CreateUIObject("Dot", parent);
+    engine::RectOf(o)->SetSizeDelta({16, 16});
+    o->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.8f});
+    return o;
+}
+
+// The top-banner carousel on `carousel` (sized by the category view): the pages roll in a
+// horizontal scroll, their dots sit along the bottom edge.
+void BuildCarousel(GameObject* carousel) {
+    GameObject* content = engine::CreateUIObject("Content", carousel);
+    auto* crt = RectOf(content);
+    crt->SetAnchors({0, 0.5f}, {0, 0.5f});
+    crt->SetPivot({0, 0.5f});
+    GameObject* dots = engine::CreateUIObject("BannerDots", carousel);
+    auto* drt = RectOf(dots);
+    drt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    drt->SetPivot({0.5f, 0});
+    drt->SetSizeDelta({600, 16});
+    drt->SetAnchoredPosition({0, 40});
+    auto* row = dots->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(12);
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    auto* scroll = carousel->AddComponent<engine::ScrollRect>();
+    scroll->content = crt;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    auto* loop = carousel->AddComponent<LoopPageView>();
+    loop->MainScroll = scroll;
+    loop->BannerPrefbas = kBannerPage;
+    loop->DotPrefbas = kBannerDot;
+    loop->BannerRoot = content;
+    loop->DotRoot = dots;
+    loop->viewport = RectOf(carousel);
+    loop->content = crt;
+    loop->GridWith = loop->ViewWidth = 600;
+    loop->ItemHeight = 245;
+    loop->Space = 30;
+}
 
 void Stretch(engine::RectTransform* rt) {
     rt->SetAnchors({0, 0}, {1, 1});
@@ -167,6 +211,7 @@ UGraphCategoryPageView* BuildCategoryView(GameObject* home) {
     auto* carouselRt = RectOf(carousel);
     carouselRt->SetAnchors({0, 1}, {0, 1});
     carouselRt->SetPivot({0, 1});
+    BuildCarousel(carousel);
     GameObject* dotRoot = Box("DotRoot", block, {0, 1}, {1080, kDotStripHeight}, {}, kPaper);
     auto* dotRt = RectOf(dotRoot);
     dotRt->SetPivot({0, 1});
@@ -191,6 +236,7 @@ UGraphCategoryPageView* BuildCategoryView(GameObject* home) {
     view->TopRoot = RectOf(topRoot);
     view->TopBlock = RectOf(block);
     view->LoopPageViewRT = carouselRt;
+    view->CarouselHeight = kCarouselHeight;
     view->DotRoot = dotRt;
     view->DotViewPort = dotViewport;
     view->DotContent = dotContent;
@@ -280,6 +326,7 @@ void RegisterTemplates() {
     auto& templates = engine::Templates::Get();
     templates.Register(kPage, BuildPage);
     templates.Register(kDot, BuildDot);
+    templates.Register(kBannerDot, BuildBannerDot);
     templates.Register(kCollectItem, BuildCollectItem);
 }
 

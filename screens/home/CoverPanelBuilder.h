@@ -12,6 +12,9 @@ namespace CoverPanelBuilder {
 
 inline constexpr float kBottomBarHeight = 170;
 inline constexpr float kDotStripHeight = 110;
+// The top-banner carousel's page (registered by the banner pages) and dot.
+inline const std::string kBannerPage = "Prefabs/UI/Home/BannerItem";
+inline const std::string kBannerDot = "Prefabs/UI/Home/BannerDot";
 
 // A tab that another screen area adds to the bar. The bar lays its tabs out evenly by
 // `Order` (the library is 0, the collection 30); the tab shows the panel `BuildPanel` makes on

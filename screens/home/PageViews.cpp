@@ -182,8 +182,7 @@ void LoopPageView::Reflash() {
                                      : engine::Vector3{w * j + w / 2 + Space * (j + 1), 0, 0});
             rt->SetSizeDelta({ViewWidth, ItemHeight});
             if (auto* item = object->GetComponent<LoopPageViewItem>()) item->loopPageView = this;
-            if (auto* banner = object->GetComponent<BannerItem>())
-                banner->InitBannerItem((*banners)[j]);
+            if (InitBannerPage) InitBannerPage(object, (*banners)[j]);
         }
     } while (count > 0 && ListItem.size() < 3);
 

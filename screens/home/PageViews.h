@@ -2,9 +2,11 @@
 // The paged views of the home screen: the category pages (PageView), the endless top-banner
 // carousel (LoopPageView), a vertical scroll rect that can be locked, and two layout aids of
 // the category bar.
+#include <functional>
 #include <limits>
 #include <vector>
 
+#include "data/ThemeData.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
@@ -61,6 +63,10 @@ class LoopPageView : public engine::Behaviour,
     enum class PageViewDirection { None = 0, Left = 1, Right = 2 };
 
     engine::Ref<engine::ScrollRect> MainScroll;
+    // Fills a page from its banner entry (the banner pages set it); unset, pages stay empty.
+    static inline std::function<void(engine::GameObject* page, const TopBannerData&)>
+        InitBannerPage;
+
     std::string BannerPrefbas;  // template path; carries a BannerItem and a LoopPageViewItem
     engine::Ref<engine::GameObject> BannerRoot;
     float GridWith = 0;

@@ -58,6 +58,12 @@ void UGraphCategoryPageView::Init() {
     if (auto* carousel = LoopPageViewRT.Get()) {
         carousel->SetAnchoredPosition({carousel->anchoredPosition().x, -inset});
         carousel->SetSizeDelta({width, CarouselHeight});
+        if (auto* loop = carousel->gameObject()->GetComponent<LoopPageView>();
+            loop && CanvasScale) {
+            loop->GridWith = loop->ViewWidth = 600;
+            loop->ItemHeight = 245;
+            loop->Space = CanvasScale() > 0 ? 80 : 30;
+        }
         carouselY = -inset;
         carouselHeight = CarouselHeight;
     }

@@ -39,7 +39,7 @@ class UGraphCategoryPageView : public engine::Behaviour {
     engine::Ref<ButtonSpine> buttonSpine;
     float topHeight = 0;
     bool flag_init = false;
-    // The carousel's height; it stays flat until the top banners have pages to show.
+    // The carousel's height; flat without a carousel.
     float CarouselHeight = 0;
 
     void Awake() override;

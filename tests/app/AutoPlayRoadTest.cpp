@@ -73,6 +73,8 @@ MainGraphScroll* StartGame(engine::test::Harness& h, const std::optional<std::st
         return nullptr;
     // Past the tutorial, so that a start without the auto-play shows the home screen too.
     DataManager::SetGuide(100);
+    // Today's gift was taken, so its panel does not cover the home grid.
+    DataManager::DailyGiftGet(DailyGiftType::Ordinary);
     if (!h.StepUntil(
             [] {
                 UIManager* ui = UIManager::ShareInstance.Get();

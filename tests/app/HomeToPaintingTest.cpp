@@ -43,6 +43,8 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
     UIManager* ui = UIManager::ShareInstance.Get();
     DataManager::SetGuide(100);  // past the tutorial: the game starts at home
+    // Today's gift was taken, so its panel does not cover the home grid.
+    DataManager::DailyGiftGet(DailyGiftType::Ordinary);
     const long mainSceneFrame = h.engine().Time().frameCount;
     ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
     EXPECT_NEAR((h.engine().Time().frameCount - mainSceneFrame) / 60.0, 2.1, 0.05)

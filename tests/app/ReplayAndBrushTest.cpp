@@ -67,6 +67,8 @@ struct Game {
             return false;
         ui = UIManager::ShareInstance.Get();
         DataManager::SetGuide(100);  // past the tutorial: the game starts at home
+        // Today's gift was taken, so its panel does not cover the home grid.
+        DataManager::DailyGiftGet(DailyGiftType::Ordinary);
         if (!h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600))
             return false;
         h.Step(150);  // the logo has faded

@@ -33,8 +33,9 @@ TEST(MainScene, HoldsTheGameDataComponents) {
     EXPECT_TRUE(AutoSaveManager::Instance);
     ASSERT_TRUE(TKGameManager::ShareInstance);
     EXPECT_FALSE(TKGameManager::ShareInstance->HasServer()) << "no server unless configured";
-    EXPECT_EQ(DailyManager::ShareInstance->ListOrdinary.size(), 7u) << "the daily-gift tables load";
-    EXPECT_EQ(DailyManager::ShareInstance->ListPremuim.size(), 7u);
+    EXPECT_EQ(DailyManager::ShareInstance->ListOrdinary.size(), 30u)
+        << "the daily-gift tables load";
+    EXPECT_EQ(DailyManager::ShareInstance->ListPremuim.size(), 30u);
 
     GConfigure& config = *GConfigure::ShareInstance;
     EXPECT_FALSE(DataManager::DebugDate()) << "the debug date is off by default";

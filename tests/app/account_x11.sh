@@ -49,6 +49,9 @@ tap 330 80 "UGameSetting: shown" || fail "the HUD's settings button did not open
 tap 630 1580 "UMskSetting: pattern 2 chosen" || fail "the pattern was not chosen"
 tap 540 300 "UGameSetting: closed" || fail "a tap beside the card did not close the settings"
 tap 140 80 "Category page 0: New" || fail "back did not show the home screen"
+# The day's first home start greets with the daily gift; its close button leads on.
+await "UDailyGiftPanel: shown" 30 || fail "the daily gift did not open"
+tap 150 80 "UDailyGiftPanel: closed" || fail "the daily gift did not close"
 # The collection tab (second to last of the bar) and its achievements button, then back.
 tap 700 1835 "CoverPanel: tab BtnCollect shown" || fail "the collection tab did not show"
 tap 900 75 "UAchievementPanel: shown" || fail "the achievements button did not open the page"
@@ -78,6 +81,8 @@ expect "Load User Data End" 60 "the restart did not sync"
 grep -q "the settings page is shown" "$out" && fail "the settings page was opened"
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
+await "UDailyGiftPanel: shown" 30 || fail "the daily gift did not open again"
+tap 150 80 "UDailyGiftPanel: closed" || fail "the daily gift did not close"
 tap 1040 1835 "the settings page is shown" || fail "the settings tab did not open the page"
 # The row's sign-out button, then the tip's.
 tap 890 240 "USignInItem: sign-out asked" || fail "sign-out did not ask"

@@ -54,8 +54,8 @@ TEST(DailyGiftTable, BuiltInTracksAreReadWhenTheObjectStarts) {
     EXPECT_EQ(DailyManager::ShareInstance.Get(), daily);
     EXPECT_TRUE(daily->ListOrdinary.empty());
     h.Step();
-    ASSERT_EQ(daily->ListOrdinary.size(), 7u);
-    ASSERT_EQ(daily->ListPremuim.size(), 7u);
+    ASSERT_EQ(daily->ListOrdinary.size(), 30u);
+    ASSERT_EQ(daily->ListPremuim.size(), 30u);
     for (auto* track : {&daily->ListOrdinary, &daily->ListPremuim})
         for (size_t i = 0; i < track->size(); ++i) {
             EXPECT_EQ((*track)[i].Day, static_cast<int>(i + 1));

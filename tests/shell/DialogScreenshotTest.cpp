@@ -9,28 +9,18 @@
 #include "framework/Localization.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/shell/ScreenshotFiles.h"
+#include "tests/shell/ShotRoot.h"
 #include "tests/shell/UIRootFixture.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kW = 1080, kH = 1920;
 using shell_test::Drawn;
 
-struct DialogShots : ::testing::Test {
-    std::unique_ptr<shell_test::UIRoot> root;
-    Renderer* renderer = nullptr;
-
+struct DialogShots : ::testing::Test, shell_test::ShotRoot {
     void SetUp() override {
-        test::UseOffscreenVideoWithoutDisplay();
-        root = std::make_unique<shell_test::UIRoot>(0.02);
-        renderer = &root->harness.engine().Service<Renderer>();
-        ASSERT_TRUE(renderer->Start({true, kW, kH, "dialogs"}));
-        TextSystem::Install();
-        auto* fonts = CreateUIObject("FontManager")->AddComponent<FontManager>();
-        fonts->ListConfigure = {{{{SystemLanguage::English, "DejaVu Sans"},
-                                  {SystemLanguage::ChineseSimplified, "WenQuanYi Micro Hei"}}}};
+        ASSERT_TRUE(Start("dialogs"));
         Log::SetEcho(false);
         root->config->JumpGuidePanel = true;
         root->harness.StepSeconds(4.5);  // past the logo and its fade, onto the home screen

@@ -255,13 +255,21 @@ TEST_F(PageViewTest, AZeroDeltaDragEventChangesNothingAndANewDragKillsTheSnap) {
 
 // ---- Carousel
 
+// A page that keeps the name of its banner entry.
+struct TestBanner : Behaviour {
+    std::string BannerID;
+};
+
 class LoopPageViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Log::SetEcho(false);
+        LoopPageView::InitBannerPage = [](GameObject* page, const TopBannerData& data) {
+            page->GetComponent<TestBanner>()->BannerID = data.ImageUrl;
+        };
         Templates::Get().Register("Test/Banner", [](GameObject* parent) {
             auto* o = CreateUIObject("Banner", parent);
-            o->AddComponent<BannerItem>();
+            o->AddComponent<TestBanner>();
             o->AddComponent<LoopPageViewItem>();
             return o;
         });
@@ -274,6 +282,7 @@ class LoopPageViewTest : public ::testing::Test {
         canvas->AddComponent<Canvas>();
     }
     void TearDown() override {
+        LoopPageView::InitBannerPage = nullptr;
         DataManager::TData.reset();
         Torvesk::CWNotificationDelegateCenter::removeAllEventListener();
     }
@@ -315,7 +324,7 @@ class LoopPageViewTest : public ::testing::Test {
     // The banner nearest the viewport's centre.
     static std::string Middle(LoopPageView* loop) {
         auto* rt = loop->BeginDragCurrentRT();
-        return rt ? rt->gameObject()->GetComponent<BannerItem>()->BannerID : "";
+        return rt ? rt->gameObject()->GetComponent<TestBanner>()->BannerID : "";
     }
     test::Harness h;
     GameObject* canvas = nullptr;
@@ -378,7 +387,7 @@ TEST_F(LoopPageViewTest, OnlyAFlickFasterThan200PixelsASecondChoosesANeighbour) 
         loop->TouchRT = loop->BeginDragCurrentRT();
         loop->velocity = {v, 0, 0};
         loop->ModifyMiddleRT(false);
-        const auto chosen = loop->ChooseRT->gameObject()->GetComponent<BannerItem>()->BannerID;
+        const auto chosen = loop->ChooseRT->gameObject()->GetComponent<TestBanner>()->BannerID;
         if (std::abs(v) <= 200)
             EXPECT_EQ(chosen, middle) << v;
         else

@@ -125,7 +125,6 @@ TEST_F(HomeScreenshotTest, TheTopBannerCarousel) {
     Templates::Get().Register("Shot/Banner", [](GameObject* parent) {
         auto* o = CreateUIObject("Banner", parent);
         o->AddComponent<Image>();
-        o->AddComponent<BannerItem>();
         o->AddComponent<LoopPageViewItem>();
         return o;
     });

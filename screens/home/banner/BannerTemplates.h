@@ -1,0 +1,14 @@
+#pragma once
+// The templates of the top-banner carousel: the page, its dot, and the two cards a page can
+// carry (today's daily picture, a theme).
+#include <string>
+
+namespace BannerTemplates {
+
+inline const std::string kTodayCard = "Prefabs/UI/Home/BannerTodayCard";
+inline const std::string kThemeCard = "Prefabs/UI/Home/BannerThemeCard";
+
+// Registers the page under CoverPanelBuilder::kBannerPage and the cards.
+void Register();
+
+}  // namespace BannerTemplates
