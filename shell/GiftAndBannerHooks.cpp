@@ -3,7 +3,6 @@
 #include "data/DataManager.h"
 #include "screens/home/CoverPanel.h"
 #include "screens/home/GraphCellHooks.h"
-#include "screens/home/HomeQueues.h"
 #include "screens/home/banner/BannerItem.h"
 #include "screens/home/banner/BannerTemplates.h"
 #include "screens/home/gift/DailyGiftTemplates.h"
@@ -38,8 +37,5 @@ void InstallGiftAndBannerHooks(UIManager* ui) {
     };
     CoverPanel::ShowDailyGiftPanel = [uiRef] {
         if (uiRef) uiRef->ShowDailyGiftPanel();
-    };
-    CoverPanel::ShowPopUpQueue = [] {
-        if (auto* queue = ContinuePopupManager::ShareIntance.Get()) queue->ShowPopUp(1);
     };
 }

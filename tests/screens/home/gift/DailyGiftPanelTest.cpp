@@ -10,7 +10,6 @@
 #include "framework/CWSaveKey.h"
 #include "framework/Localization.h"
 #include "screens/home/CoverPanel.h"
-#include "screens/home/HomeQueues.h"
 #include "screens/home/gift/DailyGiftTemplates.h"
 #include "screens/home/gift/GiftPages.h"
 #include "screens/home/gift/UDailyGiftPanel.h"
@@ -257,20 +256,17 @@ TEST_F(DailyGiftPanelTest, DayLabelsFollowThePageTurn) {
     EXPECT_EQ(panel->ListReward_Ordinary[1]->Text_Day->text(), "第17天");
 }
 
-TEST_F(DailyGiftPanelTest, ClosingStartsTheHomePopUpsASecondLater) {
-    auto* queue = GameObject::Create("Queue")->AddComponent<ContinuePopupManager>();
-    int shown = 0;
-    queue->Queue = {{[] { return true; }, [&shown] { ++shown; }}};
-    CoverPanel::ShowPopUpQueue = [queue] { queue->ShowPopUp(1); };
+TEST_F(DailyGiftPanelTest, ClosingStartsTheHomePopUps) {
+    // The queue itself waits its second before the first pop-up (its own tests).
+    int asked = 0;
+    CoverPanel::ShowPopUpQueue = [&asked] { ++asked; };
     UDailyGiftPanel* panel = Open();
     Ref<GameObject> object(panel->gameObject());
+    EXPECT_EQ(asked, 0);
     panel->OnClickClosed();
     h.Step();
     EXPECT_FALSE(object) << "the panel goes";
-    h.StepSeconds(0.9);
-    EXPECT_EQ(shown, 0);
-    h.StepSeconds(0.2);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(DailyGiftPanelTest, WithoutTheTipTheRewardIsCreditedAtOnce) {
