@@ -48,8 +48,8 @@ await "UDailyReward: Ordinary day 1 claimed" 10 ||
   fail "the claim was not recorded"
 
 tap_until $(at 150 80) 'grep -q "UDailyGiftPanel: closed" "$out"' || fail "the gift did not close"
-# The home screen is uncovered: its settings button answers.
-tap_until $(at 995 85) 'grep -q "the settings page is shown" "$out"' ||
+# The home screen is uncovered: its settings tab, the last of the bar, answers.
+tap_until $(at 1040 1835) 'grep -q "the settings page is shown" "$out"' ||
   fail "the home screen did not take taps after the gift"
 stop_game
 echo "$name: ok"

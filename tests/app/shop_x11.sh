@@ -52,6 +52,9 @@ expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
 expect "the picture's opening overlay is gone" 60 "the tutorial picture did not open"
 tap 140 80 "Category page 0: New" || fail "back did not show the home screen"
+# The day's first home start greets with the daily gift; its close button leads on.
+await "UDailyGiftPanel: shown" 30 || fail "the daily gift did not open"
+tap 150 80 "UDailyGiftPanel: closed" || fail "the daily gift did not close"
 # The home's token counter, above the tab bar on the right.
 tap 920 1670 "UShopPanel: the shop is shown" || fail "the token counter did not open the shop"
 # The price of "Hint X3", the first row of the hint section.
