@@ -128,6 +128,7 @@ TEST(HomeToPainting, ASidewaysSwipeTurnsTheCategoryPageAndAnUpwardOneScrollsTheG
     ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
     UIManager* ui = UIManager::ShareInstance.Get();
     DataManager::SetGuide(100);
+    DataManager::DailyGiftGet(DailyGiftType::Ordinary);  // no gift panel over the pages
     ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
     auto* pages = UGraphCategoryPageView::ShareInstance.Get();
     ASSERT_TRUE(pages);

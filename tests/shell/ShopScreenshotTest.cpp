@@ -60,6 +60,8 @@ TEST(ShopShots, TheThemeAdvertAndTheShopInBothLanguages) {
     DataManager::PopupManager->ListData = {{"theme_patterns", PopupType::Theme}};
     ContinuePopupManager* queue = BuildPopUpQueue(root.ui, {{ContinuePopupType::Theme}});
     root.config->JumpGuidePanel = true;
+    // Today's gift was taken, so the home's start runs the pop-up queue.
+    DataManager::DailyGiftGet(DailyGiftType::Ordinary);
     root.harness.StepSeconds(4.5);  // onto the home screen
     if (auto* notes = root.ui->UpdatePanel.Get()) notes->gameObject()->SetActive(false);
     ASSERT_TRUE(root.harness.StepUntil(
