@@ -38,6 +38,7 @@
 #include "services/CWAdsMediation.h"
 #include "shell/AccountScreens.h"
 #include "shell/AnimatedGraphics.h"
+#include "shell/DailyScreens.h"
 #include "shell/DebugModeManager.h"
 #include "shell/LoadManager.h"
 #include "shell/LoadingAnimationManager.h"
@@ -383,7 +384,9 @@ UIManager* BuildMainCanvas() {
 
     GameObject* home = engine::CreateStretchedUIObject("CoverPanel", design);
     home->SetActive(false);
+    DailyScreens::Install(ui);
     ui->uCoverPanel = CoverPanelBuilder::Build(home);
+    DailyScreens::Wire(ui->uCoverPanel.Get());
     ui->BottomFrame = ui->uCoverPanel->BottomImage->gameObject();
     ui->UGuidePanel = BuildGuidePanel(design);
     // The tools' effects: over the painting screen, under the card and the dialogs.

@@ -1,5 +1,5 @@
 #pragma once
-// The top-banner cells and today's daily picture.
+// The top-banner cells.
 #include <string>
 #include <vector>
 
@@ -18,13 +18,4 @@ class BannerItem : public engine::Behaviour {
         Data = data;
         BannerID = data.ImageUrl;
     }
-};
-
-class UMonthToday : public engine::Behaviour {
-  public:
-    std::string DayText, MonthTerm, GraphID;
-    engine::Ref<ConverItem> Cell;
-    // Installs the calendar's hook that fills this kind of widget (MonthDailyData::SetCurrentDay).
-    void Awake() override;
-    void Init(const std::string& cdata, const std::string& StrText, const std::string& StrMonth);
 };

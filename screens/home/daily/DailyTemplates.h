@@ -1,0 +1,27 @@
+#pragma once
+// The daily tab's object trees: the month list with its top bar and pinned-header frame, the
+// month view, the month header and the today card.
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+class UAMontyDailyScroll;
+class UMonthHead;
+class UMonthToday;
+
+namespace DailyTemplates {
+
+inline const std::string kOneMonthItem = "Prefabs/UI/Item/OneMonthItem";
+inline constexpr float kHeadHeight = 160;
+inline constexpr float kTopBarHeight = 150;
+inline constexpr float kTodayHeight = 760;
+inline constexpr float kCell = 320;
+
+void Register();
+// The tab's panel on the home object (stretched), with the list inside.
+engine::GameObject* BuildDailyTab(engine::GameObject* home, UAMontyDailyScroll** list = nullptr);
+// A month header across `width`, and a today card; both hang from their parent's top edge.
+UMonthHead* BuildMonthHead(engine::GameObject* parent, float width);
+UMonthToday* BuildMonthToday(engine::GameObject* parent, float width);
+
+}  // namespace DailyTemplates
