@@ -147,8 +147,8 @@ GameObject* BuildMonthCell(GameObject* parent) {
     GameObject* mask = engine::CreateStretchedUIObject("completeMask", o);
     mask->AddComponent<engine::Image>()->SetColor({0.2f, 0.7f, 0.4f, 0.55f});
     mask->GetComponent<engine::Image>()->raycastTarget = false;
-    GameObject* tick = Box("Tick", mask, {0.5f, 0.5f}, {120, 120}, {}, engine::Color::white());
-    (void)tick;
+    GameObject* tick = engine::CreateStretchedUIObject("Tick", mask);
+    engine::AddLabel(tick, "\u2713", 160, engine::Color::white())->raycastTarget = false;
     cell->completeMask = mask;
     GameObject* button = engine::CreateStretchedUIObject("btnClick", o);
     button->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});

@@ -113,6 +113,8 @@ void UCalendarDailyPanel::ShowCalendar(int year, int month) {
     grid->InitData();
     grid->SetContextOffset(0);
     grid->OnValueChange();
+    engine::Log::Info("UCalendarDailyPanel: " + data->Year + "-" + data->Month + ", " +
+                      std::to_string(page.count) + " pictures");
 }
 
 void UCalendarDailyPanel::CleanCalendar() {

@@ -19,6 +19,14 @@ void SetAlpha(engine::Graphic* g, float a) {
     g->SetColor(c);
 }
 
+// Centred on its parent at a fixed size, so that it keeps that size in another parent.
+void Fix(engine::RectTransform* rt, engine::Vector2 size) {
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta(size);
+}
+
 void SetOn(engine::GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
 }
@@ -53,10 +61,10 @@ void UCalendarMonthItem::Layout() {
     if (!own) return;
     const engine::Vector2 size = own->rect().size();
     for (engine::GameObject* o : {btnClick ? btnClick->gameObject() : nullptr, completeMask.Get()})
-        if (o) engine::RectOf(o)->SetSizeDelta(size);
+        if (o) Fix(engine::RectOf(o), size);
     auto* days = dayRoot.Get();
     auto* child = childRoot.Get();
-    if (days && child) days->SetSizeDelta(child->rect().size());
+    if (days && child) Fix(days, child->rect().size());
 
     const CalendarDate ring = CalendarToday();
     const TKDateTime now = TKDateTime::Now();

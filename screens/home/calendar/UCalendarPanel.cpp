@@ -1,6 +1,7 @@
 #include "screens/home/calendar/UCalendarPanel.h"
 
 #include "data/DataManager.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITweens.h"
@@ -65,6 +66,7 @@ void UCalendarPanel::SlideIn() {
     sequence->AppendCallback([self] {
         if (!self) return;
         if (auto* mask = self->panelMask.Get()) mask->SetActive(false);
+        engine::Log::Info("UCalendarPanel: shown");
     });
     _firstOpen = false;
 }

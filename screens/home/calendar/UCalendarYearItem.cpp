@@ -101,6 +101,9 @@ void UCalendarYearItem::LayerPass() {
         MoveInto(cell->completeMask.Get(), monthBtnParent.Get(), cellAt);
         MoveInto(cell->btnClick ? cell->btnClick->gameObject() : nullptr, monthBtnParent.Get(),
                  cellAt);
+        // The red dot over the mask.
+        if (auto* dot = cell->Tips.Get())
+            MoveInto(dot, monthBtnParent.Get(), engine::RectOf(dot)->position());
         MoveInto(cell->dayRoot ? cell->dayRoot->gameObject() : nullptr, monthDayRootParent.Get(),
                  world(cell->childRoot));
         MoveInto(cell->textMonth ? cell->textMonth->gameObject() : nullptr,

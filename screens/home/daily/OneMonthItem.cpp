@@ -6,7 +6,10 @@
 #include "screens/home/daily/DailyRules.h"
 
 void OneMonthItem::InitData(DMonthDailyPtr data) {
+    // A view scrolled out and back to its month keeps its layout until the list is rebuilt.
+    if (data && data == Data && builtFor_ == Generation) return;
     Data = std::move(data);
+    builtFor_ = Generation;
     rectTransform = engine::RectOf(this);
     Reflash();
 }

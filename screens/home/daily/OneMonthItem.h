@@ -15,9 +15,15 @@ class OneMonthItem : public CWScrollItem<DMonthDailyPtr> {
     engine::Ref<engine::RectTransform> TopAnchors;
     engine::Ref<engine::RectTransform> rectTransform;
 
+    // Bumped by every rebuild of the month list.
+    static inline int Generation = 0;
+
     void InitData(DMonthDailyPtr data) override;
     void Reflash();
     float Height() const;
     // The header's place in the month block.
     void TakeBackHead();
+
+  private:
+    int builtFor_ = -1;
 };

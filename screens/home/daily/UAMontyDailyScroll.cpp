@@ -2,6 +2,7 @@
 
 #include "content/TKGameManager.h"
 #include "data/DataManager.h"
+#include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Templates.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -50,6 +51,7 @@ void UAMontyDailyScroll::OnEnable() {
         ReflashData();
         flag_init_2 = true;
     }
+    engine::Log::Info("UAMontyDailyScroll: shown");
     MonthDailyData* table = DataManager::MDData.get();
     if (!table || table->NeedUpdateFromServer())
         if (auto* content = TKGameManager::ShareInstance.Get()) content->RequestMonthDailyVersion();
@@ -71,6 +73,8 @@ void UAMontyDailyScroll::ReflashData() {
     for (auto& ref : ListItemObjectPool)
         if (auto* month = dynamic_cast<OneMonthItem*>(ref.Get())) month->TakeBackHead();
     CleanData();
+    heights_.clear();
+    ++OneMonthItem::Generation;
     contentWidth = engine::RectOf(this)->rect().width;
     MonthDailyData* table = DataManager::MDData.get();
     if (table) {
@@ -82,9 +86,15 @@ void UAMontyDailyScroll::ReflashData() {
     InitData();
     SetScrollTop(0);
     PinHead();
+    engine::Log::Info("UAMontyDailyScroll: " + std::to_string(ListData.size()) + " months" +
+                      (ListData.empty()
+                           ? std::string()
+                           : ", newest " + ListData.front()->Year + "-" + ListData.front()->Month));
 }
 
 float UAMontyDailyScroll::CalcItemHeight(const DMonthDailyPtr& month) {
+    // Measured once a build: the visibility pass asks again for every view it binds.
+    if (auto it = heights_.find(month.get()); it != heights_.end()) return it->second;
     // A month's height is its laid-out view's: a view of its own, never shown, measures it.
     if (!measure_) {
         auto* object = engine::Templates::Get().Instantiate(ItemObject, gameObject());
@@ -96,7 +106,7 @@ float UAMontyDailyScroll::CalcItemHeight(const DMonthDailyPtr& month) {
     auto* rt = engine::RectOf(measure_.Get());
     rt->SetSizeDelta({ItemWidth, rt->sizeDelta().y});
     measure_->InitData(month);
-    return measure_->Height();
+    return heights_[month.get()] = measure_->Height();
 }
 
 void UAMontyDailyScroll::Show(Item* item, const DMonthDailyPtr& month) {

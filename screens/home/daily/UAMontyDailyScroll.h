@@ -1,6 +1,8 @@
 #pragma once
 // The daily tab: the months of the daily-picture table, newest first, up to today. The header
 // of the month under the top bar stays pinned there until the next month pushes it away.
+#include <unordered_map>
+
 #include "data/MonthDailyData.h"
 #include "framework/ButtonSpine.h"
 #include "framework/CWScrollView.h"
@@ -36,5 +38,6 @@ class UAMontyDailyScroll : public CWScrollView<DMonthDailyPtr> {
     void FirstLayout();
     void PinHead();
     engine::Ref<OneMonthItem> measure_, pinned_;
+    std::unordered_map<const DMonthDaily*, float> heights_;
     bool wiredPin_ = false;
 };

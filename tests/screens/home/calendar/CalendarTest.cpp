@@ -88,7 +88,7 @@ TEST(Calendar, MonthCellsOpenColourDimAndMark) {
 
     // Like parts of the twelve cells are drawn together.
     EXPECT_EQ(year.item->monthDayRootParent->gameObject()->ChildCount(), 12);
-    EXPECT_EQ(year.item->monthBtnParent->gameObject()->ChildCount(), 24);
+    EXPECT_EQ(year.item->monthBtnParent->gameObject()->ChildCount(), 36);
     // A recycled view takes its parts back and lays its year out again.
     year.item->Hide(true);
     EXPECT_EQ(year.item->monthDayRootParent->gameObject()->ChildCount(), 0);

@@ -67,7 +67,14 @@ TEST(MonthList, NewestFirstUpToTodayInTheLocalTimeZone) {
     EXPECT_EQ(march->ScriptToday->TextDaily->text(), "15");
     EXPECT_EQ(march->ScriptToday->Month_Localize->Term, "m3l");
     EXPECT_EQ(Days(march), Countdown(14));
-    EXPECT_GT(march->Scroll->OnceShowCount, 0) << "the visible cells are bound";
+    ASSERT_GT(march->Scroll->OnceShowCount, 0) << "the visible cells are bound";
+    auto* first = dynamic_cast<MainGraphItem*>(march->Scroll->ListItemBound[0]->ItemObject.Get());
+    ASSERT_TRUE(first && first->MonthRoot) << (first ? first->gameObject()->name() : "");
+    EXPECT_TRUE(first->MonthRoot->activeInHierarchy());
+    EXPECT_EQ(first->TextDaily->text(), "14") << "the newest cell shows the highest day";
+    w.h.Step(30);
+    ASSERT_TRUE(first->MonthRoot);
+    EXPECT_TRUE(first->MonthRoot->activeInHierarchy()) << "the label stays";
 
     tab.ScrollTo(1, 0);
     OneMonthItem* february = tab.View(1);
