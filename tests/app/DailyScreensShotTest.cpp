@@ -22,21 +22,12 @@
 #include "screens/home/calendar/UCalendarPanel.h"
 #include "screens/home/daily/UAMontyDailyScroll.h"
 #include "shell/UIManager.h"
+#include "tests/app/FrameColours.h"
 #include "tests/app/NoUpdateNotes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int Colours(const engine::Texture2D& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < frame.height(); y += 37)
-        for (int x = 0; x < frame.width(); x += 37) {
-            engine::Color32 c = frame.GetPixel32(x, y);
-            seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-        }
-    return static_cast<int>(seen.size());
-}
 
 TEST(DailyScreensShot, MonthListPinnedHeaderCalendarAndMonthPageInBothLanguages) {
     if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
@@ -78,7 +69,7 @@ TEST(DailyScreensShot, MonthListPinnedHeaderCalendarAndMonthPageInBothLanguages)
             h.Step(30);
             auto frame = renderer.CaptureFrame();
             ASSERT_NE(frame, nullptr);
-            EXPECT_GT(Colours(*frame), 6) << what;
+            EXPECT_GT(FrameColours(*frame), 6) << what;
             EXPECT_TRUE(renderer.SaveScreenshot(dir / ("daily_" + what + "_" + tag + ".png")));
         };
         engine::GameObject* tab = ui->uCoverPanel->gameObject()->Find("BottomImage/BtnDaily");

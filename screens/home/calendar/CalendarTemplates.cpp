@@ -5,7 +5,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Templates.h"
 #include "framework/Localization.h"
-#include "screens/home/GraphCellTemplates.h"
 #include "screens/home/HomeLook.h"
 #include "screens/home/calendar/UCalendarDailyPanel.h"
 #include "screens/home/calendar/UCalendarPanel.h"
@@ -44,22 +43,10 @@ GameObject* Layer(const std::string& name, GameObject* parent) {
     return o;
 }
 
-// A scroll view over `parent` below `top`, its content hanging from the top-left corner.
+// A scroll view over `parent` below `top`.
 engine::ScrollRect* Scroller(GameObject* o, float top) {
     Stretch(o, top);
-    GameObject* view = engine::CreateStretchedUIObject("Viewport", o);
-    view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    view->AddComponent<engine::RectMask2D>();
-    GameObject* content = engine::CreateUIObject("Content", view);
-    TopLeft(content, {1080, 0});
-    auto* scroll = o->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
-    scroll->scrollSensitivity = 60;
-    scroll->viewport = RectOf(view);
-    scroll->content = RectOf(content);
-    return scroll;
+    return DailyTemplates::VerticalScroll(o);
 }
 
 GameObject* TopBar(GameObject* parent, const std::string& title) {
@@ -269,13 +256,7 @@ UCalendarDailyPanel* BuildMonthPage(GameObject* parent) {
     auto* list = gridObject->AddComponent<UCalendarDailyScroll>();
     list->scrollRect = scroll;
     list->content = scroll->content;
-    list->ItemObject = GraphCellTemplates::kMainGraphItem;
-    list->ColCount = list->ColPadCount = 3;
-    list->ItemWidth = list->ItemPadWidth = DailyTemplates::kCell;
-    list->ItemHeight = list->ItemPadHeight = DailyTemplates::kCell;
-    list->SpacingX = 24;
-    list->SpacingY = 30;
-    list->AutoSpaceX = true;
+    DailyTemplates::SetPictureGrid(list);
     gridObject->SetActive(true);
 
     UMonthHead* head = DailyTemplates::BuildMonthHead(o, 1080);

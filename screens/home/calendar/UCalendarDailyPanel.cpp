@@ -10,6 +10,7 @@
 #include "framework/Localization.h"
 #include "framework/MsgEvent.h"
 #include "screens/home/daily/DailyHooks.h"
+#include "screens/home/daily/DailyPool.h"
 #include "screens/home/daily/DailyRules.h"
 
 using Torvesk::CWNotificationDelegateCenter;
@@ -125,22 +126,11 @@ void UCalendarDailyPanel::CleanCalendar() {
 }
 
 engine::Text* UCalendarDailyPanel::CreateDay() {
-    for (auto& ref : _listDay)
-        if (auto* t = ref.Get(); t && !t->gameObject()->activeSelf()) return t;
-    if (!dayTemplate || !dayParent) return nullptr;
-    engine::GameObject* o = dayTemplate(dayParent->gameObject());
-    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
-    if (t) _listDay.emplace_back(t);
-    return t;
+    return daily_pool::TakeText(_listDay, dayTemplate, dayParent.Get());
 }
 
 engine::GameObject* UCalendarDailyPanel::CreateCheck() {
-    for (auto& ref : _listCheck)
-        if (auto* o = ref.Get(); o && !o->activeSelf()) return o;
-    if (!checkTemplate || !checkParent) return nullptr;
-    engine::GameObject* o = checkTemplate(checkParent->gameObject());
-    if (o) _listCheck.emplace_back(o);
-    return o;
+    return daily_pool::Take(_listCheck, checkTemplate, checkParent.Get());
 }
 
 void UCalendarDailyPanel::DisplayCalendar(int year, int month, int day, bool currentMonth) {

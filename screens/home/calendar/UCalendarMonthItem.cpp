@@ -9,6 +9,7 @@
 #include "framework/Localization.h"
 #include "framework/MsgEvent.h"
 #include "framework/TKDateTime.h"
+#include "screens/home/daily/DailyPool.h"
 #include "screens/home/daily/DailyRules.h"
 
 namespace {
@@ -205,33 +206,15 @@ void UCalendarMonthItem::OnDisable() {
 }
 
 engine::Text* UCalendarMonthItem::CreateDay() {
-    for (auto& ref : _listDay)
-        if (auto* t = ref.Get(); t && !t->gameObject()->activeSelf()) return t;
-    if (!dayTemplate || !dayRoot) return nullptr;
-    engine::GameObject* o = dayTemplate(dayRoot->gameObject());
-    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
-    if (t) _listDay.emplace_back(t);
-    return t;
+    return daily_pool::TakeText(_listDay, dayTemplate, dayRoot.Get());
 }
-
-namespace {
-engine::GameObject* Pooled(std::vector<engine::Ref<engine::GameObject>>& pool,
-                           const UCalendarMonthItem::Maker& make, engine::RectTransform* parent) {
-    for (auto& ref : pool)
-        if (auto* o = ref.Get(); o && !o->activeSelf()) return o;
-    if (!make || !parent) return nullptr;
-    engine::GameObject* o = make(parent->gameObject());
-    if (o) pool.emplace_back(o);
-    return o;
-}
-}  // namespace
 
 engine::GameObject* UCalendarMonthItem::CreateCheck() {
-    return Pooled(_listCheck, checkTemplate, checkRoot.Get());
+    return daily_pool::Take(_listCheck, checkTemplate, checkRoot.Get());
 }
 
 engine::GameObject* UCalendarMonthItem::CreateEmptyCell() {
-    return Pooled(_listEmpty, emptyTemplate, dayRoot.Get());
+    return daily_pool::Take(_listEmpty, emptyTemplate, dayRoot.Get());
 }
 
 std::vector<engine::Text*> UCalendarMonthItem::ActiveDays() const {

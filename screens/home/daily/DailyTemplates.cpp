@@ -70,13 +70,7 @@ GameObject* BuildOneMonthItem(GameObject* parent) {
     TopLeft(gridContent, {1080, 0});
     auto* grid = gridObject->AddComponent<OneMonthScroll>();
     grid->SetContent(RectOf(gridContent));
-    grid->ItemObject = GraphCellTemplates::kMainGraphItem;
-    grid->ColCount = grid->ColPadCount = 3;
-    grid->ItemWidth = grid->ItemPadWidth = kCell;
-    grid->ItemHeight = grid->ItemPadHeight = kCell;
-    grid->SpacingX = 24;
-    grid->SpacingY = 30;
-    grid->AutoSpaceX = true;
+    SetPictureGrid(grid);
     gridObject->SetActive(true);
     item->Scroll = grid;
     item->ScriptToday = BuildMonthToday(o, 1080);
@@ -159,6 +153,32 @@ UMonthToday* BuildMonthToday(GameObject* parent, float width) {
     return today;
 }
 
+engine::ScrollRect* VerticalScroll(GameObject* o) {
+    GameObject* view = engine::CreateStretchedUIObject("Viewport", o);
+    view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+    view->AddComponent<engine::RectMask2D>();
+    GameObject* content = engine::CreateUIObject("Content", view);
+    TopLeft(content, {1080, 0});
+    auto* scroll = o->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+    scroll->scrollSensitivity = 60;
+    scroll->viewport = RectOf(view);
+    scroll->content = RectOf(content);
+    return scroll;
+}
+
+void SetPictureGrid(MainGraphScroll* grid) {
+    grid->ItemObject = GraphCellTemplates::kMainGraphItem;
+    grid->ColCount = grid->ColPadCount = 3;
+    grid->ItemWidth = grid->ItemPadWidth = kCell;
+    grid->ItemHeight = grid->ItemPadHeight = kCell;
+    grid->SpacingX = 24;
+    grid->SpacingY = 30;
+    grid->AutoSpaceX = true;
+}
+
 void Register() {
     engine::Templates::Get().Register(kOneMonthItem, BuildOneMonthItem);
 }
@@ -170,18 +190,7 @@ GameObject* BuildDailyTab(GameObject* home, UAMontyDailyScroll** listOut) {
 
     GameObject* listObject = engine::CreateStretchedUIObject("MonthDailyScroll", root);
     listObject->SetActive(false);
-    GameObject* view = engine::CreateStretchedUIObject("Viewport", listObject);
-    view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    view->AddComponent<engine::RectMask2D>();
-    GameObject* content = engine::CreateUIObject("Content", view);
-    TopLeft(content, {1080, 0});
-    auto* scroll = listObject->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    scroll->movementType = engine::ScrollRect::MovementType::Elastic;
-    scroll->scrollSensitivity = 60;
-    scroll->viewport = RectOf(view);
-    scroll->content = RectOf(content);
+    engine::ScrollRect* scroll = VerticalScroll(listObject);
 
     // The frame under the top bar that holds the pinned header; it clips the header that the
     // next month pushes away.
@@ -205,7 +214,7 @@ GameObject* BuildDailyTab(GameObject* home, UAMontyDailyScroll** listOut) {
 
     auto* list = listObject->AddComponent<UAMontyDailyScroll>();
     list->scrollRect = scroll;
-    list->content = RectOf(content);
+    list->content = scroll->content;
     list->ItemObject = kOneMonthItem;
     list->ColCount = list->ColPadCount = 1;
     list->ItemWidth = list->ItemPadWidth = 1080;

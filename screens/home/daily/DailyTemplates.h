@@ -5,7 +5,11 @@
 
 #include "engine/core/GameObject.h"
 
+class MainGraphScroll;
 class UAMontyDailyScroll;
+namespace engine {
+class ScrollRect;
+}
 class UMonthHead;
 class UMonthToday;
 
@@ -18,6 +22,11 @@ inline constexpr float kTodayHeight = 760;
 inline constexpr float kCell = 320;
 
 void Register();
+// A vertical scroll view on `o` with a clipping viewport and a content hanging from its
+// top-left corner.
+engine::ScrollRect* VerticalScroll(engine::GameObject* o);
+// The daily picture grids' cells: three columns of the home grid's cells.
+void SetPictureGrid(MainGraphScroll* grid);
 // The tab's panel on the home object (stretched), with the list inside.
 engine::GameObject* BuildDailyTab(engine::GameObject* home, UAMontyDailyScroll** list = nullptr);
 // A month header across `width`, and a today card; both hang from their parent's top edge.
