@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "data/DataManager.h"
 #include "engine/core/Clocks.h"
@@ -85,21 +86,22 @@ struct Scene {
     }
 };
 
-double EmptyMs() {
-    static double ms = [] {
-        Scene s(What::Empty);
-        if (!s.ok) return -1.0;
-        for (int i = 0; i < 10; ++i) s.Frame();
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 200; ++i) s.Frame();
-        auto t1 = std::chrono::steady_clock::now();
-        return std::chrono::duration<double, std::milli>(t1 - t0).count() / 200;
-    }();
-    return ms;
+// A scene's mean frame standing still, measured once a run.
+double StillMs(What what) {
+    static std::map<What, double> measured;
+    if (auto it = measured.find(what); it != measured.end()) return it->second;
+    Scene s(what);
+    if (!s.ok) return -1.0;
+    for (int i = 0; i < 10; ++i) s.Frame();
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) s.Frame();
+    auto t1 = std::chrono::steady_clock::now();
+    return measured[what] = std::chrono::duration<double, std::milli>(t1 - t0).count() / 200;
 }
 
 void BM_DailyMonthListFling24(benchmark::State& state) {
-    const double empty = EmptyMs();
+    const double empty = StillMs(What::Empty);
+    const double still = StillMs(What::MonthList);
     Scene s(What::MonthList);
     if (!s.ok) {
         state.SkipWithError("no GL context");
@@ -118,13 +120,14 @@ void BM_DailyMonthListFling24(benchmark::State& state) {
     state.counters["ms"] = ms;
     state.counters["empty_ms"] = empty;
     state.counters["x_empty"] = ms / empty;
+    state.counters["x_still"] = ms / still;
 }
 
 // Opening the calendar of range(0) years: the frames from its instantiation until it has slid
 // in.
 void BM_DailyCalendarOpen(benchmark::State& state) {
     const int months = state.range(0) == 1 ? 3 : 15;
-    const double empty = EmptyMs();
+    const double empty = StillMs(What::Empty);
     double total = 0;
     long frames = 0, calls = 0;
     for (auto _ : state) {
