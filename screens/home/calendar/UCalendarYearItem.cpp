@@ -20,6 +20,14 @@ void UCalendarYearItem::Hide(bool flag_Deactive) {
     CWScrollItem<int>::Hide(flag_Deactive);
 }
 
+void UCalendarYearItem::OnDisable() {
+    // Hidden with its panel: its cells have let their days go, so it lays its year out again.
+    ++ticket_;
+    flagInit = false;
+    for (auto& cell : _monthItems)
+        if (auto* c = cell.Get()) c->gameObject()->SetActive(false);
+}
+
 float UCalendarYearItem::Height() const {
     return engine::RectOf(this)->rect().height;
 }

@@ -25,6 +25,7 @@ class UCalendarYearItem : public CWScrollItem<int> {
 
     void Show() override;
     void Hide(bool flag_Deactive) override;
+    void OnDisable() override;
     void InitYearItem(int year);
     UCalendarMonthItem* GetMonthItem();
     // The layer pass has run since the last layout.

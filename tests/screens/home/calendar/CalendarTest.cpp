@@ -144,6 +144,13 @@ TEST(CalendarPanel, YearsFromTheTableToNowSlideInAndAreKept) {
     w.h.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(panel->content->anchoredPosition().x, 0);
     EXPECT_FALSE(panel->flagClosed);
+    // The kept panel lays its years out again, with the cells it has.
+    auto* year = dynamic_cast<UCalendarYearItem*>(
+        panel->calendarScroll->ListItemBound.back()->ItemObject.Get());
+    ASSERT_TRUE(year);
+    EXPECT_EQ(year->_monthItems.size(), 12u);
+    ASSERT_TRUE(year->_monthItems[1]->LaidOut());
+    EXPECT_EQ(year->_monthItems[1]->ActiveDays().size(), 1u + 28u) << "February 2027 from a Monday";
 }
 
 namespace {
