@@ -11,6 +11,7 @@
 #include "screens/home/daily/DailyHooks.h"
 #include "screens/home/daily/DailyTemplates.h"
 
+using DailyTemplates::TopLeft;
 using engine::GameObject;
 using engine::RectOf;
 using namespace home_look;
@@ -27,15 +28,6 @@ void Stretch(GameObject* o, float top = 0, float bottom = 0) {
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetOffsetMin({0, bottom});
     rt->SetOffsetMax({0, -top});
-}
-
-engine::RectTransform* TopLeft(GameObject* o, engine::Vector2 size, engine::Vector2 at = {}) {
-    auto* rt = RectOf(o);
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
 }
 
 GameObject* Layer(const std::string& name, GameObject* parent) {

@@ -16,16 +16,6 @@ using namespace home_look;
 namespace DailyTemplates {
 namespace {
 
-// Hangs from the parent's top-left corner.
-engine::RectTransform* TopLeft(GameObject* o, engine::Vector2 size, engine::Vector2 at = {}) {
-    auto* rt = RectOf(o);
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetPivot({0, 1});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
 engine::Text* Label(GameObject* parent, const std::string& name, engine::Vector2 anchor,
                     engine::Vector2 size, engine::Vector2 at, int font, engine::Color color,
                     engine::TextAnchor align) {
@@ -151,6 +141,15 @@ UMonthToday* BuildMonthToday(GameObject* parent, float width) {
     today->TextMonth = month;
     today->Month_Localize = month->gameObject()->AddComponent<Localize>();
     return today;
+}
+
+engine::RectTransform* TopLeft(GameObject* o, engine::Vector2 size, engine::Vector2 at) {
+    auto* rt = RectOf(o);
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return rt;
 }
 
 engine::ScrollRect* VerticalScroll(GameObject* o) {

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 
 class MainGraphScroll;
 class UAMontyDailyScroll;
 namespace engine {
+class RectTransform;
 class ScrollRect;
-}
+}  // namespace engine
 class UMonthHead;
 class UMonthToday;
 
@@ -22,6 +24,9 @@ inline constexpr float kTodayHeight = 760;
 inline constexpr float kCell = 320;
 
 void Register();
+// Hangs `o` from its parent's top-left corner, at this size and offset.
+engine::RectTransform* TopLeft(engine::GameObject* o, engine::Vector2 size,
+                               engine::Vector2 at = {});
 // A vertical scroll view on `o` with a clipping viewport and a content hanging from its
 // top-left corner.
 engine::ScrollRect* VerticalScroll(engine::GameObject* o);
