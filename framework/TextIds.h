@@ -105,4 +105,12 @@ inline const std::vector<std::string>& Shop() {
     return ids;
 }
 
+// The daily tab, the calendar and the month page.
+inline const std::vector<std::string>& Daily() {
+    static const std::vector<std::string> ids = {
+        "tab_daily", "calendar_title", "btn_back", "btn_close", "Sun.", "Mon.",
+        "Tue.",      "Wed.",           "Thu.",     "Fri.",      "Sat."};
+    return ids;
+}
+
 }  // namespace TextIds

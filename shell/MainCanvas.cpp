@@ -40,6 +40,7 @@
 #include "shell/AccountScreens.h"
 #include "shell/ShopScreens.h"
 #include "shell/AnimatedGraphics.h"
+#include "shell/DailyScreens.h"
 #include "shell/DebugModeManager.h"
 #include "shell/GiftAndBannerHooks.h"
 #include "shell/LoadManager.h"
@@ -395,7 +396,9 @@ UIManager* BuildMainCanvas() {
     GameObject* home = engine::CreateStretchedUIObject("CoverPanel", design);
     home->SetActive(false);
     AddAccountTabs();
+    DailyScreens::Install(ui);
     ui->uCoverPanel = CoverPanelBuilder::Build(home);
+    DailyScreens::Wire(ui->uCoverPanel.Get());
     ui->BottomFrame = ui->uCoverPanel->BottomImage->gameObject();
     ui->UGuidePanel = BuildGuidePanel(design);
     // The tools' effects: over the painting screen, under the card and the dialogs.

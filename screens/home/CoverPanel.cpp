@@ -13,7 +13,7 @@
 #include "framework/CWDump.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
-#include "screens/home/HomeLists.h"
+#include "screens/home/ConverItem.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "services/TKAnalytics.h"
 

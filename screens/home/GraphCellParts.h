@@ -85,6 +85,7 @@ void BuildCellParts(Cell* cell, engine::GameObject* o, bool layered,
     TermLabel(ads, "badge_ad", 26, engine::Color::white());
     cell->ADsImage = ads->GetComponent<engine::Image>();
     GameObject* month = Box("MonthRoot", o, {0, 1}, {64, 64}, {10, -10}, kBrand);
+    cell->MonthRoot = month;
     cell->TextDaily = engine::AddLabel(engine::CreateStretchedUIObject("TextDaily", month), "", 34,
                                        engine::Color::white());
     month->SetActive(false);

@@ -30,13 +30,8 @@ class CollectGraphItem : public CWScrollItem<CGraphDataPtr> {
 
 class CollectGraphScroll : public CWScrollView<CGraphDataPtr> {};
 
-class UCalendarDailyScroll : public CWScrollView<std::shared_ptr<DMonthDaily>> {};
-class OneMonthScroll : public CWScrollView<CGraphDataPtr> {};
 class ThemeScroll : public CWScrollView<ThemeDataPtr> {};
-class UAMontyDailyScroll : public CWScrollView<std::shared_ptr<DMonthDaily>> {};
 class UAchievementScroll : public CWScrollView<AchievementConfigureDataPtr> {};
-// The calendar's years.
-class UCalendarScroll : public CWScrollView<int> {};
 
 class GridView : public engine::Behaviour {
   public:

@@ -11,7 +11,8 @@
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
-#include "screens/home/HomeLists.h"
+#include "screens/home/ConverItem.h"
+#include "screens/home/UGraphCategoryPageView.h"
 
 using engine::RectOf;
 using Torvesk::CWNotificationDelegateCenter;

@@ -173,7 +173,9 @@ TEST(PanelTable, TwoTipsInOneFrameMakeTwoCopiesAndTheLaterStays) {
     EXPECT_EQ(ui->ShopPanel_NewVersion->Tag, ShopTag::Hint);
     EXPECT_FLOAT_EQ(ui->ShopPanel_NewVersion->ScrollSeconds, 0.25f);
 
-    // A panel whose template is missing is not shown, and nothing else changes.
+    // A panel whose template makes nothing is not shown, and nothing else changes.
+    Templates::Get().Register("Prefabs/UI/Panel/MonthlyCalendarDisplay",
+                              [](GameObject*) -> GameObject* { return nullptr; });
     LogCapture log;
     ui->ShowCalendarPanel();
     root.harness.Step();

@@ -12,9 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "framework/LanaguageConfigure.h"
+#include "screens/home/ConverItem.h"
 #include "screens/home/CoverPanel.h"
-#include "screens/home/HomeLists.h"
 #include "screens/home/PageViews.h"
+#include "screens/home/UGraphCategoryPageView.h"
+#include "screens/home/daily/UMonthToday.h"
 
 using engine::RectOf;
 

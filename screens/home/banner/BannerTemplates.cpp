@@ -4,11 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Templates.h"
 #include "framework/Localization.h"
+#include "screens/home/ConverItem.h"
 #include "screens/home/CoverPanelBuilder.h"
 #include "screens/home/GraphCellTemplates.h"
-#include "screens/home/HomeLists.h"
 #include "screens/home/PageViews.h"
+#include "screens/home/UGraphCategoryPageView.h"
 #include "screens/home/banner/BannerItem.h"
+#include "screens/home/daily/UMonthToday.h"
 #include "screens/widgets/WidgetLook.h"
 
 using engine::GameObject;
@@ -40,7 +42,7 @@ GameObject* BuildTodayCard(GameObject* parent) {
     if (GameObject* cell =
             engine::Templates::Get().Instantiate(GraphCellTemplates::kConverItem, o)) {
         Centered(cell, {225, 225});
-        today->Cell = cell->GetComponent<ConverItem>();
+        today->Item = cell->GetComponent<ConverItem>();
     }
     return o;
 }

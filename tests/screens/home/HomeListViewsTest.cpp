@@ -8,10 +8,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
-#include "screens/home/HomeLists.h"
+#include "screens/home/ConverItem.h"
 #include "screens/home/HomeScrolls.h"
 #include "screens/home/PScroll.h"
 #include "screens/home/PageViews.h"
+#include "screens/home/UGraphCategoryPageView.h"
 #include "tests/framework/ListFixture.h"
 
 using namespace engine;

@@ -13,9 +13,10 @@
 #include "engine/ui/Text.h"
 #include "framework/FontManager.h"
 #include "framework/Localization.h"
-#include "screens/home/HomeLists.h"
+#include "screens/home/ConverItem.h"
 #include "screens/home/HomeScrolls.h"
 #include "screens/home/PageViews.h"
+#include "screens/home/UGraphCategoryPageView.h"
 #include "tests/engine/text/TextFixture.h"
 
 using namespace engine;

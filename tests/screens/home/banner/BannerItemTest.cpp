@@ -7,12 +7,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Templates.h"
 #include "framework/LanaguageConfigure.h"
+#include "screens/home/ConverItem.h"
 #include "screens/home/CoverPanel.h"
 #include "screens/home/CoverPanelBuilder.h"
-#include "screens/home/HomeLists.h"
 #include "screens/home/PageViews.h"
+#include "screens/home/UGraphCategoryPageView.h"
 #include "screens/home/banner/BannerItem.h"
 #include "screens/home/banner/BannerTemplates.h"
+#include "screens/home/daily/UMonthToday.h"
 #include "tests/content/ContentTestSupport.h"
 
 using namespace engine;

@@ -1,0 +1,116 @@
+// The daily tab at 1080 x 1920 in English and Chinese: the month list, a pinned header, the
+// calendar and a month's page. The PNGs go to $TESSERA_SCREENSHOT_DIR when it is set, else to
+// the test's data folder; the test checks that the frames are not blank.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "app/Scenes.h"
+#include "data/DataManager.h"
+#include "engine/core/Clocks.h"
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Paths.h"
+#include "engine/testing/Harness.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Button.h"
+#include "framework/CWNotificationDelegateCenter.h"
+#include "framework/MsgEvent.h"
+#include "screens/home/calendar/UCalendarDailyPanel.h"
+#include "screens/home/calendar/UCalendarPanel.h"
+#include "screens/home/daily/UAMontyDailyScroll.h"
+#include "shell/UIManager.h"
+#include "tests/app/FrameColours.h"
+#include "tests/app/NoUpdateNotes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(DailyScreensShot, MonthListPinnedHeaderCalendarAndMonthPageInBothLanguages) {
+    if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
+        GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::Log::SetEcho(false);
+    const char* d = std::getenv("DISPLAY");
+    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const char* outDir = std::getenv("TESSERA_SCREENSHOT_DIR");
+    NoUpdateNotes notes;
+    for (const char* lang : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        setenv("LANG", lang, 1);
+        engine::test::Harness h(1.0 / 60.0, engine::WallClock::FromLocal(2026, 3, 15, 9));
+        const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
+        const std::string tag = std::string(lang).substr(0, 2);
+        auto& renderer = h.engine().Service<engine::Renderer>();
+        ASSERT_TRUE(renderer.Start({true, 1080, 1920, "shots"}));
+        ASSERT_TRUE(engine::TextSystem::Install());
+        DisableAutoPlay();
+        RegisterScenes(h.engine().Scenes());
+        h.engine().Scenes().LoadScene(0);
+        ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200));
+        DataManager::SetGuide(100);
+        UIManager* ui = UIManager::ShareInstance.Get();
+        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
+        h.Step(120);
+        // A few finished days for the checks, and February at its target for the gift.
+        DMonthDailyPtr feb = DataManager::MDData->GetMonthDaily(2026, 2);
+        DMonthDailyPtr mar = DataManager::MDData->GetMonthDaily(2026, 3);
+        ASSERT_TRUE(feb && mar);
+        for (int i = 0; i < feb->GetListGraphCount(); ++i) {
+            DataManager::CreateGraphData(feb->ListGraph[i]->GraphID)->CompletePercent = 1;
+            DataManager::AddMonthDailyComplete(*feb, feb->ListGraph[i]->GraphID);
+        }
+        for (int i : {1, 4, 8})
+            DataManager::CreateGraphData(mar->ListGraph[i]->GraphID)->CompletePercent = 1;
+
+        auto shot = [&](const std::string& what) {
+            h.Step(30);
+            auto frame = renderer.CaptureFrame();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_GT(FrameColours(*frame), 6) << what;
+            EXPECT_TRUE(renderer.SaveScreenshot(dir / ("daily_" + what + "_" + tag + ".png")));
+        };
+        engine::GameObject* tab = ui->uCoverPanel->gameObject()->Find("BottomImage/BtnDaily");
+        ASSERT_TRUE(tab);
+        tab->GetComponent<engine::Button>()->onClick.Invoke();
+        auto* list = ui->uCoverPanel->gameObject()->GetComponentInChildren<UAMontyDailyScroll>();
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(h.StepUntil([&] { return list->gameObject()->activeInHierarchy(); }, 60));
+        shot("month_list");
+        {
+            auto* view = dynamic_cast<OneMonthItem*>(list->ListItemBound[0]->ItemObject.Get());
+            ASSERT_TRUE(view);
+            auto* cell =
+                dynamic_cast<MainGraphItem*>(view->Scroll->ListItemBound[0]->ItemObject.Get());
+            ASSERT_TRUE(cell);
+            EXPECT_TRUE(cell->MonthRoot->activeInHierarchy()) << "the day label shows";
+            EXPECT_EQ(cell->TextDaily->text(), "14");
+            EXPECT_TRUE(cell->TextDaily->IsActiveAndEnabled());
+            EXPECT_TRUE(cell->TextDaily->enabled());
+        }
+
+        // March's bottom 100 above February's header: the header being pushed away.
+        ASSERT_GE(list->ListItemBound.size(), 2u);
+        list->SetContextOffset(-list->ListItemBound[1]->UpPos - 100);
+        list->Refresh();
+        shot("pinned_header");
+        EXPECT_TRUE(list->PinnedMonth());
+
+        ui->ShowCalendarPanel();
+        ASSERT_TRUE(h.StepUntil([] { return UCalendarPanel::instance.Get() != nullptr; }, 120));
+        h.Step(90);
+        shot("calendar");
+
+        Torvesk::CWNotificationDelegateCenter::dispatchEvent(
+            MsgEvent::KeyShowCalendar,
+            Torvesk::MakeNotificationData({{"year", 2026}, {"month", 3}}));
+        UCalendarPanel::instance->OnClickClosed();
+        h.Step(60);
+        shot("month_page");
+    }
+    unsetenv("LANG");
+}
+
+}  // namespace
