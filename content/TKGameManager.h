@@ -153,6 +153,7 @@ class TKGameManager : public engine::Behaviour {
     // with none, so that waiters end.
     int AddGraphTextureLoaded(TextureLoaded handler);
     void RemoveGraphTextureLoaded(int token);
+    size_t GraphTextureLoadedCount() const { return textureLoaded_.size(); }
 
     bool SaveByteToLocalCSprite(const std::string& graphID, const std::vector<std::uint8_t>& bytes);
     engine::TexturePtr GetLocalCSprite(const std::string& graphID);

@@ -11,12 +11,12 @@
 
 #include "data/GraphData.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "framework/TKDateTime.h"
 
 namespace engine {
-class GameObject;
 class GridLayoutGroup;
 class Image;
 class Graphic;
