@@ -101,7 +101,10 @@ void ChristmasEventManager::CreateFloatingButton() {
         b->onClick.AddListener([self] {
             if (self) self->ShowChristmasPopupPanel();
         });
-    for (Text* t : button->GetComponentsInChildren<Text>(false)) {
+    // The parent may still be hidden (the home before it first shows): the texts count by
+    // their own state.
+    for (Text* t : button->GetComponentsInChildren<Text>(true)) {
+        if (!t->enabled() || !t->gameObject()->activeSelf()) continue;
         if (t->gameObject()->name() == "timeText") timeText = t;
         if (t->gameObject()->name() == "progressText") progressText = t;
     }

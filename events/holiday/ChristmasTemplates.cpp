@@ -118,11 +118,11 @@ GameObject* BuildPopup(GameObject* parent) {
     RectTransform* go = Box(p, "btnContinue", {0.5f, 0}, {520, 130}, {0, 110});
     go->gameObject()->AddComponent<Image>()->SetColor(kRed);
     go->gameObject()->AddComponent<Button>();
-    Label(go->gameObject(), TextIds::xmas_continue, 52);
+    Label(CreateStretchedUIObject("Text", go->gameObject()), TextIds::xmas_continue, 52);
     RectTransform* close = Box(p, "btnClosed", {1, 1}, {110, 110}, {-60, -60});
     close->gameObject()->AddComponent<Image>()->SetColor({1, 1, 1, 0.15f});
     close->gameObject()->AddComponent<Button>();
-    Label(close->gameObject(), "", 64)->SetText("×");
+    Label(CreateStretchedUIObject("Text", close->gameObject()), "", 64)->SetText("×");
     return o;
 }
 

@@ -72,7 +72,7 @@ Button* TextButton(GameObject* parent, const std::string& name, const std::strin
     RectTransform* rt = Box(parent, name, anchor, size, at);
     rt->gameObject()->AddComponent<Image>()->SetColor(color);
     auto* b = rt->gameObject()->AddComponent<Button>();
-    Label(rt->gameObject(), term, 44);
+    Label(CreateStretchedUIObject("Text", rt->gameObject()), term, 44);
     return b;
 }
 
@@ -87,14 +87,14 @@ Gift BuildGift() {
     const MaterialPtr red = Lit("GiftBox", {0.75f, 0.08f, 0.1f, 1}, 0.2f, 0.5f);
     const MaterialPtr gold = Lit("GiftRibbon", {1, 0.78f, 0.3f, 1}, 0.8f, 0.7f);
     GameObject* root = GameObject::Create("GiftBox");
-    Transform3D::Of(root)->SetLocalPose({2.4f, -1.3f, -6.5f}, Quaternion::Euler(0, -20, 0));
-    Part("Body", root, {1.4f, 1.2f, 1.4f}, {0, 0, 0}, red);
-    Part("RibbonX", root, {1.44f, 1.22f, 0.25f}, {0, 0, 0}, gold);
-    Part("RibbonZ", root, {0.25f, 1.22f, 1.44f}, {0, 0, 0}, gold);
+    Transform3D::Of(root)->SetLocalPose({1.9f, -1.45f, -4.8f}, Quaternion::Euler(0, -20, 0));
+    Part("Body", root, {1.1f, 1.1f, 1.1f}, {0, 0, 0}, red);
+    Part("RibbonX", root, {1.13f, 1.12f, 0.2f}, {0, 0, 0}, gold);
+    Part("RibbonZ", root, {0.2f, 1.12f, 1.13f}, {0, 0, 0}, gold);
     GameObject* lid = GameObject::Create("GiftBoxLid", root);
     Transform3D::Of(lid);
-    Part("LidTop", lid, {1.55f, 0.3f, 1.55f}, {0, 0.75f, 0}, red);
-    Part("LidRibbon", lid, {0.27f, 0.32f, 1.58f}, {0, 0.75f, 0}, gold);
+    Part("LidTop", lid, {1.22f, 0.24f, 1.22f}, {0, 0.66f, 0}, red);
+    Part("LidRibbon", lid, {0.22f, 0.26f, 1.24f}, {0, 0.66f, 0}, gold);
     GameObject* burst = GameObject::Create("GiftParticles", root);
     Transform3D::Of(burst)->SetLocalPosition({0, 0.8f, 0});
     auto* ps = burst->AddComponent<ParticleSystem3D>();
@@ -140,11 +140,12 @@ void Build(Scene&) {
     RectTransform* icon = Box(expand->gameObject(), "Icon", {0.5f, 0.5f}, {100, 100}, {0, 0});
     auto* iconImage = icon->gameObject()->AddComponent<Image>();
     iconImage->raycastTarget = false;
-    Label(icon->gameObject(), "", 80, {0.1f, 0.3f, 0.15f, 1})->SetText("✦");
+    Label(CreateStretchedUIObject("Glyph", icon->gameObject()), "", 80, {0.1f, 0.3f, 0.15f, 1})
+        ->SetText("✦");
 
     RectTransform* toast = Box(canvas, "Toast", {0.5f, 0.5f}, {900, 140}, {0, 250});
     toast->gameObject()->AddComponent<Image>()->SetColor({0, 0, 0, 0.7f});
-    Text* toastText = Label(toast->gameObject(), "", 42);
+    Text* toastText = Label(CreateStretchedUIObject("Text", toast->gameObject()), "", 42);
 
     GameObject* reward = CreateStretchedUIObject("RewardPopup", canvas);
     reward->AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});

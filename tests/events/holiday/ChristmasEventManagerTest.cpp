@@ -126,9 +126,13 @@ TEST_F(EventManagerTest, BadDatesAreLoggedAndAForcedEventPastItsEndReadsEnded) {
 TEST_F(EventManagerTest, TheTimeLeftTicksOnceASecondAndTheHomeComingBackRecounts) {
     At(Local(2026, 1, 5, 22, 30));
     StartScenes();
+    home->SetActive(false);  // the home has not shown yet when the main scene starts
     MakeManager();
     h->Step(2);
+    ASSERT_TRUE(manager->timeText);
     EXPECT_EQ(TimeText(), "1h Left");
+    home->SetActive(true);
+    h->Step(2);
     At(Local(2026, 1, 5, 23, 30));
     h->StepSeconds(1.1);
     EXPECT_EQ(TimeText(), "0h Left");
