@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
+#include "events/holiday/HolidayUI.h"
 #include "events/holiday/UI_PaintingLoader.h"
 #include "framework/GameObjectActiveStateNotifier.h"
 #include "framework/Localization.h"
@@ -23,6 +24,8 @@
 
 using namespace engine;
 using GameAssets::ShowCase::_2025_Christmas::Scripts::UI_PaintingLoader;
+using HolidayUI::Box;
+using HolidayUI::Label;
 
 namespace ChristmasTemplates {
 
@@ -30,22 +33,6 @@ namespace {
 
 const Color kRed{0.72f, 0.09f, 0.12f, 1}, kGreen{0.06f, 0.3f, 0.17f, 1},
     kCream{0.98f, 0.95f, 0.88f, 1};
-
-RectTransform* Box(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
-                   Vector2 at) {
-    RectTransform* rt = RectOf(CreateUIObject(name, parent));
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
-Text* Label(GameObject* o, const std::string& term, int size, Color color = Color::white()) {
-    Text* t = AddLabel(o, "", size, color);
-    if (!term.empty()) o->AddComponent<Localize>()->SetTerm(term);
-    return t;
-}
 
 // A white frame with a light bevel around a clear window: the pop-up tints it.
 SpritePtr FrameSprite() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/holiday/HolidayUI.h"
 #include "events/holiday/TreeVFXController.h"
 #include "framework/Localization.h"
 #include "framework/TextIds.h"
@@ -147,14 +148,8 @@ Routine ChristmasTreeGamification::ShowGiftBoxRoutine() {
 
 void ChristmasTreeGamification::Update() {
     if (!isTreeOpen || isGiftOpened) return;
-    Input& in = Input::Get();
     Vector2 at;
-    if (in.GetMouseButtonDown(0))
-        at = in.mousePosition();
-    else if (in.touchCount() > 0 && in.GetTouch(0).phase == TouchPhase::Began)
-        at = in.GetTouch(0).position;
-    else
-        return;
+    if (!HolidayUI::PrimaryPress(at)) return;
     Camera3D* cam = Camera3D::main();
     if (!cam) return;
     auto hit = Physics3D::Raycast(cam->ScreenPointToRay(at));

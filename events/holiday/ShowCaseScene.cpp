@@ -20,6 +20,7 @@
 #include "events/holiday/ChristmasSceneController.h"
 #include "events/holiday/ChristmasTreeGamification.h"
 #include "events/holiday/EventCompletionTracker.h"
+#include "events/holiday/HolidayUI.h"
 #include "events/holiday/TreeContent.h"
 #include "events/holiday/TreeVFXController.h"
 #include "framework/Localization.h"
@@ -27,6 +28,8 @@
 
 using namespace engine;
 using GameAssets::ShowCase::_2025_Christmas::Scripts::ChristmasSceneController;
+using HolidayUI::Box;
+using HolidayUI::Label;
 
 namespace ShowCaseScene {
 
@@ -49,22 +52,6 @@ GameObject* Part(const std::string& name, GameObject* parent, Vector3 size, Vect
     r->sharedMaterials = {material};
     o->AddComponent<BoxCollider>()->size = size;
     return o;
-}
-
-RectTransform* Box(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 size,
-                   Vector2 at) {
-    RectTransform* rt = RectOf(CreateUIObject(name, parent));
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
-Text* Label(GameObject* o, const std::string& term, int size, Color color = Color::white()) {
-    Text* t = AddLabel(o, "", size, color);
-    if (!term.empty()) o->AddComponent<Localize>()->SetTerm(term);
-    return t;
 }
 
 Button* TextButton(GameObject* parent, const std::string& name, const std::string& term,

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
+#include "events/holiday/HolidayUI.h"
 
 using namespace engine;
 
@@ -499,14 +500,8 @@ void TreeVFXController::AnimateInspectUI(float dt) {
 void TreeVFXController::HandlePhotoTap() {
     if (!enableInteraction || morphProgress <= 0.8f) return;
     if (currentUiState != UIState::Closed && currentUiState != UIState::Closing) return;
-    Input& in = Input::Get();
     Vector2 at;
-    if (in.GetMouseButtonDown(0))
-        at = in.mousePosition();
-    else if (in.touchCount() > 0 && in.GetTouch(0).phase == TouchPhase::Began)
-        at = in.GetTouch(0).position;
-    else
-        return;
+    if (!HolidayUI::PrimaryPress(at)) return;
     Camera3D* cam = TreeCamera ? TreeCamera.Get() : Camera3D::main();
     if (!cam) return;
     auto hit = Physics3D::Raycast(cam->ScreenPointToRay(at));

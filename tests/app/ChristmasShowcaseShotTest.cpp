@@ -36,6 +36,7 @@
 #include "events/holiday/UI_PaintingLoader.h"
 #include "framework/TKHelper.h"
 #include "shell/UIManager.h"
+#include "tests/app/GameShots.h"
 #include "tests/app/NoUpdateNotes.h"
 
 namespace fs = std::filesystem;
@@ -43,15 +44,7 @@ using GameAssets::ShowCase::_2025_Christmas::Scripts::ChristmasSceneController;
 
 namespace {
 
-int Colours(const engine::Texture2D& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < frame.height(); y += 37)
-        for (int x = 0; x < frame.width(); x += 37) {
-            engine::Color32 c = frame.GetPixel32(x, y);
-            seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-        }
-    return static_cast<int>(seen.size());
-}
+using game_shots::Colours;
 
 // A painted-looking snapshot: rings of the picture's own hue.
 void WriteSnapshot(const fs::path& dir, const std::string& id, int k) {
@@ -92,12 +85,7 @@ TEST(ChristmasShowcaseShot, HomeButtonPopupTreeGiftAndRewardInBothLanguages) {
         const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
         const std::string tag = std::string(lang).substr(0, 2);
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(renderer.Start({true, 1080, 1920, "shots"}));
-        ASSERT_TRUE(engine::TextSystem::Install());
-        DisableAutoPlay();
-        RegisterScenes(h.engine().Scenes());
-        h.engine().Scenes().LoadScene(0);
-        ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200));
+        ASSERT_TRUE(game_shots::BootGame(h));
         DataManager::SetGuide(100);
         // Twelve pictures of the catalogue, completed on 10 December with their snapshots.
         TKGameManager* content = TKGameManager::ShareInstance.Get();
