@@ -127,7 +127,13 @@ int ChristmasEventManager::GetEventProgress() {
 
 void ChristmasEventManager::UpdateProgressDisplay() {
     const int progress = GetEventProgress();
-    if (Text* t = progressText.Get()) t->SetText(fmt::format("{0}/{1}", progress, totalTarget));
+    const bool reached = progress >= totalTarget;
+    if (Text* t = progressText.Get()) {
+        const std::string text = fmt::format("{0}/{1}", progress, totalTarget);
+        if (t->text() != text)
+            Log::Info(fmt::format("ChristmasEventManager: {}, {}", text, reached ? "gold" : "red"));
+        t->SetText(text);
+    }
     if (Image* badge = progressBadgeBg.Get())
         badge->SetColor(progress >= totalTarget ? Color{1, 0.8f, 0, 1}
                                                 : Color{0.9f, 0.2f, 0.2f, 1});

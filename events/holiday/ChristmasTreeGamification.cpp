@@ -144,6 +144,13 @@ Routine ChristmasTreeGamification::ShowGiftBoxRoutine() {
         if (Transform3D* tt = giftBoxRoot ? Transform3D::Of(giftBoxRoot.Get()) : nullptr)
             tt->SetLocalScale(Vector3::one() * SmoothStep01(k));
     }
+    // Where a tap finds it, in window pixels from the top-left.
+    if (Camera3D* cam = Camera3D::main(); cam && giftBoxRoot) {
+        const Vector3 s = cam->WorldToScreenPoint(Transform3D::Of(giftBoxRoot.Get())->position());
+        Log::Info(fmt::format("ChristmasTreeGamification: the gift box is at {} {}",
+                              static_cast<int>(s.x),
+                              cam->pixelHeight() - 1 - static_cast<int>(s.y)));
+    }
 }
 
 void ChristmasTreeGamification::Update() {

@@ -272,6 +272,7 @@ void TreeVFXController::RebuildSpirals() {
     GenerateStage();
     lightFactor = 0;
     _lightTime = 0;
+    starLit_ = false;
     playLightTree = false;
     ApplyProgressUI();
 }
@@ -569,6 +570,8 @@ void TreeVFXController::Update() {
         MeshRenderer* star = starRenderer.Get();
         if (star && LightUpFactor(count - 1) >= 1) {
             if (starActiveMat) star->SetSharedMaterial(starActiveMat);
+            if (!starLit_) Log::Info("TreeVFXController: the star is lit");
+            starLit_ = true;
             float c = (std::sin(T * starPulseSpeed) + 1) * 0.5f;
             float intensity =
                 starEmissionIntensity.x + (starEmissionIntensity.y - starEmissionIntensity.x) * c;

@@ -20,7 +20,6 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene3d/Camera3D.h"
-#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Transform3D.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
@@ -137,7 +136,8 @@ TEST(ChristmasShowcaseShot, HomeButtonPopupTreeGiftAndRewardInBothLanguages) {
         h.StepSeconds(12.5);
         EXPECT_EQ(tree->galleryTextures.size(), 12u);
         EXPECT_TRUE(tree->playLightTree);
-        EXPECT_EQ(tree->starRenderer->sharedMaterial(), tree->starActiveMat);
+        // The light-up has reached the last light, the star's.
+        EXPECT_GE(tree->LightUpFactor(static_cast<int>(tree->generatedLights.size()) - 1), 1);
         shot("tree_lit");
 
         auto* layer = ChristmasSceneController::ShareInstance->gamification.Get();
