@@ -37,6 +37,7 @@
 #include "shell/UIManager.h"
 #include "tests/app/GameShots.h"
 #include "tests/app/NoUpdateNotes.h"
+#include "tests/events/holiday/SeasonSnapshot.h"
 
 namespace fs = std::filesystem;
 using GameAssets::ShowCase::_2025_Christmas::Scripts::ChristmasSceneController;
@@ -45,23 +46,8 @@ namespace {
 
 using game_shots::Colours;
 
-// A painted-looking snapshot: rings of the picture's own hue.
 void WriteSnapshot(const fs::path& dir, const std::string& id, int k) {
-    const int n = 128;
-    auto tex = engine::Texture2D::Create(n, n, engine::TextureFormat::RGBA32, id);
-    std::vector<engine::Color32> px(n * n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float r = std::hypot(x - n / 2.0f, y - n / 2.0f) / (n / 2.0f);
-            const float hue = std::fmod(k / 12.0f + (static_cast<int>(r * 5) % 2) * 0.12f, 1.0f);
-            engine::Color c = TKHelper::HSVToRGB(hue, 0.55f, 0.95f);
-            px[y * n + x] = engine::Color32{static_cast<std::uint8_t>(c.r * 255),
-                                            static_cast<std::uint8_t>(c.g * 255),
-                                            static_cast<std::uint8_t>(c.b * 255), 255};
-        }
-    tex->SetPixels32(px);
-    tex->Apply();
-    auto png = engine::ImageConversion::EncodeToPNG(*tex);
+    auto png = SeasonSnapshotPng(id, k);
     ASSERT_TRUE(engine::WriteFileAtomic(dir / (id + "c.png"),
                                         {reinterpret_cast<const char*>(png.data()), png.size()}));
 }

@@ -1,6 +1,5 @@
 // Seeds a data folder for the event's window test: twelve built-in pictures completed on 10
 // December (Asia/Shanghai) with their painted snapshots. Prints their ids.
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -12,7 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
-#include "framework/TKHelper.h"
+#include "tests/events/holiday/SeasonSnapshot.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -33,22 +32,7 @@ int main(int argc, char** argv) {
         auto g = DataManager::CreateGraphData(id);
         g->CompletePercent = 1;
         g->completionTimestamp = engine::WallClock::FromLocal(2025, 12, 10, 20, k, 0);
-        const int n = 128;
-        auto tex = engine::Texture2D::Create(n, n, engine::TextureFormat::RGBA32, id);
-        std::vector<engine::Color32> px(n * n);
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                const float r = std::hypot(x - n / 2.0f, y - n / 2.0f) / (n / 2.0f);
-                engine::Color c = TKHelper::HSVToRGB(
-                    std::fmod(k / 12.0f + (static_cast<int>(r * 5) % 2) * 0.12f, 1.0f), 0.55f,
-                    0.95f);
-                px[y * n + x] = {static_cast<std::uint8_t>(c.r * 255),
-                                 static_cast<std::uint8_t>(c.g * 255),
-                                 static_cast<std::uint8_t>(c.b * 255), 255};
-            }
-        tex->SetPixels32(px);
-        tex->Apply();
-        auto png = engine::ImageConversion::EncodeToPNG(*tex);
+        auto png = SeasonSnapshotPng(id, k);
         if (!engine::WriteFileAtomic(engine::Paths::Current().data / (id + "c.png"),
                                      {reinterpret_cast<const char*>(png.data()), png.size()}))
             return 1;
