@@ -1,7 +1,7 @@
 // The Christmas showcase at 1080x1920, offscreen, one run: (1) the additive load of the tree
 // scene over a main scene, from the request to the end of its first drawn frame, over the time
 // of 40 empty frames (x_40_empty, wanted at most 1); (2) the game's home with the event's
-// ticking button (15 December) over the same home without the event (15 February), x_home
+// ticking button over the same home, same day (15 December), with the event removed, x_home
 // wanted at most 1.05. Run by hand: build with -DTESSERA_BENCH=ON, then
 // ./build/bench/showcase_bench.
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextSystem.h"
+#include "events/holiday/ChristmasEventManager.h"
 #include "events/holiday/ShowCaseScene.h"
 #include "events/holiday/TreeVFXController.h"
 #include "shell/UIManager.h"
@@ -68,7 +69,7 @@ void BM_ShowcaseLoad(benchmark::State& state) {
     }
 }
 
-double HomeFrameMs(std::int64_t wallUnix) {
+double HomeFrameMs(std::int64_t wallUnix, bool withEvent) {
     test::Harness h(1.0 / 60.0, wallUnix);
     if (!h.engine().Service<Renderer>().Start({true, 1080, 1920, "bench"})) return -1;
     TextSystem::Install();
@@ -80,6 +81,14 @@ double HomeFrameMs(std::int64_t wallUnix) {
     UIManager* ui = UIManager::ShareInstance.Get();
     if (!h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200)) return -1;
     h.Step(300);  // the logo gone, the pages and their thumbnails in
+    if (!withEvent)
+        if (Scene* main = h.engine().Scenes().GetSceneByBuildIndex(1))
+            if (GameObject* o = main->Find("ChristmasEventManager")) {
+                auto* event = o->GetComponent<ChristmasEventManager>();
+                if (event && event->floatingButtonRoot) Destroy(event->floatingButtonRoot.Get());
+                Destroy(o);
+                h.Step(2);
+            }
     return FrameMs(h, 240);
 }
 
@@ -88,8 +97,9 @@ void BM_HomeWithEventButton(benchmark::State& state) {
     setenv("TZ", "Asia/Shanghai", 1);
     tzset();
     for (auto _ : state) {
-        const double without = HomeFrameMs(1771120800);  // 2026-02-15 10:00 local
-        const double with = HomeFrameMs(1765764000);     // 2025-12-15 10:00 local
+        // 2025-12-15 10:00 local, both times.
+        const double without = HomeFrameMs(1765764000, false);
+        const double with = HomeFrameMs(1765764000, true);
         if (without <= 0 || with <= 0) {
             state.SkipWithError("the home did not come up");
             return;
