@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/holiday/ShowCaseScene.h"
 #include "framework/FontManager.h"
 #include "framework/LanaguageConfigure.h"
 #include "framework/StartupPieces.h"
@@ -296,4 +297,5 @@ void SetDebugDate(std::optional<CalendarDate> date) {
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(0, "StartScene", BuildBootScene);
     scenes.Register(1, "MainScene", BuildMainScene);
+    scenes.Register(ShowCaseScene::kBuildIndex, ShowCaseScene::kName, ShowCaseScene::Build);
 }

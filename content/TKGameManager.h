@@ -139,8 +139,13 @@ class TKGameManager : public engine::Behaviour {
     static bool IsPreviewFailed(const std::string& id);
     static void DeleteFromDownLoadList(const std::string& id);
     void LoadSingle(const std::string& key, std::function<void(engine::TexturePtr)> callback);
+    // The textures of `keys`, in the keys' order, each present once it arrived; reported once
+    // every key has answered, or after kPrepareTexturesSeconds with what arrived by then (a
+    // texture that never answers must not hold the caller up for ever).
+    using TextureList = std::vector<std::pair<std::string, engine::TexturePtr>>;
+    static constexpr double kPrepareTexturesSeconds = 10;
     void PrepareTextures(const std::vector<std::string>& keys,
-                         std::function<void(std::map<std::string, engine::TexturePtr>)> onComplete);
+                         std::function<void(TextureList)> onComplete);
     void AddTexture2DtoSavingList(SaveTexure item);
     bool SavingTextures() const { return savingWriter_; }
     static engine::SpritePtr CreateSpriteWithTexture(const engine::TexturePtr& texture);
@@ -148,6 +153,7 @@ class TKGameManager : public engine::Behaviour {
     // with none, so that waiters end.
     int AddGraphTextureLoaded(TextureLoaded handler);
     void RemoveGraphTextureLoaded(int token);
+    size_t GraphTextureLoadedCount() const { return textureLoaded_.size(); }
 
     bool SaveByteToLocalCSprite(const std::string& graphID, const std::vector<std::uint8_t>& bytes);
     engine::TexturePtr GetLocalCSprite(const std::string& graphID);

@@ -4,7 +4,10 @@
 #include <exception>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "content/TKGameManager.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/routine/Routine.h"
@@ -189,24 +192,30 @@ void TKGameManager::LoadSingle(const std::string& key,
     GetGraphTexture2d(key, "", true);
 }
 
-void TKGameManager::PrepareTextures(
-    const std::vector<std::string>& keys,
-    std::function<void(std::map<std::string, engine::TexturePtr>)> onComplete) {
+void TKGameManager::PrepareTextures(const std::vector<std::string>& keys,
+                                    std::function<void(TextureList)> onComplete) {
     auto pendingCount = std::make_shared<int>(0);
     for (const std::string& key : keys) {
         if (GetTexture2DFromList(key)) continue;
         ++*pendingCount;
         LoadSingle(key, [pendingCount](engine::TexturePtr) { --*pendingCount; });
     }
-    StartRoutine(
-        [](std::vector<std::string> keys, std::shared_ptr<int> count,
-           std::function<void(std::map<std::string, engine::TexturePtr>)> done) -> engine::Routine {
-            co_await engine::NextFrame();
-            while (*count > 0) co_await engine::NextFrame();
-            std::map<std::string, engine::TexturePtr> result;
-            for (const std::string& key : keys) result[key] = GetTexture2DFromList(key);
-            if (done) done(std::move(result));
-        }(keys, pendingCount, std::move(onComplete)));
+    StartRoutine([](std::vector<std::string> keys, std::shared_ptr<int> count,
+                    std::function<void(TextureList)> done) -> engine::Routine {
+        co_await engine::NextFrame();
+        const double until = engine::Time::time() + kPrepareTexturesSeconds;
+        while (*count > 0 && engine::Time::time() < until) co_await engine::NextFrame();
+        if (*count > 0)
+            engine::Log::Warning(fmt::format(
+                "PrepareTextures: {} of {} textures did not arrive within {} s; going on "
+                "without them",
+                *count, keys.size(), kPrepareTexturesSeconds));
+        TextureList result;
+        for (const std::string& key : keys) {
+            result.emplace_back(key, GetTexture2DFromList(key));
+        }
+        if (done) done(std::move(result));
+    }(keys, pendingCount, std::move(onComplete)));
 }
 
 void TKGameManager::AddTexture2DtoSavingList(SaveTexure item) {

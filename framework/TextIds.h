@@ -113,4 +113,25 @@ inline const std::vector<std::string>& Daily() {
     return ids;
 }
 
+// The Christmas event: the home's button, its pop-up and the showcase's controls.
+inline const std::string xmas_button_title = "xmas_button_title";
+inline const std::string xmas_days_left = "xmas_days_left";    // {0}: whole days
+inline const std::string xmas_hours_left = "xmas_hours_left";  // {0}: hours
+inline const std::string xmas_ended = "xmas_ended";
+inline const std::string xmas_popup_title = "xmas_popup_title";
+inline const std::string xmas_popup_text = "xmas_popup_text";
+inline const std::string xmas_continue = "xmas_continue";
+inline const std::string xmas_closed = "xmas_closed";
+inline const std::string xmas_toast_locked = "xmas_toast_locked";  // {0}: the goal
+inline const std::string xmas_reward_title = "xmas_reward_title";
+inline const std::string xmas_reward_text = "xmas_reward_text";
+inline const std::string xmas_reward_ok = "xmas_reward_ok";
+inline const std::vector<std::string>& Christmas() {
+    static const std::vector<std::string> ids = {
+        xmas_button_title, xmas_days_left,    xmas_hours_left,  xmas_ended,
+        xmas_popup_title,  xmas_popup_text,   xmas_continue,    xmas_closed,
+        xmas_toast_locked, xmas_reward_title, xmas_reward_text, xmas_reward_ok};
+    return ids;
+}
+
 }  // namespace TextIds

@@ -13,6 +13,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "events/holiday/ChristmasEventManager.h"
+#include "events/holiday/ChristmasTemplates.h"
 #include "framework/LanaguageConfigure.h"
 #include "framework/ListLayout.h"
 #include "framework/UIResolution.h"
@@ -239,6 +241,28 @@ void InstallServiceHooks(UIManager* ui) {
     };
 }
 
+// The Christmas event on the home: its button floats over the home, its pop-up over the home's
+// dialogs, and the showcase hides the home and the canvas's backdrop while it is open.
+void BuildChristmasEvent(UIManager* ui, GameObject* home, engine::Image* backdrop) {
+    ChristmasTemplates::Register();
+    auto* event =
+        GameObject::Create("ChristmasEventManager")->AddComponent<ChristmasEventManager>();
+    event->UIRoot = home;
+    event->UIBackdrop = backdrop;
+    event->PrefabFloatingBtn = ChristmasTemplates::kFloatingButton;
+    event->FloatingParent = home;
+    event->PrefabsUIFrame = ChristmasTemplates::kPopup;
+    event->PrefabsUIFrameParent = ui->TopCanvas;
+    event->PrefabVelantrine = ChristmasTemplates::kFrame;
+    engine::Ref<UIManager> uiRef(ui);
+    ChristmasEventManager::ShowLoadingGraphPanel = [uiRef] {
+        if (uiRef) uiRef->ShowLoadingGraphPanel();
+    };
+    ChristmasEventManager::HideLoadingGraphPanel = [uiRef] {
+        if (uiRef) uiRef->HideLoadingGraphPanel();
+    };
+}
+
 GameObject* Parent(const std::string& name, GameObject* root) {
     return engine::CreateStretchedUIObject(name, root);
 }
@@ -436,6 +460,7 @@ UIManager* BuildMainCanvas() {
     ui->TopCanvas = Parent("TopCanvas", design);
 
     BuildCapCanvas(ui);
+    BuildChristmasEvent(ui, home, root->GetComponent<engine::Image>());
     InstallScreenHooks(ui, design);
     InstallServiceHooks(ui);
     InstallAccountScreens(ui, design);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene3d/Camera3D.h"
 #include "engine/scene3d/EffectGraph.h"
+#include "engine/scene3d/Light.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleSystem3D.h"
 #include "engine/scene3d/Physics3D.h"
@@ -143,6 +144,14 @@ void RegisterTemplates() {
     t.Register(kStar, [](GameObject* parent) {
         GameObject* o = GameObject::Create("Star", parent);
         AddMesh(o, SharedParts()->star, {Lit("StarDormant", {0.5f, 0.42f, 0.2f, 1}, 0.6f, 0.5f)});
+        // The star's glow: off until the tree's lock opens.
+        GameObject* glow = GameObject::Create("StarGlow", o);
+        Transform3D::Of(glow)->SetLocalPosition({0, 0, -0.4f});
+        auto* light = glow->AddComponent<Light>();
+        light->color = {1, 0.85f, 0.45f, 1};
+        light->intensity = 2.5f;
+        light->range = 6;
+        light->SetEnabled(false);
         return o;
     });
     t.Register(kPhoto, [](GameObject* parent) {

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
+#include "events/holiday/HolidayUI.h"
 
 using namespace engine;
 
@@ -271,6 +272,7 @@ void TreeVFXController::RebuildSpirals() {
     GenerateStage();
     lightFactor = 0;
     _lightTime = 0;
+    starLit_ = false;
     playLightTree = false;
     ApplyProgressUI();
 }
@@ -499,14 +501,8 @@ void TreeVFXController::AnimateInspectUI(float dt) {
 void TreeVFXController::HandlePhotoTap() {
     if (!enableInteraction || morphProgress <= 0.8f) return;
     if (currentUiState != UIState::Closed && currentUiState != UIState::Closing) return;
-    Input& in = Input::Get();
     Vector2 at;
-    if (in.GetMouseButtonDown(0))
-        at = in.mousePosition();
-    else if (in.touchCount() > 0 && in.GetTouch(0).phase == TouchPhase::Began)
-        at = in.GetTouch(0).position;
-    else
-        return;
+    if (!HolidayUI::PrimaryPress(at)) return;
     Camera3D* cam = TreeCamera ? TreeCamera.Get() : Camera3D::main();
     if (!cam) return;
     auto hit = Physics3D::Raycast(cam->ScreenPointToRay(at));
@@ -574,6 +570,8 @@ void TreeVFXController::Update() {
         MeshRenderer* star = starRenderer.Get();
         if (star && LightUpFactor(count - 1) >= 1) {
             if (starActiveMat) star->SetSharedMaterial(starActiveMat);
+            if (!starLit_) Log::Info("TreeVFXController: the star is lit");
+            starLit_ = true;
             float c = (std::sin(T * starPulseSpeed) + 1) * 0.5f;
             float intensity =
                 starEmissionIntensity.x + (starEmissionIntensity.y - starEmissionIntensity.x) * c;

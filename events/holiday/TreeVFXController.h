@@ -225,4 +225,5 @@ class TreeVFXController : public engine::Behaviour {
     void PlacePhoto(engine::Vector3 p, engine::Quaternion r, int k);
     void DestroyGeneratedLights();
     void ApplyProgressUI();
+    bool starLit_ = false;  // the light-up has reached the star since the last rebuild
 };

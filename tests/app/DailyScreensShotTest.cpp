@@ -22,7 +22,7 @@
 #include "screens/home/calendar/UCalendarPanel.h"
 #include "screens/home/daily/UAMontyDailyScroll.h"
 #include "shell/UIManager.h"
-#include "tests/app/FrameColours.h"
+#include "tests/app/GameShots.h"
 #include "tests/app/NoUpdateNotes.h"
 
 namespace fs = std::filesystem;
@@ -69,7 +69,7 @@ TEST(DailyScreensShot, MonthListPinnedHeaderCalendarAndMonthPageInBothLanguages)
             h.Step(30);
             auto frame = renderer.CaptureFrame();
             ASSERT_NE(frame, nullptr);
-            EXPECT_GT(FrameColours(*frame), 6) << what;
+            EXPECT_GT(game_shots::Colours(*frame), 6) << what;
             EXPECT_TRUE(renderer.SaveScreenshot(dir / ("daily_" + what + "_" + tag + ".png")));
         };
         engine::GameObject* tab = ui->uCoverPanel->gameObject()->Find("BottomImage/BtnDaily");

@@ -15,11 +15,13 @@
 #include "engine/text/TextSystem.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "shell/UIManager.h"
-#include "tests/app/FrameColours.h"
+#include "tests/app/GameShots.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using game_shots::Colours;
 
 TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
     if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
@@ -35,12 +37,7 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
         const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
         const std::string tag = std::string(lang).substr(0, 2);
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(renderer.Start({true, 1080, 1920, "shots"}));
-        ASSERT_TRUE(engine::TextSystem::Install());
-        DisableAutoPlay();
-        RegisterScenes(h.engine().Scenes());
-        h.engine().Scenes().LoadScene(0);
-        ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200));
+        ASSERT_TRUE(game_shots::BootGame(h));
         DataManager::SetGuide(100);
         UIManager* ui = UIManager::ShareInstance.Get();
         ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
@@ -49,7 +46,7 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
             h.Step(45);
             auto frame = renderer.CaptureFrame();
             ASSERT_NE(frame, nullptr);
-            EXPECT_GT(FrameColours(*frame), 6) << what;
+            EXPECT_GT(Colours(*frame), 6) << what;
             EXPECT_TRUE(renderer.SaveScreenshot(dir / ("home_" + what + "_" + tag + ".png")));
         };
         shot("home");

@@ -254,7 +254,7 @@ TEST_F(BundleServiceTest, DownloadedPreviewsAreWrittenOnePerFrameAndWaitersGetTh
     h.Step(3);
     EXPECT_TRUE(events.empty());
 
-    std::map<std::string, engine::TexturePtr> ready;
+    TKGameManager::TextureList ready;
     bool done = false;
     auto catalogue = std::make_shared<MainGraphData>();
     for (const char* id : {"w1", "w2"}) {
@@ -269,7 +269,9 @@ TEST_F(BundleServiceTest, DownloadedPreviewsAreWrittenOnePerFrameAndWaitersGetTh
     });
     ASSERT_TRUE(StepUntil([&] { return done; }));
     ASSERT_EQ(ready.size(), 2u);
-    EXPECT_TRUE(ready["w1"] && ready["w2"]);
+    EXPECT_EQ(ready[0].first, "w1");
+    EXPECT_EQ(ready[1].first, "w2");
+    EXPECT_TRUE(ready[0].second && ready[1].second);
     ASSERT_TRUE(StepUntil([&] { return !manager->SavingTextures(); }));
     auto copy = engine::ReadFile(h.dataDir() / "w1.png");
     ASSERT_TRUE(copy);

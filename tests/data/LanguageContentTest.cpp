@@ -26,6 +26,7 @@ std::set<std::string> AskedIds() {
     ids.insert(TextIds::ThemePage().begin(), TextIds::ThemePage().end());
     ids.insert(TextIds::Shop().begin(), TextIds::Shop().end());
     ids.insert(TextIds::Daily().begin(), TextIds::Daily().end());
+    ids.insert(TextIds::Christmas().begin(), TextIds::Christmas().end());
     ids.insert({TextIds::sign_in_as, TextIds::btn_sign_in, TextIds::christmas_tree_progress,
                 TextIds::christmas_tree_expand});
     for (int m = 1; m <= 12; ++m) {
