@@ -48,6 +48,7 @@
 #include "shell/ProgressLoading.h"
 #include "shell/ScreenLayout.h"
 #include "shell/TKAudio.h"
+#include "shell/ThemeScreens.h"
 
 using Calderwyn::PaintingHooks;
 using engine::GameObject;
@@ -383,6 +384,7 @@ UIManager* BuildMainCanvas() {
 
     GameObject* home = engine::CreateStretchedUIObject("CoverPanel", design);
     home->SetActive(false);
+    AddThemeTab();
     ui->uCoverPanel = CoverPanelBuilder::Build(home);
     ui->BottomFrame = ui->uCoverPanel->BottomImage->gameObject();
     ui->UGuidePanel = BuildGuidePanel(design);
@@ -423,6 +425,7 @@ UIManager* BuildMainCanvas() {
     InstallScreenHooks(ui, design);
     InstallServiceHooks(ui);
     InstallAccountScreens(ui, design);
+    InstallThemeScreens(ui);
     return ui;
 }
 

@@ -18,6 +18,7 @@
 #include "painting/CWSVGManager.h"
 #include "screens/account/UUpdatePanel.h"
 #include "screens/home/HomePanels.h"
+#include "screens/home/theme/ThemeBuyPanel.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/GuidePanel.h"
 #include "screens/painting/TipPanel.h"
@@ -106,7 +107,7 @@ class UIManager : public engine::Behaviour {
     void ShowConfirmPanel(ConfirmType confirm, CallBackFunction callBackFunction);
     void ShowTipPanel(TipType tip, const Hashtable& table);
     void ShowOneThemePanel(const std::string& theme, ThemeItemClickFrom themeItemClick);
-    void ShowThemeBuy(const std::string& data);
+    void ShowThemeBuy(const ThemeDataPtr& data);
     void ShowShopPanel() { ShowShopWithTag(ShopTag::Gift, 0); }
     void ShowShopWithTag(ShopTag tag, float t);
     void ShowNoAdsPanel();

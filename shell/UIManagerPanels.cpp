@@ -94,7 +94,7 @@ void UIManager::ShowOneThemePanel(const std::string& theme, ThemeItemClickFrom t
         });
 }
 
-void UIManager::ShowThemeBuy(const std::string& data) {
+void UIManager::ShowThemeBuy(const ThemeDataPtr& data) {
     engine::Ref<UIManager> self(this);
     asyncResourceManager->LoadResourceAsyncWithFullProcessAsync(
         kPanels + "ThemeBuyPanel", Get(Parent_ThemeBuyPanel), 1,

@@ -24,15 +24,6 @@ class OneThemePanel : public engine::Behaviour {
     }
 };
 
-class ThemeBuyPanel : public engine::Behaviour {
-  public:
-    std::string ThemeID;
-    void ShowTheme(const std::string& themeData) {
-        ThemeID = themeData;
-        gameObject()->SetActive(true);
-    }
-};
-
 enum class ShopTag { Gift = 0, Diamond = 1, Hint = 2, Bucket = 3, Dropper = 4, Brush = 5 };
 
 class UShopPanel : public engine::Behaviour {
