@@ -1,6 +1,6 @@
 // Frame time of the theme list at 1080x1920, offscreen: 30 theme cards with their covers,
 // flung (the list moved every frame), over the empty frame's time measured in the same run
-// (x_empty). Part of home_bench.
+// (x_empty), and the same list standing still. Part of home_bench.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,7 +91,7 @@ double EmptyMs() {
     return ms;
 }
 
-void RunTheme(benchmark::State& state, bool list) {
+void RunTheme(benchmark::State& state, bool list, bool fling = true) {
     const double empty = EmptyMs();
     ThemeScene s(list);
     if (!s.ok) {
@@ -102,7 +102,7 @@ void RunTheme(benchmark::State& state, bool list) {
     long n = 0;
     auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        s.Fling(static_cast<int>(n));
+        if (fling) s.Fling(static_cast<int>(n));
         s.Frame();
         ++n;
     }
@@ -116,11 +116,15 @@ void RunTheme(benchmark::State& state, bool list) {
 void BM_ThemeEmptyFrame(benchmark::State& s) {
     RunTheme(s, false);
 }
+void BM_ThemeListStill30(benchmark::State& s) {
+    RunTheme(s, true, false);
+}
 void BM_ThemeListFling30(benchmark::State& s) {
     RunTheme(s, true);
 }
 
 BENCHMARK(BM_ThemeEmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_ThemeListStill30)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_ThemeListFling30)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace
