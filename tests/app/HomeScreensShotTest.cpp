@@ -15,21 +15,11 @@
 #include "engine/text/TextSystem.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "shell/UIManager.h"
+#include "tests/app/GameShots.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Distinct colours in a coarse grid of the frame: a blank or one-colour frame has one or two.
-int Colours(const engine::Texture2D& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < frame.height(); y += 37)
-        for (int x = 0; x < frame.width(); x += 37) {
-            engine::Color32 c = frame.GetPixel32(x, y);
-            seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-        }
-    return static_cast<int>(seen.size());
-}
 
 TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
     if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
@@ -45,16 +35,8 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
         const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
         const std::string tag = std::string(lang).substr(0, 2);
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(renderer.Start({true, 1080, 1920, "shots"}));
-        ASSERT_TRUE(engine::TextSystem::Install());
-        DisableAutoPlay();
-        RegisterScenes(h.engine().Scenes());
-        h.engine().Scenes().LoadScene(0);
-        ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200));
-        DataManager::SetGuide(100);
-        UIManager* ui = UIManager::ShareInstance.Get();
-        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
-        h.Step(240);  // the logo has gone, the pages and their thumbnails are in
+        UIManager* ui = StartOnHome(h);
+        ASSERT_TRUE(ui);
         auto shot = [&](const std::string& what) {
             h.Step(45);
             auto frame = renderer.CaptureFrame();

@@ -18,21 +18,12 @@
 #include "framework/TKHelper.h"
 #include "screens/home/theme/ThemePanel.h"
 #include "shell/UIManager.h"
+#include "tests/app/GameShots.h"
 #include "tests/app/NoUpdateNotes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int Colours(const engine::Texture2D& frame) {
-    std::set<std::uint32_t> seen;
-    for (int y = 0; y < frame.height(); y += 37)
-        for (int x = 0; x < frame.width(); x += 37) {
-            engine::Color32 c = frame.GetPixel32(x, y);
-            seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-        }
-    return static_cast<int>(seen.size());
-}
 
 TEST(ThemeScreensShot, BothListStatesAndTheBuyPopUpInBothLanguages) {
     if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
@@ -49,16 +40,8 @@ TEST(ThemeScreensShot, BothListStatesAndTheBuyPopUpInBothLanguages) {
         const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
         const std::string tag = std::string(lang).substr(0, 2);
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(renderer.Start({true, 1080, 1920, "shots"}));
-        ASSERT_TRUE(engine::TextSystem::Install());
-        DisableAutoPlay();
-        RegisterScenes(h.engine().Scenes());
-        h.engine().Scenes().LoadScene(0);
-        ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200));
-        DataManager::SetGuide(100);
-        UIManager* ui = UIManager::ShareInstance.Get();
-        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
-        h.Step(240);
+        UIManager* ui = StartOnHome(h);
+        ASSERT_TRUE(ui);
         auto shot = [&](const std::string& what) {
             h.Step(60);
             auto frame = renderer.CaptureFrame();

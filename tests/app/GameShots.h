@@ -1,0 +1,48 @@
+#pragma once
+// What the app's screenshot tests share: the running game brought onto its home screen at
+// 1080 x 1920, and a check that a frame is not blank.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+
+#include "app/Scenes.h"
+#include "data/DataManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Harness.h"
+#include "engine/text/TextSystem.h"
+#include "shell/UIManager.h"
+
+// Distinct colours in a coarse grid of the frame: a blank or one-colour frame has one or two.
+inline int Colours(const engine::Texture2D& frame) {
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < frame.height(); y += 37)
+        for (int x = 0; x < frame.width(); x += 37) {
+            engine::Color32 c = frame.GetPixel32(x, y);
+            seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+        }
+    return static_cast<int>(seen.size());
+}
+
+// Starts the game past the tutorial and steps until the logo has gone and the home screen's
+// pages and thumbnails are in; null when it did not get there (the failure is reported).
+inline UIManager* StartOnHome(engine::test::Harness& h) {
+    auto& renderer = h.engine().Service<engine::Renderer>();
+    EXPECT_TRUE(renderer.Start({true, 1080, 1920, "shots"}));
+    EXPECT_TRUE(engine::TextSystem::Install());
+    DisableAutoPlay();
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    if (!h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200)) {
+        ADD_FAILURE() << "no UI root";
+        return nullptr;
+    }
+    DataManager::SetGuide(100);
+    UIManager* ui = UIManager::ShareInstance.Get();
+    if (!h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200)) {
+        ADD_FAILURE() << "the home screen did not show";
+        return nullptr;
+    }
+    h.Step(240);
+    return ui;
+}
