@@ -93,4 +93,11 @@ inline const std::vector<std::string>& Themes() {
     return ids;
 }
 
+// The theme page's copy of the theme list's switch.
+inline const std::vector<std::string>& ThemePage() {
+    static const std::vector<std::string> ids = {"themepage_locked", "themepage_open", "btn_buy",
+                                                 "tab_themes"};
+    return ids;
+}
+
 }  // namespace TextIds

@@ -26,6 +26,7 @@
 #include "screens/home/GraphCellHooks.h"
 #include "screens/home/HomeScrolls.h"
 #include "screens/home/UGraphCategoryPageView.h"
+#include "screens/home/theme/ThemePageHooks.h"
 #include "screens/painting/Cap.h"
 #include "screens/painting/FirstRunViews.h"
 #include "screens/painting/GamePanel.h"
@@ -279,6 +280,13 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     auto safeBottom = [uiRef] { return uiRef ? uiRef->SafeAreaBottomHeight() : 0.0f; };
     auto canvasScale = [uiRef] { return uiRef ? uiRef->GetCanvasScale() : 0.0f; };
     UGraphCategoryPageView::SafeAreaTopHeight = safeTop;
+    ThemePageHooks::SafeAreaTopHeight = safeTop;
+    ThemePageHooks::ShowThemeBuy = [uiRef](const ThemeDataPtr& theme) {
+        if (uiRef && theme) uiRef->ShowThemeBuy(theme);
+    };
+    ThemePageHooks::ClosedOnThemePanel = [uiRef] {
+        if (uiRef) uiRef->ClosedOnThemePanel();
+    };
     UGraphCategoryPageView::CanvasScale = canvasScale;
     GuidePanel::SafeAreaTopHeight = safeTop;
     GuidePanel::SafeAreaBottomHeight = safeBottom;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
 #include "screens/home/HomePanels.h"
+#include "screens/home/theme/OneThemePanelTemplate.h"
 #include "screens/painting/TipPanelTemplate.h"
 #include "screens/widgets/WidgetTemplates.h"
 #include "shell/GraphCardTemplate.h"
@@ -63,4 +64,5 @@ void RegisterPanelTemplates() {
     templates.Register(kPanels + "Loadding_GraphPanel", BuildLoadingGraph);
     RegisterWidgetTemplates();
     RegisterTipPanelTemplate();
+    OneThemePanelTemplate::Register();
 }

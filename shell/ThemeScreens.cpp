@@ -8,6 +8,8 @@
 #include "screens/home/HomeLook.h"
 #include "screens/home/theme/ThemeHooks.h"
 #include "screens/home/theme/ThemeItem.h"
+#include "screens/home/theme/ThemePageHooks.h"
+#include "screens/home/theme/ThemePanel.h"
 #include "screens/home/theme/ThemeTemplates.h"
 #include "screens/widgets/RedDotTips.h"
 #include "shell/TKAudio.h"
@@ -25,7 +27,7 @@ void AddThemeTab() {
 void InstallThemeScreens(UIManager* ui) {
     engine::Ref<UIManager> uiRef(ui);
     ThemeHooks::ShowOneThemePanel = [uiRef](ThemeItem* item, ThemeItemClickFrom from) {
-        if (uiRef && item && item->Data) uiRef->ShowOneThemePanel(item->Data->ID, from);
+        if (uiRef && item) uiRef->ShowOneThemePanel(item, from);
     };
     ThemeHooks::ShowThemeBuy = [uiRef](const ThemeDataPtr& theme) {
         if (uiRef) uiRef->ShowThemeBuy(theme);
@@ -38,6 +40,14 @@ void InstallThemeScreens(UIManager* ui) {
     };
     ThemeHooks::PlaySound = [](const std::string& sound) {
         if (auto* audio = Torvesk::TKAudio::Instance.Get()) audio->Play(sound, false, 1, 1);
+    };
+    // The theme page copies the list's switch.
+    ThemePageHooks::ListPage = []() -> std::optional<ThemePageHooks::ListSwitch> {
+        ThemePanel* list = ThemePanel::ShareInstance.Get();
+        if (!list || !list->SwitchButton || !list->TextLock || !list->TextUnLock)
+            return std::nullopt;
+        return ThemePageHooks::ListSwitch{list->SwitchButton->GetStatus(), list->TextLock->color(),
+                                          list->TextUnLock->color()};
     };
     ThemeHooks::SafeAreaTopHeight = [uiRef] { return uiRef ? uiRef->SafeAreaTopHeight() : 0.0f; };
     ThemeHooks::BottomFrameHeight = [uiRef] {

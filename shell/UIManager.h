@@ -19,6 +19,7 @@
 #include "screens/account/UUpdatePanel.h"
 #include "screens/home/HomePanels.h"
 #include "screens/home/theme/ThemeBuyPanel.h"
+#include "screens/home/theme/OneThemePanel.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/GuidePanel.h"
 #include "screens/painting/TipPanel.h"
@@ -106,7 +107,8 @@ class UIManager : public engine::Behaviour {
     void ShowLoadingGraphPanel();
     void ShowConfirmPanel(ConfirmType confirm, CallBackFunction callBackFunction);
     void ShowTipPanel(TipType tip, const Hashtable& table);
-    void ShowOneThemePanel(const std::string& theme, ThemeItemClickFrom themeItemClick);
+    // The theme page, grown out of the tapped card.
+    void ShowOneThemePanel(ThemeItem* theme, ThemeItemClickFrom themeItemClick);
     void ShowThemeBuy(const ThemeDataPtr& data);
     void ShowShopPanel() { ShowShopWithTag(ShopTag::Gift, 0); }
     void ShowShopWithTag(ShopTag tag, float t);

@@ -83,14 +83,17 @@ void UIManager::ShowTipPanel(TipType tip, const Hashtable& table) {
         });
 }
 
-void UIManager::ShowOneThemePanel(const std::string& theme, ThemeItemClickFrom themeItemClick) {
+void UIManager::ShowOneThemePanel(ThemeItem* theme, ThemeItemClickFrom themeItemClick) {
     engine::Ref<UIManager> self(this);
+    engine::Ref<ThemeItem> card(theme);
     asyncResourceManager->LoadResourceAsyncWithFullProcessAsync(
         kPanels + "OneThemePanel", Get(Parent_OneThemePanel), 0,
-        [self, theme, themeItemClick](engine::GameObject* copy) {
+        [self, card, themeItemClick](engine::GameObject* copy) {
             if (!self || !copy) return;
             self->UOneThemePanel = copy->GetComponent<OneThemePanel>();
-            if (auto* panel = self->UOneThemePanel.Get()) panel->ShowTheme(theme, themeItemClick);
+            // A card gone while the page loaded leaves nothing to grow from: the page goes.
+            if (auto* panel = self->UOneThemePanel.Get())
+                panel->ShowTheme(card.Get(), themeItemClick);
         });
 }
 

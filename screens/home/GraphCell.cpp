@@ -2,6 +2,7 @@
 
 #include "content/TKGameManager.h"
 #include "data/DataManager.h"
+#include "data/ThemeData.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -150,3 +151,4 @@ void GraphCell<Base>::PlayUnlockVideo(const std::string& scene, const std::strin
 
 template class GraphCell<CWScrollItem<CGraphDataPtr>>;
 template class GraphCell<engine::Behaviour>;
+template class GraphCell<CWScrollItem<ThemeGraph>>;

@@ -12,18 +12,6 @@
 
 enum class ThemeItemClickFrom { ThemePanel = 0, TopBanner = 1, NoBack = 2 };
 
-// Themes are passed by theme id until the theme record exists.
-class OneThemePanel : public engine::Behaviour {
-  public:
-    std::string ThemeID;
-    ThemeItemClickFrom From = ThemeItemClickFrom::ThemePanel;
-    void ShowTheme(const std::string& themeItem, ThemeItemClickFrom themeItemClick) {
-        ThemeID = themeItem;
-        From = themeItemClick;
-        gameObject()->SetActive(true);
-    }
-};
-
 enum class ShopTag { Gift = 0, Diamond = 1, Hint = 2, Bucket = 3, Dropper = 4, Brush = 5 };
 
 class UShopPanel : public engine::Behaviour {

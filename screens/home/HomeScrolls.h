@@ -32,7 +32,6 @@ class CollectGraphScroll : public CWScrollView<CGraphDataPtr> {};
 
 class UCalendarDailyScroll : public CWScrollView<std::shared_ptr<DMonthDaily>> {};
 class OneMonthScroll : public CWScrollView<CGraphDataPtr> {};
-class ThemeGraphScroll : public CWScrollView<CGraphDataPtr> {};
 class UAMontyDailyScroll : public CWScrollView<std::shared_ptr<DMonthDaily>> {};
 class UAchievementScroll : public CWScrollView<AchievementConfigureDataPtr> {};
 // The calendar's years.

@@ -49,30 +49,23 @@ MainGraphItem* MainGraphScroll::ShowItem(const std::string& GraphID) {
 }
 
 void MainGraphScroll::ExtenInit() {
-    CreateLayer(ShadowLayer, "ShadowLayer");
-    CreateLayer(ImageLayer, "ImageLayer");
-    CreateLayer(ContentLayer, "ContentLayer");
-    CreateLayer(LanguageLayer, "LanguageLayer");
-    CreateLayer(LoadingLayer, "LoadingLayer");
+    AddListLayer(*this, ShadowLayer, "ShadowLayer");
+    AddListLayer(*this, ImageLayer, "ImageLayer");
+    AddListLayer(*this, ContentLayer, "ContentLayer");
+    AddListLayer(*this, LanguageLayer, "LanguageLayer");
+    AddListLayer(*this, LoadingLayer, "LoadingLayer");
 }
 
-void MainGraphScroll::CreateLayer(engine::Ref<engine::RectTransform>& rt,
-                                  const std::string& LayerName) {
-    if (rt) return;
-    if (!content)
-        if (auto* scroll = gameObject()->GetComponent<engine::ScrollRect>())
-            content = scroll->content;
-    auto* c = content.Get();
-    if (!c) return;
-    engine::GameObject* layer = engine::CreateUIObject(LayerName, c->gameObject());
+engine::RectTransform* CreateListLayer(engine::RectTransform* content, const std::string& name) {
+    if (!content) return nullptr;
+    engine::GameObject* layer = engine::CreateUIObject(name, content->gameObject());
     auto* r = engine::RectOf(layer);
     r->SetLocalScale({1, 1, 1});
     r->SetLocalPosition({0, 0, 0});
     r->SetPivot({0, 1});
     r->SetAnchors({0, 1}, {0, 1});
     r->SetAnchoredPosition({0, 0});
-    rt = r;
-    ListLayer.push_back(rt);
+    return r;
 }
 
 void MainGraphScroll::InitData() {

@@ -24,6 +24,7 @@ std::set<std::string> AskedIds() {
     ids.insert(TextIds::Dialogs().begin(), TextIds::Dialogs().end());
     ids.insert(TextIds::Account().begin(), TextIds::Account().end());
     ids.insert(TextIds::Themes().begin(), TextIds::Themes().end());
+    ids.insert(TextIds::ThemePage().begin(), TextIds::ThemePage().end());
     ids.insert({TextIds::sign_in_as, TextIds::btn_sign_in, TextIds::christmas_tree_progress,
                 TextIds::christmas_tree_expand});
     for (int m = 1; m <= 12; ++m) {

@@ -33,13 +33,12 @@ void Show(engine::Image* image, const engine::SpritePtr& sprite, engine::Vector2
     image->SetSprite(sprite);
     image->SetOverrideSprite(sprite);
     image->SetColor(sprite ? engine::Color::white() : kPlaceholder);
-    engine::Vector2 size = box;
-    if (sprite && sprite->rect().width > 0 && sprite->rect().height > 0 && box.x > 0) {
+    if (sprite && sprite->rect().width > 0 && sprite->rect().height > 0 && box.x > 0 && box.y > 0) {
         const float aspect = sprite->rect().height / sprite->rect().width;
-        size = {box.x, box.x * aspect};
+        engine::Vector2 size{box.x, box.x * aspect};
         if (size.y < box.y) size = {box.y / aspect, box.y};
+        engine::RectOf(image)->SetSizeDelta(size);
     }
-    engine::RectOf(image)->SetSizeDelta(size);
     image->gameObject()->SetActive(true);
 }
 

@@ -19,7 +19,7 @@ void Request(const ThemeData& theme);
 // Ends with the cover's sprite, or with none (logged) when the content layer gave up on it.
 engine::Routine Await(std::string id, std::function<void(engine::SpritePtr)> done);
 // Puts the sprite into the image (sprite and override sprite), white; no sprite: the grey
-// placeholder. The image is sized to cover `box` with the sprite's aspect.
+// placeholder. With a `box`, the image is sized to cover it with the sprite's aspect.
 void Show(engine::Image* image, const engine::SpritePtr& sprite, engine::Vector2 box);
 
 }  // namespace theme_cover

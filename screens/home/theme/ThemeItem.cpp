@@ -69,6 +69,16 @@ void ThemeItem::InitData(ThemeDataPtr data) {
     InitTheme(Data);
 }
 
+void ThemeItem::TitleTerm(const std::string& term) {
+    // A card whose template names only the title text gets its term component here.
+    if (!Title_Localize && TextTitle) {
+        engine::GameObject* o = TextTitle->gameObject();
+        Title_Localize = o->GetComponent<Localize>();
+        if (!Title_Localize) Title_Localize = o->AddComponent<Localize>();
+    }
+    if (auto* localize = Title_Localize.Get()) localize->SetTerm(term);
+}
+
 void ThemeItem::InitTheme() {
     if (auto* root = ThemeRoot.Get()) root->SetActive(true);
 }
@@ -94,14 +104,14 @@ void ThemeItem::RequestCover(const ThemeData& data) {
         me->flag_CoverFailed = !sprite;
         auto* mask = me->GraphMask.Get();
         theme_cover::Show(me->ThemeImage.Get(), sprite,
-                          mask ? mask->rect().size() : engine::Vector2{});
+                          mask && me->flag_FitCover ? mask->rect().size() : engine::Vector2{});
         GraphCellHooks::Stop(me->wait.Get(), me->waitImage.Get());
     }));
 }
 
 void ThemeItem::InitTheme(const ThemeDataPtr& data) {
     if (!data) return;
-    if (auto* term = Title_Localize.Get()) term->SetTerm(data->NameID);
+    TitleTerm(data->NameID);
     if (auto* mark = NewTips.Get()) mark->SetActive(!DataManager::HasThemeShowNewBefore(data->ID));
     // Filling a card counts as having seen the theme for the home screen's badge.
     DataManager::RecordThemeRedDot(data->ID);
@@ -113,7 +123,7 @@ void ThemeItem::InitThemeInBanner(const ThemeDataPtr& data) {
     if (!data) return;
     Data = data;
     EnumClickFrom = ThemeItemClickFrom::TopBanner;
-    if (auto* term = Title_Localize.Get()) term->SetTerm(data->NameID);
+    TitleTerm(data->NameID);
     if (auto* mark = NewTips.Get()) mark->SetActive(false);
     FillCost(*data);
     if (auto* image = ThemeImage.Get()) image->SetColor(BeforColor);

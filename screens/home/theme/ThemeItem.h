@@ -44,6 +44,9 @@ class ThemeItem : public CWScrollItem<ThemeDataPtr> {
     engine::RoutineHandle Cor;
     // The content layer gave up on the cover: the card shows a placeholder.
     bool flag_CoverFailed = false;
+    // The cover is sized to fill its mask with the picture's aspect (the list's cards); off,
+    // it keeps the size its owner gives it (the theme page's own card).
+    bool flag_FitCover = false;
 
     void Awake() override;
     void OnEnable() override;
@@ -60,6 +63,7 @@ class ThemeItem : public CWScrollItem<ThemeDataPtr> {
     bool WaitingForCover() const { return Cor.Valid() && !Cor.IsDone(); }
 
   private:
+    void TitleTerm(const std::string& term);
     void FillCost(const ThemeData& data);
     void RequestCover(const ThemeData& data);
     void StopCover();

@@ -90,6 +90,7 @@ GameObject* BuildThemeItem(GameObject* parent) {
     });
     ThemeItemTypeObject count = CountBlock(titleRoot, {1, 0.5f}, {-30, 0});
 
+    item->flag_FitCover = true;
     item->ThemeRoot = body;
     item->GraphMask = maskRt;
     item->ThemeImage = image;
