@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Buying a theme in a real window under Xvfb with real X input (xdotool): a player past the
 # tutorial with 60 tokens opens the theme tab, finds the locked Patterns theme listed, opens
-# its buy pop-up and buys it: the tokens drop to 0 (in the log and in the stored record) and
-# the list switches to the open themes, Patterns among them. Skips (77) without Xvfb, xdotool
+# its page, taps a locked picture and buys the theme in the pop-up: the tokens drop to 0 (in
+# the log and in the stored record), the list switches to the open themes and the picture,
+# unlocked, opens the picture card. Skips (77) without Xvfb, xdotool
 # or a working window.
 set -euo pipefail
 tessera=$1
@@ -47,14 +48,20 @@ win=$(game_window)
 # The theme tab: the middle of the three tabs of the bottom bar.
 tap_until $(at 540 1835) 'grep -q "ThemePanel: 1 locked themes listed" "$out"' ||
   fail "the theme tab did not list the one locked theme"
-# The Patterns card's price block, at the right of its title row.
-tap_until $(at 880 670) 'grep -q "ThemeBuyPanel: offering theme_patterns" "$out"' ||
-  fail "the price did not open the buy pop-up"
+# The Patterns card's cover opens its page; the page's second picture (20 tokens inside a
+# locked theme) is locked and offers the theme.
+tap_until $(at 540 350) 'grep -q "ThemeItem: opening theme_patterns" "$out"' ||
+  fail "the card did not open its page"
+tap_until $(at 800 1090) 'grep -q "ThemeBuyPanel: offering theme_patterns" "$out"' ||
+  fail "the locked picture did not open the buy pop-up"
 tap_until $(at 540 1375) 'grep -q "ThemeBuyPanel: bought theme_patterns" "$out"' ||
   fail "Buy did not buy the theme"
 grep -q "ThemeBuyPanel: bought theme_patterns, tokens 60 -> 0" "$out" ||
   fail "the buy charged $(grep -o 'tokens [0-9]* -> [0-9]*' "$out" | tail -1)"
 await "ThemePanel: 2 open themes listed" 10 || fail "the list did not switch to the open themes"
+# The lock has gone: the same picture now opens the picture card.
+tap_until $(at 800 1090) 'grep -q "GraphPanel: builtin_mandala_12 card" "$out"' ||
+  fail "the bought theme's picture did not open"
 for _ in $(seq 50); do [ "$(tokens)" = 0 ] && break; sleep 0.1; done
 [ "$(tokens)" = 0 ] || fail "the stored record holds $(tokens) tokens"
 stop_game

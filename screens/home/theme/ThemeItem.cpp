@@ -140,6 +140,7 @@ void ThemeItem::OnClickTheme() {
         const engine::Vector3 p = rt->position();
         rt->SetPosition({engine::RectOf(top)->position().x, p.y, p.z});
     }
+    engine::Log::Info("ThemeItem: opening " + Data->ID);
     if (ThemeHooks::ShowOneThemePanel) ThemeHooks::ShowOneThemePanel(this, EnumClickFrom);
     const std::string suffix = DataManager::GetAnalyticsSuffix("Theme");
     DataManager::AddGraphAnalytices(AnalyticsGraphType::Click, "Theme");
