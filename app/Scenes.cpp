@@ -232,6 +232,8 @@ void BuildMainScene(engine::Scene&) {
     // The auto-play walks the catalogue from the home screen, whatever the guide's progress.
     config->JumpGuidePanel = gAutoPlay.has_value();
     config->ForceGuide = engine::Config::Current().Bool("ForceGuide", false);
+    // Free themes are a testers' switch: off unless the config turns it on.
+    config->flag_Diamond = engine::Config::Current().Bool("flag_Diamond", false);
     // The rewarded tool offers: mostly hints, each only while the player holds few of it.
     config->ListToolAdsRewardConfigure = {
         {E_AdsGetRewardType::ToolHint, 4, 0, 1, 2, nullptr, 3},

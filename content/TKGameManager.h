@@ -19,6 +19,7 @@
 #include "content/ContentSettings.h"
 #include "content/ContentTransport.h"
 #include "data/CGraphData.h"
+#include "data/ThemeData.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -128,6 +129,9 @@ class TKGameManager : public engine::Behaviour {
     static std::filesystem::path BundleCacheFolder();
 
     bool GetGraphTexture2d(const std::string& id, const std::string& Expand, bool Graph);
+    // A theme's cover, fetched under the theme id like a picture's preview: from the packaged
+    // bundles for a built-in theme, else from the server.
+    bool GetThemeCover(const ThemeData& theme);
     engine::TexturePtr GetTexture2DFromLocalFile(const std::filesystem::path& path,
                                                  const std::string& id, GraphLocation location,
                                                  TextureCallback callback = nullptr);
@@ -196,6 +200,7 @@ class TKGameManager : public engine::Behaviour {
                                             BundleCallback callback, int layer, int ver);
     engine::Routine Ie_AutoUnload(Torvesk::AssetBundle bundle);
     void GetBundleBytes(const std::string& url, std::function<void(const engine::HttpResponse&)>);
+    bool FetchPreview(const std::string& id, const std::string& Expand, bool packaged);
     void OnPreviewBundle(const std::string& id, const std::string& Expand, bool packaged,
                          const std::string& path, const Torvesk::AssetBundle& bundle);
     void RaiseTextureLoaded(const std::string& id, const engine::TexturePtr& texture);

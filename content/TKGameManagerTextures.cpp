@@ -26,6 +26,15 @@ bool TKGameManager::GetGraphTexture2d(const std::string& id, const std::string& 
         if (!entry) return false;
         packaged = entry->location == GraphLocation::Local;
     }
+    return FetchPreview(id, Expand, packaged);
+}
+
+bool TKGameManager::GetThemeCover(const ThemeData& theme) {
+    // A built-in theme's cover ships with the app, under the theme's id.
+    return FetchPreview(theme.ID, "", theme.Location == GraphLocation::Local);
+}
+
+bool TKGameManager::FetchPreview(const std::string& id, const std::string& Expand, bool packaged) {
     if (engine::TexturePtr cached = GetTexture2DFromList(id)) {
         RaiseTextureLoaded(id, cached);
         return true;

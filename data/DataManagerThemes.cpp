@@ -87,6 +87,11 @@ bool DataManager::IsUnLockThemeInData(const std::string& themeID) {
 
 void DataManager::UnlockTheme(const std::string& themeID) {
     if (!gameData) return;
+    // A theme is bought once: a second unlock would list it twice in the record and the cloud.
+    if (Contains(gameData->ListThemeBuyRecord, themeID)) {
+        engine::Log::Warning("UnlockTheme: " + themeID + " is already bought");
+        return;
+    }
     gameData->ListThemeBuyRecord.push_back(themeID);
     Torvesk::CWNotificationDelegateCenter::dispatchEvent(
         MsgEvent::Msg_ThemeUnlock, Torvesk::MakeNotificationData({{"id", themeID}}));

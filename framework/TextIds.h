@@ -85,6 +85,14 @@ inline const std::vector<std::string>& Account() {
     return ids;
 }
 
+// The theme list and the theme buy pop-up.
+inline const std::vector<std::string>& Themes() {
+    static const std::vector<std::string> ids = {"theme_locked",       "theme_unlocked",
+                                                 "theme_empty_locked", "theme_empty_open",
+                                                 "theme_buy",          "theme_buy_hint"};
+    return ids;
+}
+
 // The theme page's copy of the theme list's switch.
 inline const std::vector<std::string>& ThemePage() {
     static const std::vector<std::string> ids = {"themepage_locked", "themepage_open", "btn_buy",

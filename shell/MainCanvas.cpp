@@ -54,6 +54,7 @@
 #include "shell/ProgressLoading.h"
 #include "shell/ScreenLayout.h"
 #include "shell/TKAudio.h"
+#include "shell/ThemeScreens.h"
 
 using Calderwyn::PaintingHooks;
 using engine::GameObject;
@@ -308,7 +309,7 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     UGraphCategoryPageView::SafeAreaTopHeight = safeTop;
     ThemePageHooks::SafeAreaTopHeight = safeTop;
     ThemePageHooks::ShowThemeBuy = [uiRef](const ThemeDataPtr& theme) {
-        if (uiRef && theme) uiRef->ShowThemeBuy(theme->ID);
+        if (uiRef && theme) uiRef->ShowThemeBuy(theme);
     };
     ThemePageHooks::ClosedOnThemePanel = [uiRef] {
         if (uiRef) uiRef->ClosedOnThemePanel();
@@ -421,6 +422,7 @@ UIManager* BuildMainCanvas() {
     home->SetActive(false);
     AddAccountTabs();
     DailyScreens::Install(ui);
+    AddThemeTab();
     ui->uCoverPanel = CoverPanelBuilder::Build(home);
     DailyScreens::Wire(ui->uCoverPanel.Get());
     ui->BottomFrame = ui->uCoverPanel->BottomImage->gameObject();
@@ -465,6 +467,7 @@ UIManager* BuildMainCanvas() {
     InstallServiceHooks(ui);
     InstallAccountScreens(ui, design);
     InstallShopScreens(ui, design);
+    InstallThemeScreens(ui);
     return ui;
 }
 

@@ -18,6 +18,7 @@
 #include "painting/CWSVGManager.h"
 #include "screens/account/UUpdatePanel.h"
 #include "screens/home/HomePanels.h"
+#include "screens/home/theme/ThemeBuyPanel.h"
 #include "screens/home/theme/OneThemePanel.h"
 #include "screens/home/shop/UShopPanel.h"
 #include "screens/painting/GraphPanel.h"
@@ -109,7 +110,7 @@ class UIManager : public engine::Behaviour {
     void ShowTipPanel(TipType tip, const Hashtable& table);
     // The theme page, grown out of the tapped card.
     void ShowOneThemePanel(ThemeItem* theme, ThemeItemClickFrom themeItemClick);
-    void ShowThemeBuy(const std::string& data);
+    void ShowThemeBuy(const ThemeDataPtr& data);
     void ShowShopPanel() { ShowShopWithTag(kNoShopSection, 0); }
     void ShowShopWithTag(ShopTag tag, float t);
     void ShowNoAdsPanel();

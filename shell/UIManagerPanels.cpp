@@ -105,7 +105,7 @@ void UIManager::ShowOneThemePanel(ThemeItem* theme, ThemeItemClickFrom themeItem
         });
 }
 
-void UIManager::ShowThemeBuy(const std::string& data) {
+void UIManager::ShowThemeBuy(const ThemeDataPtr& data) {
     engine::Ref<UIManager> self(this);
     asyncResourceManager->LoadResourceAsyncWithFullProcessAsync(
         kPanels + "ThemeBuyPanel", Get(Parent_ThemeBuyPanel), 1,

@@ -11,12 +11,3 @@
 #include "services/CWAdsBase.h"
 
 enum class ThemeItemClickFrom { ThemePanel = 0, TopBanner = 1, NoBack = 2 };
-
-class ThemeBuyPanel : public engine::Behaviour {
-  public:
-    std::string ThemeID;
-    void ShowTheme(const std::string& themeData) {
-        ThemeID = themeData;
-        gameObject()->SetActive(true);
-    }
-};

@@ -30,7 +30,6 @@ class CollectGraphItem : public CWScrollItem<CGraphDataPtr> {
 
 class CollectGraphScroll : public CWScrollView<CGraphDataPtr> {};
 
-class ThemeScroll : public CWScrollView<ThemeDataPtr> {};
 class UAchievementScroll : public CWScrollView<AchievementConfigureDataPtr> {};
 
 class GridView : public engine::Behaviour {

@@ -1,12 +1,13 @@
 #pragma once
 // What the app's screenshot tests share: the game booted offscreen at 1080 x 1920 up to its UI
-// root, and a check that a frame is not blank.
+// root or onto its home screen, and a check that a frame is not blank.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <set>
 
 #include "app/Scenes.h"
+#include "data/DataManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextSystem.h"
@@ -36,6 +37,25 @@ inline ::testing::AssertionResult BootGame(engine::test::Harness& h) {
     if (!h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200))
         return ::testing::AssertionFailure() << "the UI root did not come up";
     return ::testing::AssertionSuccess();
+}
+
+// Boots the game past the tutorial, with today's gift taken, and steps until the logo has gone
+// and the home screen's pages and thumbnails are in; null when it did not get there (the
+// failure is reported).
+inline UIManager* StartOnHome(engine::test::Harness& h) {
+    if (auto booted = BootGame(h); !booted) {
+        ADD_FAILURE() << booted.message();
+        return nullptr;
+    }
+    DataManager::SetGuide(100);
+    DataManager::DailyGiftGet(DailyGiftType::Ordinary);
+    UIManager* ui = UIManager::ShareInstance.Get();
+    if (!h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200)) {
+        ADD_FAILURE() << "the home screen did not show";
+        return nullptr;
+    }
+    h.Step(240);
+    return ui;
 }
 
 }  // namespace game_shots

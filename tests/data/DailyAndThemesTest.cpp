@@ -179,10 +179,11 @@ TEST(Themes, UnlockRuleAndShowNew) {
     Torvesk::CWNotificationDelegateCenter::removeAllEventListener();
     EXPECT_TRUE(DataManager::IsUnLockTheme("B"));
     EXPECT_EQ(unlocked, "B");
+    // A second unlock of a bought theme changes nothing: it is listed and uploaded once.
     EXPECT_EQ(std::count(DataManager::gameData->ListThemeBuyRecord.begin(),
                          DataManager::gameData->ListThemeBuyRecord.end(), "B"),
-              2);
-    EXPECT_EQ(reasons.size(), 2u);
+              1);
+    EXPECT_EQ(reasons.size(), 1u);
 
     std::string gd = h.prefs().GetString("gd");
     DataManager::ChangeThemeManager(Themes(1, {{"X", ThemeCostType::None}}));

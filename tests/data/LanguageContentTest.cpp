@@ -23,6 +23,7 @@ std::set<std::string> AskedIds() {
     std::set<std::string> ids(TextIds::Fixed().begin(), TextIds::Fixed().end());
     ids.insert(TextIds::Dialogs().begin(), TextIds::Dialogs().end());
     ids.insert(TextIds::Account().begin(), TextIds::Account().end());
+    ids.insert(TextIds::Themes().begin(), TextIds::Themes().end());
     ids.insert(TextIds::ThemePage().begin(), TextIds::ThemePage().end());
     ids.insert(TextIds::Shop().begin(), TextIds::Shop().end());
     ids.insert(TextIds::Daily().begin(), TextIds::Daily().end());

@@ -1,0 +1,78 @@
+// The theme list in both switch states and the theme buy pop-up, in the running game at
+// 1080 x 1920, in English and Chinese. The PNGs go to $TESSERA_SCREENSHOT_DIR when it is set,
+// else to the test's data folder; the test checks that the frames are not blank.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "app/Scenes.h"
+#include "data/DataManager.h"
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Paths.h"
+#include "engine/testing/Harness.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Button.h"
+#include "framework/TKHelper.h"
+#include "screens/home/theme/ThemePanel.h"
+#include "shell/UIManager.h"
+#include "tests/app/GameShots.h"
+#include "tests/app/NoUpdateNotes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ThemeScreensShot, BothListStatesAndTheBuyPopUpInBothLanguages) {
+    if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
+        GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::Log::SetEcho(false);
+    const char* d = std::getenv("DISPLAY");
+    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const char* outDir = std::getenv("TESSERA_SCREENSHOT_DIR");
+    NoUpdateNotes noNotes;
+    for (const char* lang : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        setenv("LANG", lang, 1);
+        engine::test::Harness h;
+        const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
+        const std::string tag = std::string(lang).substr(0, 2);
+        auto& renderer = h.engine().Service<engine::Renderer>();
+        UIManager* ui = game_shots::StartOnHome(h);
+        ASSERT_TRUE(ui);
+        auto shot = [&](const std::string& what) {
+            h.Step(60);
+            auto frame = renderer.CaptureFrame();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_GT(game_shots::Colours(*frame), 6) << what;
+            EXPECT_TRUE(renderer.SaveScreenshot(dir / ("theme_" + what + "_" + tag + ".png")));
+        };
+
+        engine::GameObject* tab =
+            TKHelper::FindDeepChild(ui->uCoverPanel->gameObject(), "BtnTheme");
+        ASSERT_TRUE(tab);
+        tab->GetComponent<engine::Button>()->onClick.Invoke();
+        ThemePanel* page = nullptr;
+        ASSERT_TRUE(h.StepUntil([&] {
+            page = ThemePanel::ShareInstance.Get();
+            return page && page->gameObject()->activeInHierarchy();
+        }));
+        ASSERT_EQ(page->ListTheme.size(), 1u);
+        EXPECT_EQ(page->ListTheme[0]->ID, "theme_patterns");
+        shot("locked");
+
+        page->SwitchButton->SetStatus(true, false);
+        ASSERT_EQ(page->ListTheme.size(), 1u);
+        EXPECT_EQ(page->ListTheme[0]->ID, "theme_garden");
+        shot("open");
+
+        ui->ShowThemeBuy(DataManager::GetThemeData("theme_patterns"));
+        ASSERT_TRUE(h.StepUntil([&] { return ui->UThemeBuyPanel.Get() != nullptr; }));
+        shot("buy");
+    }
+    unsetenv("LANG");
+}
+
+}  // namespace
