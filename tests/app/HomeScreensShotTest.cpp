@@ -16,6 +16,7 @@
 #include "screens/home/UGraphCategoryPageView.h"
 #include "shell/UIManager.h"
 #include "tests/app/FrameColours.h"
+#include "tests/app/ShotGame.h"
 
 namespace fs = std::filesystem;
 
@@ -35,16 +36,8 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
         const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
         const std::string tag = std::string(lang).substr(0, 2);
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(renderer.Start({true, 1080, 1920, "shots"}));
-        ASSERT_TRUE(engine::TextSystem::Install());
-        DisableAutoPlay();
-        RegisterScenes(h.engine().Scenes());
-        h.engine().Scenes().LoadScene(0);
-        ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200));
-        DataManager::SetGuide(100);
-        UIManager* ui = UIManager::ShareInstance.Get();
-        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
-        h.Step(240);  // the logo has gone, the pages and their thumbnails are in
+        UIManager* ui = StartShotGameAtHome(h, renderer);
+        ASSERT_NE(ui, nullptr);
         auto shot = [&](const std::string& what) {
             h.Step(45);
             auto frame = renderer.CaptureFrame();
