@@ -7,7 +7,8 @@
 // picture still, while it is panned by a mouse drag and while it is zoomed by the wheel,
 // inside the canvas zoom view as the painting screen holds it; and the painting screen with a
 // 120-colour palette, still and while its bar is flung back and forth, each on its own and
-// taking turns in one run. Run by hand, like the other benchmarks.
+// taking turns in one run; the tool offer and a landed reward pop-up against the still
+// screen. Run by hand, like the other benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,6 +43,8 @@
 #include "painting/ScorllZoom.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/PaintingPrefab.h"
+#include "screens/painting/RewardTipsAnimation.h"
+#include "screens/painting/ToolGuide.h"
 #include "screens/painting/UBtnScroll.h"
 #include "tests/painting/MosaicSprite.h"
 
@@ -497,6 +500,73 @@ void BM_PaletteFlingOverStill(benchmark::State& state) {
     state.counters["rendering"] = p.s.rendering;
 }
 BENCHMARK(BM_PaletteFlingOverStill)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
+
+// The rewarded tool offer and a landed reward pop-up against the same painting screen still,
+// in the same run: each iteration times still frames, the offer's whole stay (slide in, count
+// down with its pulse, slide out) and a second of the landed pop-up (its ring counting down,
+// its button pulsing), with as many still frames as offer frames. Counters: each over still.
+void BM_OfferAndRewardOverStill(benchmark::State& state) {
+    PaletteScreen p;
+    if (!p.Open()) {
+        state.SkipWithError("the picture did not open");
+        return;
+    }
+    GConfigure* config = GConfigure::ShareInstance.Get();
+    GamePanel* panel = GamePanel::ShareInstance.Get();
+    RewardTipsAnimation* tips = panel ? panel->ScriptRewardTips.Get() : nullptr;
+    if (!config || !panel || !tips || !panel->DoubleADsRewardRoot) {
+        state.SkipWithError("no painting screen with an offer and a pop-up");
+        return;
+    }
+    config->ListToolAdsRewardConfigure = {{E_AdsGetRewardType::ToolHint, 1, 0, 1, 3, nullptr, 99}};
+    config->ToolsAdsCountDown = 3;  // a stay of about 6 s
+    GConfigure::IsCompleteGuideWithTool = [](E_AdsGetRewardType) { return true; };
+    if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->SetCompleteGuide();
+    for (int i = 0; i < 10; ++i) p.s.Frame();
+    auto offerShown = [&] { return panel->DoubleADsRewardRoot->gameObject()->activeSelf(); };
+    struct Kind {
+        double wall = 0, cpu = 0;
+        long frames = 0;
+    } still, offer, reward;
+    auto timed = [&](Kind& k) {
+        const auto w0 = std::chrono::steady_clock::now();
+        const double c0 = ThreadSeconds();
+        p.s.Frame();
+        k.cpu += ThreadSeconds() - c0;
+        k.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
+        ++k.frames;
+    };
+    for (auto _ : state) {
+        const long before = offer.frames;
+        panel->ShowAdsTool();
+        if (!offerShown()) {
+            state.SkipWithError("the offer did not show");
+            return;
+        }
+        while (offerShown() && offer.frames - before < 60 * 30) timed(offer);
+        for (long i = before; i < offer.frames; ++i) timed(still);
+        tips->ShowRewardTips(E_AdsGetRewardType::ToolHint, 3, false, nullptr);
+        for (int i = 0; i < 170; ++i) p.s.Frame();  // lands at 2.75 s
+        for (int i = 0; i < 60; ++i) timed(reward);
+        tips->HideTips();
+        for (int i = 0; i < 40; ++i) p.s.Frame();
+    }
+    GConfigure::IsCompleteGuideWithTool = nullptr;
+    if (still.frames == 0 || still.wall <= 0 || still.cpu <= 0 || reward.frames == 0) return;
+    auto ms = [](double seconds, long frames) {
+        return seconds / static_cast<double>(frames) * 1e3;
+    };
+    state.counters["still ms"] = ms(still.wall, still.frames);
+    state.counters["offer ms"] = ms(offer.wall, offer.frames);
+    state.counters["pop-up ms"] = ms(reward.wall, reward.frames);
+    state.counters["offer/still"] = ms(offer.wall, offer.frames) / ms(still.wall, still.frames);
+    state.counters["pop-up/still"] = ms(reward.wall, reward.frames) / ms(still.wall, still.frames);
+    state.counters["offer/still cpu"] = ms(offer.cpu, offer.frames) / ms(still.cpu, still.frames);
+    state.counters["pop-up/still cpu"] =
+        ms(reward.cpu, reward.frames) / ms(still.cpu, still.frames);
+    state.counters["rendering"] = p.s.rendering;
+}
+BENCHMARK(BM_OfferAndRewardOverStill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
 

@@ -128,8 +128,7 @@ void TKGameManager::DeleteAllCSprite() {
 
 CGraphDataPtr TKGameManager::GetCGraphData(const std::string& GraphID) const {
     if (mainGraphData)
-        for (const CGraphDataPtr& e : mainGraphData->ListAllData)
-            if (e && e->GraphID == GraphID) return e;
+        if (CGraphDataPtr e = mainGraphData->Find(GraphID)) return e;
     if (DataManager::MDData)
         if (CGraphDataPtr e = DataManager::MDData->GetCGRaphData(GraphID)) return e;
     if (CGraphDataPtr e = DataManager::GetCGraphDataFromTheme(GraphID)) return e;

@@ -8,6 +8,7 @@
 
 #include "content/TKGameManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/KeyedIndex.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/routine/Routine.h"
@@ -130,21 +131,36 @@ engine::TexturePtr TKGameManager::GetTexture2DFromLocalFile(const fs::path& path
     return texture;
 }
 
+namespace {
+
+// Every visible cell asks for its preview on every bind and poll: the cache has thousands.
+struct TextureName {
+    const std::string* operator()(const GraphTexture2d& record) const {
+        return record.texture ? &record.texture->name() : nullptr;
+    }
+};
+engine::KeyedIndex<std::vector<GraphTexture2d>, TextureName>& TextureIndex() {
+    static engine::KeyedIndex<std::vector<GraphTexture2d>, TextureName> index;
+    return index;
+}
+
+}  // namespace
+
 engine::TexturePtr TKGameManager::GetTexture2DFromList(const std::string& id) {
-    for (const GraphTexture2d& record : ListGraphTexture2D)
-        if (record.texture && record.texture->name() == id) return record.texture;
-    return nullptr;
+    const size_t at = TextureIndex().Find(ListGraphTexture2D, id, TextureName{});
+    return at == TextureIndex().npos ? nullptr : ListGraphTexture2D[at].texture;
 }
 
 void TKGameManager::AddTexture2DToList(const engine::TexturePtr& texture, GraphLocation location) {
     if (!texture) return;
-    for (GraphTexture2d& record : ListGraphTexture2D)
-        if (record.texture && record.texture->name() == texture->name()) {
-            record.texture = texture;
-            record.location = location;
-            return;
-        }
+    const size_t at = TextureIndex().Find(ListGraphTexture2D, texture->name(), TextureName{});
+    if (at != TextureIndex().npos) {
+        ListGraphTexture2D[at].texture = texture;
+        ListGraphTexture2D[at].location = location;
+        return;
+    }
     ListGraphTexture2D.push_back({texture, location});
+    TextureIndex().Appended(ListGraphTexture2D, TextureName{});
 }
 
 bool TKGameManager::AddDownloadingList(const std::string& id) {

@@ -41,9 +41,8 @@ CGraphDataPtr CGraphData::FromJson(const Json& j) {
 }
 
 CGraphDataPtr MainGraphData::Find(const std::string& graphID) const {
-    for (auto& c : ListAllData)
-        if (c && c->GraphID == graphID) return c;
-    return nullptr;
+    const size_t at = byId_.Find(ListAllData, graphID, EntryId{});
+    return at == byId_.npos ? nullptr : ListAllData[at];
 }
 
 Json MainGraphData::ToJson() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GraphCategory.h"
+#include "engine/core/KeyedIndex.h"
 #include "engine/serialization/Json.h"
 
 class CGraphData {
@@ -44,6 +45,7 @@ class MainGraphData {
     // The grouping built by SortData; lists share the entries of ListAllData.
     std::map<GraphCategory, std::vector<CGraphDataPtr>> DictGraph;
 
+    // The first entry with that id (indexed: every home cell looks its entry up on a bind).
     CGraphDataPtr Find(const std::string& graphID) const;
     // A category's group; New is always the catalogue list itself. Null when there is none.
     const std::vector<CGraphDataPtr>* Group(GraphCategory category) const;
@@ -54,4 +56,12 @@ class MainGraphData {
     void SetShowNew();
     engine::Json ToJson() const;
     static std::optional<MainGraphData> FromJson(const std::string& text);
+
+  private:
+    struct EntryId {
+        const std::string* operator()(const CGraphDataPtr& e) const {
+            return e ? &e->GraphID : nullptr;
+        }
+    };
+    mutable engine::KeyedIndex<std::vector<CGraphDataPtr>, EntryId> byId_;
 };

@@ -47,11 +47,30 @@ void UISystem::Register(Canvas* c) {
 void UISystem::Unregister(Canvas* c) {
     Remove(canvases_, c);
 }
+// Graphics come and go by the hundred as list cells are recycled: they are found through
+// their position, and a removed one leaves a hole (keeping the order) until holes are many.
 void UISystem::Register(Graphic* g) {
-    Add(graphics_, g);
+    if (!g) return;
+    auto it = graphicAt_.find(g);
+    if (it != graphicAt_.end() && graphics_[it->second].Get() == g) return;
+    graphicAt_[g] = graphics_.size();
+    graphics_.emplace_back(g);
 }
 void UISystem::Unregister(Graphic* g) {
-    Remove(graphics_, g);
+    auto it = graphicAt_.find(g);
+    if (it == graphicAt_.end()) return;
+    if (graphics_[it->second].Get() == g) {
+        graphics_[it->second].Reset();
+        ++graphicHoles_;
+    }
+    graphicAt_.erase(it);
+    if (graphicHoles_ > 64 && graphicHoles_ * 2 > graphics_.size()) CompactGraphics();
+}
+void UISystem::CompactGraphics() {
+    std::erase_if(graphics_, [](const Ref<Graphic>& r) { return !r; });
+    graphicAt_.clear();
+    for (size_t i = 0; i < graphics_.size(); ++i) graphicAt_[graphics_[i].Get()] = i;
+    graphicHoles_ = 0;
 }
 void UISystem::Register(LayoutGroup* g) {
     Add(groups_, g);

@@ -3,6 +3,8 @@
 // layout roots waiting for a rebuild. Once a frame (FrameStage::Layout) it fits the root
 // canvases to the screen, rebuilds marked layouts and then rebuilds every dirty graphic's
 // mesh, headless or not.
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -30,6 +32,7 @@ class UISystem {
     void Register(LayoutGroup* group);
     void Unregister(LayoutGroup* group);
     const std::vector<Ref<Canvas>>& Canvases() const { return canvases_; }
+    // Enabled graphics in order of registration; may hold empty slots.
     const std::vector<Ref<Graphic>>& Graphics() const { return graphics_; }
 
     void MarkLayoutRoot(RectTransform* root);
@@ -41,6 +44,7 @@ class UISystem {
   private:
     void RunLayout();
     void RunGraphics();
+    void CompactGraphics();
     template <class T>
     static void Add(std::vector<Ref<T>>& list, T* item);
     template <class T>
@@ -50,6 +54,8 @@ class UISystem {
     int hook_ = 0;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Graphic>> graphics_;
+    std::unordered_map<const Graphic*, size_t> graphicAt_;
+    size_t graphicHoles_ = 0;
     std::vector<Ref<LayoutGroup>> groups_;
     std::vector<Ref<RectTransform>> layoutRoots_;
     long graphicRebuilds_ = 0;

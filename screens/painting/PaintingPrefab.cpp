@@ -41,6 +41,8 @@ engine::GameObject* BuildGameManager(engine::GameObject* parent) {
     // Touch rewards: mostly a few tokens; now and then the token ladder's video step, at most
     // every ten minutes.
     TokenRewardInGame* ladder = BuildTokenRewardPanel(panel->gameObject());
+    // Reachable before its first showing: its Awake runs only then.
+    TokenRewardInGame::ShareInstance = ladder;
     engine::Ref<TokenRewardInGame> ladderRef(ladder);
     TouchGetRewardManager::HasRewardToGet = [ladderRef] {
         return ladderRef && DataManager::IsCompleteGameGuide() ? ladderRef->HasRewardToGet() : 0;

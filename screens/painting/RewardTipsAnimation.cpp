@@ -104,6 +104,9 @@ void RewardTipsAnimation::StarFly(engine::GameObject* SrcTransform,
     }
     star->gameObject()->SetActive(true);
     const Vector3 from = SrcTransform ? engine::RectOf(SrcTransform)->position() : tapWorld;
+    // The screen's centre is this panel's, wherever the canvas puts its origin.
+    RectTransform* own = engine::RectOf(this);
+    const Vector3 centre = own->TransformPoint({own->rect().center().x, own->rect().center().y, 0});
     star->SetPosition(from);
     star->SetLocalScale({0, 0, 0});
     engine::Tween::KillTarget(star);
@@ -116,7 +119,7 @@ void RewardTipsAnimation::StarFly(engine::GameObject* SrcTransform,
                     [s](Vector3 p) {
                         if (s) s->SetPosition(p);
                     },
-                    Vector3{0, 0, 0}, StarFlightSeconds(from))
+                    centre, StarFlightSeconds(from - centre))
                     ->SetEase(Ease::InOutSine));
     seq->AppendCallback(open);
     seq->SetTarget(star);

@@ -146,7 +146,9 @@ void BuildToolOverlays(GameObject* panel, Calderwyn::CWSVGManager* manager, floa
         PlaceAt(name, {0, 0.5f}, {width - 70, 110}, {8, 0});
         TermLabel(name, it->term, 40);
         GameObject* count = engine::CreateUIObject("TextValue", button);
-        PlaceAt(count, {1, 1}, {64, 64}, {6, 6});
+        // A circle is drawn round its pivot: the badge's is its centre, on the top-right corner
+        // and inside the gap to the next button.
+        PlaceAt(count, {1, 1}, {64, 64}, {-26, -6})->SetPivot({0.5f, 0.5f});
         count->AddComponent<CircleImage>()->SetColor(kGold);
         auto* btn = button->AddComponent<ToolBtn>();
         // Listens from its creation, also while the screen has not been shown yet.

@@ -29,6 +29,14 @@ bool Painting(const std::string& id) {
            manager->cGraphData->GraphID == id && !manager->Opening() && !manager->ListSVG.empty();
 }
 
+// Loads the game's scenes up to the UI root; null when it does not come.
+UIManager* LoadMainScene(engine::test::Harness& h) {
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600);
+    return UIManager::ShareInstance.Get();
+}
+
 // The whole road of a start: the home grid after the logo, a tap on a cell opens its picture,
 // a tap on a palette colour picks it, a click on one of its numbers fills the region, and
 // Escape goes back home, where the cell shows the progress.
@@ -38,10 +46,8 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     engine::test::Harness h;
     NoUpdateNotes notes;
     auto& input = engine::Input::Get().UseInjected();
-    RegisterScenes(h.engine().Scenes());
-    h.engine().Scenes().LoadScene(0);
-    ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
-    UIManager* ui = UIManager::ShareInstance.Get();
+    UIManager* ui = LoadMainScene(h);
+    ASSERT_NE(ui, nullptr);
     DataManager::SetGuide(100);  // past the tutorial: the game starts at home
     // Today's gift was taken, so its panel does not cover the home grid.
     DataManager::DailyGiftGet(DailyGiftType::Ordinary);
@@ -123,10 +129,8 @@ TEST(HomeToPainting, ASidewaysSwipeTurnsTheCategoryPageAndAnUpwardOneScrollsTheG
     engine::test::Harness h;
     NoUpdateNotes notes;
     auto& input = engine::Input::Get().UseInjected();
-    RegisterScenes(h.engine().Scenes());
-    h.engine().Scenes().LoadScene(0);
-    ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
-    UIManager* ui = UIManager::ShareInstance.Get();
+    UIManager* ui = LoadMainScene(h);
+    ASSERT_NE(ui, nullptr);
     DataManager::SetGuide(100);
     DataManager::DailyGiftGet(DailyGiftType::Ordinary);  // no gift panel over the pages
     ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));

@@ -197,7 +197,8 @@ TEST_F(HomeScreenshotTest, APanelSwitchedToChineseShowsChineseGlyphs) {
     LocalizationManager::SetCurrentLanguage("Chinese (Simplified)");
     for (auto* label : labels) fonts->LocalizeFont(label);
     EXPECT_EQ(labels[0]->text(), "设置");
-    EXPECT_EQ(labels[0]->font(), "WenQuanYi Micro Hei");
+    // No engine language is named "Chinese (Simplified)": the font stays, its fallback draws Han.
+    EXPECT_EQ(labels[0]->font(), "DejaVu Sans");
     auto chinese = Shot("panel_chinese");
 
     // The same labels with a character no font has, to tell real glyphs from missing ones.

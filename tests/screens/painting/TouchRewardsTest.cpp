@@ -218,16 +218,22 @@ TEST(TouchRewards, AToolGrantLandsOnItsButtonAndATapPaysNoTokens) {
     EXPECT_EQ(DataManager::GetToken(), before);
 }
 
-TEST(TouchRewards, AStarOpensThePopUpAtTheOriginAfterItsFlight) {
+TEST(TouchRewards, AStarOpensThePopUpAtTheScreenCentreAfterItsFlight) {
     PopUp p;
     auto& h = p.scene.harness;
     TouchRewardData common{Kind::CommonReward, 0, 1};
-    p.tips->StarFly(nullptr, common, {250, 0, 0});
-    EXPECT_NEAR(p.tips->Star->position().x, 250, 0.01) << "no label: the star starts at the tap";
+    // The panel covers the screen: its centre is the screen's, wherever the canvas's origin is.
+    engine::RectTransform* own = engine::RectOf(p.tips);
+    const engine::Vector3 centre =
+        own->TransformPoint({own->rect().center().x, own->rect().center().y, 0});
+    p.tips->StarFly(nullptr, common, {centre.x + 250, centre.y, 0});
+    EXPECT_NEAR(p.tips->Star->position().x, centre.x + 250, 0.01)
+        << "no label: the star starts at the tap";
     h.StepSeconds(0.95 + 0.45);
     EXPECT_FALSE(p.tips->TipsRoot->gameObject()->activeSelf());
     h.StepSeconds(0.1);
     EXPECT_TRUE(p.tips->TipsRoot->gameObject()->activeSelf());
-    EXPECT_NEAR(p.tips->Star->position().x, 0, 0.01);
+    EXPECT_NEAR(p.tips->Star->position().x, centre.x, 0.01);
+    EXPECT_NEAR(p.tips->Star->position().y, centre.y, 0.01);
     EXPECT_EQ(p.tips->TextReward->text(), "1");
 }
