@@ -96,7 +96,7 @@ TEST(PaintingToolsShot, ToolBarOfferLadderAndTouchRewardInBothLanguages) {
             h.Step(2);
             auto frame = renderer.CaptureFrame();
             ASSERT_NE(frame, nullptr);
-            EXPECT_GT(Colours(*frame), 6) << what;
+            EXPECT_GT(game_shots::Colours(*frame), 6) << what;
             EXPECT_TRUE(renderer.SaveScreenshot(dir / ("tools_" + what + "_" + tag + ".png")));
         };
 

@@ -24,6 +24,7 @@ win=$(game_window)
 # A new player starts on a tutorial picture; the HUD's back control leads home.
 expect "the picture's opening overlay is gone" 60 "the tutorial picture did not open"
 tap 140 80 "Category page 0: New" || fail "back did not show the home screen"
+pass_daily_gift 150 80 || fail "the daily gift did not open and close"
 
 # The daily tab is the bar's second slot, whatever the number of tabs after it.
 tap 400 1835 "UAMontyDailyScroll: shown" || fail "the daily tab did not open"

@@ -45,6 +45,7 @@ xdotool key --window "$win" Escape
 await "saved $id" 10 || fail "no region of colour 1 was filled, or the fill was not saved"
 # Back at home: the category pages are built, "New" first.
 await "Category page 0: New" 10 || fail "the home screen did not open on the New page"
+pass_daily_gift $(at 150 80) || fail "the daily gift did not open and close"
 await "Ie_CreateGRaphCategoryPageView:" 20 || fail "the category pages were not all built"
 order=$(grep -o "Category page [0-9]*: [A-Za-z]*" "$out")
 
@@ -74,6 +75,8 @@ win=$(game_window)
 await "Ie_CreateGRaphCategoryPageView:" 20 || fail "the pages were not built after the restart"
 [ "$(grep -o "Category page [0-9]*: [A-Za-z]*" "$out")" = "$order" ] ||
   fail "the restart changed the page order: $(grep -o "Category page [0-9]*: [A-Za-z]*" "$out")"
+
+pass_daily_gift $(at 150 80) || fail "the daily gift did not open and close after the restart"
 
 # The started picture in the collection tab: its sheet's Replay asks first, then empties the
 # picture (its fill file goes) and opens it afresh.

@@ -44,6 +44,7 @@ PY
 start_game theme --data-dir "$data" --config "$dir/config.json" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
+pass_daily_gift $(at 150 80) || fail "the daily gift did not open and close"
 
 # The theme tab: the middle of the three tabs of the bottom bar.
 tap_until $(at 540 1835) 'grep -q "ThemePanel: 1 locked themes listed" "$out"' ||

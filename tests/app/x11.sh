@@ -93,3 +93,10 @@ await_first_picture() {
   [ -e "$data/${id}d" ] || fail "the tutorial picture $id did not open for painting"
   await "the picture's opening overlay is gone" "$1" || fail "the opening overlay stayed"
 }
+
+# pass_daily_gift X Y: the day's first home start greets with the daily gift; waits for it and
+# taps its close button at window point X Y until it has closed.
+pass_daily_gift() {
+  await "UDailyGiftPanel: shown" 30 || return 1
+  tap_until "$1" "$2" 'grep -q "UDailyGiftPanel: closed" "$out"'
+}

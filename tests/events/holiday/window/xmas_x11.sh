@@ -32,6 +32,7 @@ expect "uLogoLoading Cloded" 60 "the logo screen did not close"
 win=$(game_window)
 expect "the picture's opening overlay is gone" 60 "the tutorial picture did not open"
 tap 140 80 "Category page 0: New" || fail "back did not show the home screen"
+pass_daily_gift 150 80 || fail "the daily gift did not open and close"
 await "ChristmasEventManager: 12/12, gold" 10 || fail "the button does not read 12/12 in gold"
 # The button: 230 x 250 at 30, 300 from the home's lower-left corner.
 tap 145 1495 "the pop-up shows 12 of 12 paintings" || fail "the button did not open the pop-up"
@@ -44,7 +45,7 @@ read -r gx gy <<<"$(grep -o "the gift box is at [0-9]* [0-9]*" "$out" | tail -1 
 tap "$gx" "$gy" "the reward shows" || fail "the click did not open the gift"
 tap 540 1240 "发送事件: Xmas2025_Completion" || fail "the reward's button did not report"
 tap 150 110 "the showcase is closed" || fail "Closed did not leave the showcase"
-tap 995 85 "the settings page is shown" || fail "the home does not answer after the showcase"
+tap 1040 1835 "the settings page is shown" || fail "the home does not answer after the showcase"
 stop_game
 
 start_game january --data-dir "$data" --config "$dir/config.json" --size 1080x1920 \
