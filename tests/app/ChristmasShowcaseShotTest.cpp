@@ -72,6 +72,7 @@ TEST(ChristmasShowcaseShot, HomeButtonPopupTreeGiftAndRewardInBothLanguages) {
         auto& renderer = h.engine().Service<engine::Renderer>();
         ASSERT_TRUE(game_shots::BootGame(h));
         DataManager::SetGuide(100);
+        DataManager::DailyGiftGet(DailyGiftType::Ordinary);  // no gift panel over the home
         // Twelve pictures of the catalogue, completed on 10 December with their snapshots.
         TKGameManager* content = TKGameManager::ShareInstance.Get();
         ASSERT_TRUE(content);
@@ -100,6 +101,7 @@ TEST(ChristmasShowcaseShot, HomeButtonPopupTreeGiftAndRewardInBothLanguages) {
         ASSERT_TRUE(manager);
         auto* event = manager->GetComponent<ChristmasEventManager>();
         ASSERT_TRUE(event->floatingButtonRoot && event->floatingButtonRoot->activeInHierarchy());
+        event->UpdateData();  // the pictures were seeded after the button may have come up
         EXPECT_EQ(event->progressText->text(), "12/12");
         EXPECT_EQ(event->progressBadgeBg->color(), engine::Color(1, 0.8f, 0, 1));
         shot("home");

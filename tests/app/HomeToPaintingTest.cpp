@@ -175,11 +175,14 @@ TEST(HomeToPainting, ASidewaysSwipeTurnsTheCategoryPageAndAnUpwardOneScrollsTheG
         int page;       // the page after the swipe
         bool scrolled;  // the grid of that page moved up
         const char* what;
-    } cases[] = {{{0, 60}, 6, 0, true, "upward: the grid scrolls, the page stays"},
-                 {{-40, 0}, 5, 1, false, "a short fling to the left: the next page"},
+    } cases[] = {{{-40, 0}, 5, 1, false, "a short fling to the left: the next page"},
                  {{-60, 3}, 6, 2, false, "a slightly slanted one: the next again"},
-                 {{70, -2}, 5, 1, false, "to the right: back one page"}};
+                 {{70, -2}, 5, 1, false, "to the right: back one page"},
+                 {{70, 0}, 5, 0, false, "to the right again: the first page"},
+                 {{0, 60}, 6, 0, true, "upward: the grid scrolls, the page stays"}};
     for (const Case& c : cases) {
+        // The upward swipe comes last: a page turned to takes the grid offset of the one left
+        // (the pages keep in step), so the sideways ones run while every grid is at its top.
         const float before = gridY(c.page);
         swipe(c.step, c.frames);
         EXPECT_EQ(current(), c.page) << c.what;
