@@ -53,22 +53,18 @@ void WriteSnapshot(const fs::path& dir, const std::string& id, int k) {
 }
 
 TEST(ChristmasShowcaseShot, HomeButtonPopupTreeGiftAndRewardInBothLanguages) {
-    if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
-        GTEST_SKIP() << "the built-in pictures were not imported";
-    engine::Log::SetEcho(false);
-    const char* d = std::getenv("DISPLAY");
-    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!game_shots::HavePictures()) GTEST_SKIP() << "the built-in pictures were not imported";
+    game_shots::QuietOffscreen();
     engine::test::ScopedEnv tz("TZ", "Asia/Shanghai");
     tzset();
-    const char* outDir = std::getenv("TESSERA_SCREENSHOT_DIR");
     NoUpdateNotes noNotes;
-    for (const char* lang : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
+    for (const char* lang : game_shots::kLanguages) {
         SCOPED_TRACE(lang);
         setenv("LANG", lang, 1);
         // 15 December 2025, 10:00 in Asia/Shanghai; 15 frames a second keep the 3D frames few.
         engine::test::Harness h(1.0 / 15.0, 1765764000);
-        const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
-        const std::string tag = std::string(lang).substr(0, 2);
+        const fs::path dir = game_shots::ShotDir(h);
+        const std::string tag = game_shots::Tag(lang);
         auto& renderer = h.engine().Service<engine::Renderer>();
         ASSERT_TRUE(game_shots::BootGame(h));
         DataManager::SetGuide(100);

@@ -4,16 +4,47 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <string>
 
 #include "app/Scenes.h"
 #include "data/DataManager.h"
+#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextSystem.h"
 #include "shell/UIManager.h"
+#include "tests/engine/render/RenderFixture.h"
 
 namespace game_shots {
+
+// Every shot test runs once a language, the locale picking the game's language.
+inline constexpr const char* kLanguages[] = {"en_US.UTF-8", "zh_CN.UTF-8"};
+
+// The built-in pictures are imported at build time; without them there is nothing to shoot.
+inline bool HavePictures() {
+    return std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg");
+}
+
+// A quiet log, and SDL's offscreen driver when there is no display.
+inline void QuietOffscreen() {
+    engine::Log::SetEcho(false);
+    engine::test::UseOffscreenVideoWithoutDisplay();
+}
+
+// The shots go to $TESSERA_SCREENSHOT_DIR, else the run's data folder.
+inline std::filesystem::path ShotDir(engine::test::Harness& h) {
+    const char* out = std::getenv("TESSERA_SCREENSHOT_DIR");
+    return out ? std::filesystem::path(out) : h.dataDir();
+}
+
+// "en" or "zh": the shots' file-name tag of a locale.
+inline std::string Tag(const char* locale) {
+    return std::string(locale).substr(0, 2);
+}
 
 // Distinct colours in a coarse grid of the frame: a blank or one-colour frame has one or two.
 inline int Colours(const engine::Texture2D& frame) {

@@ -26,19 +26,15 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ThemeScreensShot, BothListStatesAndTheBuyPopUpInBothLanguages) {
-    if (!fs::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
-        GTEST_SKIP() << "the built-in pictures were not imported";
-    engine::Log::SetEcho(false);
-    const char* d = std::getenv("DISPLAY");
-    if (!(d && *d)) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const char* outDir = std::getenv("TESSERA_SCREENSHOT_DIR");
+    if (!game_shots::HavePictures()) GTEST_SKIP() << "the built-in pictures were not imported";
+    game_shots::QuietOffscreen();
     NoUpdateNotes noNotes;
-    for (const char* lang : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
+    for (const char* lang : game_shots::kLanguages) {
         SCOPED_TRACE(lang);
         setenv("LANG", lang, 1);
         engine::test::Harness h;
-        const fs::path dir = outDir ? fs::path(outDir) : h.dataDir();
-        const std::string tag = std::string(lang).substr(0, 2);
+        const fs::path dir = game_shots::ShotDir(h);
+        const std::string tag = game_shots::Tag(lang);
         auto& renderer = h.engine().Service<engine::Renderer>();
         UIManager* ui = game_shots::StartOnHome(h);
         ASSERT_TRUE(ui);
