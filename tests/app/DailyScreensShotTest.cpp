@@ -40,16 +40,8 @@ TEST(DailyScreensShot, MonthListPinnedHeaderCalendarAndMonthPageInBothLanguages)
         const fs::path dir = game_shots::ShotDir(h);
         const std::string tag = game_shots::Tag(lang);
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(renderer.Start({true, 1080, 1920, "shots"}));
-        ASSERT_TRUE(engine::TextSystem::Install());
-        DisableAutoPlay();
-        RegisterScenes(h.engine().Scenes());
-        h.engine().Scenes().LoadScene(0);
-        ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 1200));
-        DataManager::SetGuide(100);
-        UIManager* ui = UIManager::ShareInstance.Get();
-        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
-        h.Step(120);
+        UIManager* ui = game_shots::StartOnHome(h);  // with the day's gift taken
+        ASSERT_TRUE(ui);
         // A few finished days for the checks, and February at its target for the gift.
         DMonthDailyPtr feb = DataManager::MDData->GetMonthDaily(2026, 2);
         DMonthDailyPtr mar = DataManager::MDData->GetMonthDaily(2026, 3);
