@@ -56,10 +56,11 @@ read -r before after <<<"$(echo "$line" | sed 's/credited, tokens \([0-9]*\) -> 
 
 # The card's buttons sit under it: its lower edge is at design y 960 - (100 - (h-2)/2 - 50).
 edge=$((960 - (100 - (h - 2) / 2 - 50)))
-tap_until $(at $((540 + 155)) $((edge + 225))) '[ -n "$(ls -A "$pictures/Velantrine" 2>/dev/null)" ]' ||
-  fail "download did not fill the album"
-ls "$pictures/Velantrine" | grep -q "^image${id}[0-9]*_hdlogo.png$" ||
-  fail "the album has $(ls "$pictures/Velantrine")"
+# The album's file is written under another name first and renamed when whole: wait for
+# the whole one.
+tap_until $(at $((540 + 155)) $((edge + 225))) \
+  'ls "$pictures/Velantrine" 2>/dev/null | grep -q "^image${id}[0-9]*_hdlogo.png$"' ||
+  fail "download did not fill the album: $(ls -A "$pictures/Velantrine" 2>/dev/null)"
 tap_until $(at $((540 - 155)) $((edge + 225))) '[ -e "$dir/opened" ]' ||
   fail "share did not open the image"
 [ "$(cat "$dir/opened")" = "$data/${id}hdlogo.png" ] ||
