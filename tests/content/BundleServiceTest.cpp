@@ -24,10 +24,7 @@ class BundleServiceTest : public ContentClientTest {
   protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        // Only the bundle base: no table requests, so the host sees bundle paths alone.
-        manager = engine::GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
-        manager->settings.RequestTimeout = 5;
-        manager->settings.ServerPath = server.Base() + "/b/Android/";
+        MakeBundleClient();
         token = manager->AddGraphTextureLoaded([this](const std::string& id, engine::TexturePtr t) {
             events.emplace_back(id, std::move(t));
         });

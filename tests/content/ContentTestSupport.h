@@ -55,6 +55,14 @@ class ContentClientTest : public ::testing::Test {
         manager->settings.RequestTimeout = 5;
         return manager;
     }
+    // The client with only the bundle base set: no table requests, so the host sees bundle
+    // paths alone.
+    TKGameManager* MakeBundleClient() {
+        manager = engine::GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
+        manager->settings.RequestTimeout = 5;
+        manager->settings.ServerPath = server.Base() + "/b/Android/";
+        return manager;
+    }
     engine::HttpClient& client() { return h.engine().Service<engine::HttpClient>(); }
     // Steps frames until no request is left in flight.
     void Settle() {

@@ -27,9 +27,7 @@ class GraphCells : public ContentClientTest {
     void SetUp() override {
         Log::SetEcho(false);
         Screen::Get().SetSize(1080, 1920);
-        manager = GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
-        manager->settings.RequestTimeout = 5;
-        manager->settings.ServerPath = server.Base() + "/b/Android/";
+        MakeBundleClient();
         GameObject::Create("Recommender")
             ->AddComponent<PaitingRecommendationSystem::RecommendationSystem>();
         canvas = CreateUIObject("Canvas");

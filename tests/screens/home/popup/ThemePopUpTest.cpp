@@ -37,9 +37,7 @@ class ThemePopUpTest : public ContentClientTest {
         RegisterPopUpTemplates();
         ThemePopUpPanel::ForgetList();
         DataManager::PopupManager = Table(6, {"theme_sea"});
-        manager = engine::GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
-        manager->settings.RequestTimeout = 5;
-        manager->settings.ServerPath = server.Base() + "/b/Android/";
+        MakeBundleClient();
         server.Put("/b/Android/En/pptheme_sea", AdvertBundle());
         canvas = engine::CreateUIObject("Canvas");
         queue = MakeQueue();

@@ -46,9 +46,7 @@ class ThemeScreens : public ContentClientTest {
     void SetUp() override {
         Log::SetEcho(false);
         Screen::Get().SetSize(1080, 1920);
-        manager = GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
-        manager->settings.RequestTimeout = 5;
-        manager->settings.ServerPath = server.Base() + "/b/Android/";
+        MakeBundleClient();
         config = GameObject::Create("GConfigure")->AddComponent<GConfigure>();
         canvas = CreateUIObject("Canvas");
         canvas->AddComponent<Canvas>();

@@ -60,9 +60,7 @@ class ThemePage : public ContentClientTest {
     void SetUp() override {
         Log::SetEcho(false);
         Screen::Get().SetSize(1080, 1920);
-        manager = GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
-        manager->settings.RequestTimeout = 5;
-        manager->settings.ServerPath = server.Base() + "/b/Android/";
+        MakeBundleClient();
         canvas = CreateUIObject("Canvas");
         canvas->AddComponent<Canvas>();
         RectOf(canvas)->SetSizeDelta({1080, 1920});
