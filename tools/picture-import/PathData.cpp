@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kMaxSegments = 1000;
 
+// Clamped as a double first: a huge estimate from wild coordinates must not overflow
+// the cast to int (NaN takes one segment).
+int SegmentCount(double estimate) {
+    if (!(estimate > 1)) return 1;
+    return estimate >= kMaxSegments ? kMaxSegments : static_cast<int>(std::ceil(estimate));
+}
+
 double Dist(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -98,15 +105,14 @@ int ArcSegments(double r, double angle, double tolerance) {
     if (r <= tolerance || angle == 0) return 1;
     const double step = 2 * std::acos(std::max(-1.0, 1 - tolerance / r));
     if (!(step > 0)) return kMaxSegments;
-    return std::clamp(static_cast<int>(std::ceil(angle / step)), 1, kMaxSegments);
+    return SegmentCount(angle / step);
 }
 
 void FlattenCubic(std::vector<Point>& out, Point p0, Point p1, Point p2, Point p3,
                   double tolerance) {
     const double dd = std::max(std::hypot(p0.x - 2 * p1.x + p2.x, p0.y - 2 * p1.y + p2.y),
                                std::hypot(p1.x - 2 * p2.x + p3.x, p1.y - 2 * p2.y + p3.y));
-    const int n =
-        std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * dd / tolerance))), 1, kMaxSegments);
+    const int n = SegmentCount(std::sqrt(0.75 * dd / tolerance));
     for (int i = 1; i <= n; ++i) {
         const double t = double(i) / n, u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -117,8 +123,7 @@ void FlattenCubic(std::vector<Point>& out, Point p0, Point p1, Point p2, Point p
 
 void FlattenQuadratic(std::vector<Point>& out, Point p0, Point p1, Point p2, double tolerance) {
     const double dd = std::hypot(p0.x - 2 * p1.x + p2.x, p0.y - 2 * p1.y + p2.y);
-    const int n =
-        std::clamp(static_cast<int>(std::ceil(std::sqrt(0.25 * dd / tolerance))), 1, kMaxSegments);
+    const int n = SegmentCount(std::sqrt(0.25 * dd / tolerance));
     for (int i = 1; i <= n; ++i) {
         const double t = double(i) / n, u = 1 - t;
         out.push_back({u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x,

@@ -374,3 +374,15 @@ TEST(SvgReader, RefusesWhatGoesBeyondItsLimits) {
             << c.text.substr(0, 200) << " -> " << error;
     }
 }
+
+TEST(PathData, HugeCurvesAreCutIntoABoundedNumberOfSegments) {
+    // Control points far out of range once overflowed the segment count.
+    for (const char* d : {"M0 0 Q1e60 1e60 10 0", "M0 0 C1e60 0 -1e60 1e60 10 0",
+                          "M0 0 A1e-300 1e300 0 1 1 10 0"}) {
+        std::vector<SubPath> out;
+        std::string error;
+        ParsePathData(d, 0.05, out, error);
+        ASSERT_FALSE(out.empty()) << d;
+        EXPECT_LE(out[0].points.size(), 1001u) << d;
+    }
+}
