@@ -16,6 +16,7 @@
 #include "screens/home/UGraphCategoryPageView.h"
 #include "shell/UIManager.h"
 #include "tests/app/GameShots.h"
+#include "tests/app/NoUpdateNotes.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,7 @@ using game_shots::Colours;
 TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
     if (!game_shots::HavePictures()) GTEST_SKIP() << "the built-in pictures were not imported";
     game_shots::QuietOffscreen();
+    NoUpdateNotes notes;
     for (const char* lang : game_shots::kLanguages) {
         SCOPED_TRACE(lang);
         setenv("LANG", lang, 1);
@@ -33,11 +35,8 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
         const fs::path dir = game_shots::ShotDir(h);
         const std::string tag = game_shots::Tag(lang);
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(game_shots::BootGame(h));
-        DataManager::SetGuide(100);
-        UIManager* ui = UIManager::ShareInstance.Get();
-        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
-        h.Step(240);  // the logo has gone, the pages and their thumbnails are in
+        UIManager* ui = game_shots::StartOnHome(h);  // with the day's gift taken
+        ASSERT_NE(ui, nullptr);
         auto shot = [&](const std::string& what) {
             h.Step(45);
             auto frame = renderer.CaptureFrame();
