@@ -40,7 +40,6 @@
 #include "screens/widgets/WidgetTemplates.h"
 #include "services/CWAdsMediation.h"
 #include "shell/AccountScreens.h"
-#include "shell/ShopScreens.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DailyScreens.h"
 #include "shell/DebugModeManager.h"
@@ -53,6 +52,7 @@
 #include "shell/ParticleEffects.h"
 #include "shell/ProgressLoading.h"
 #include "shell/ScreenLayout.h"
+#include "shell/ShopScreens.h"
 #include "shell/TKAudio.h"
 #include "shell/ThemeScreens.h"
 
@@ -331,6 +331,9 @@ void InstallScreenHooks(UIManager* ui, GameObject* root) {
     };
     CoverPanel::ShowUpdatePanel = [uiRef] {
         if (uiRef) uiRef->ShowUpdatePanel();
+    };
+    CoverPanel::ShowVersionTip = [uiRef] {
+        if (uiRef) uiRef->ShowTipPanel(TipType::VersionUpdateTips, {});
     };
     CoverPanel::OpenURL = [](const std::string& url) {
         return UIManager::OpenURL ? UIManager::OpenURL(url) : UTextLink::OpenLink(url);
