@@ -58,7 +58,7 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
     static inline std::function<std::vector<std::string>()> GetToolGuideList;
     static inline std::function<void(const std::vector<std::string>&)> SetToolGuideList;
     // Renders a downloaded picture's snapshot from its fill order; set by the painting layer
-    // when it can. Unset, the picture keeps the cloud's thumbnail beside it and no snapshot.
+    // when it can. Unset, the cloud's thumbnail becomes the snapshot.
     static inline std::function<void(const std::string& graphID, const std::vector<int>& fills)>
         RenderSnapshot;
 
@@ -120,8 +120,6 @@ class VTCloudDataManager : public engine::Behaviour, public IInitializable {
     // A cloud picture that can be stored: a valid id, progress 0..1 and a bounded list of
     // distinct region ids (repaired in place where it can be); false, logged, when refused.
     static bool CheckCloudGraph(Velantrine::VTDBGraph& graph);
-    // The kept cloud thumbnail of a picture (not its snapshot), "<GraphID>t.png".
-    static std::filesystem::path ThumbnailPath(const std::string& graphID);
     // The record's size as the upload limit measures it.
     static size_t GraphJsonBytes(const Velantrine::VTDBGraph& graph);
 

@@ -182,11 +182,6 @@ bool VTCloudDataManager::CheckCloudGraph(VTDBGraph& graph) {
     return true;
 }
 
-std::filesystem::path VTCloudDataManager::ThumbnailPath(const std::string& graphID) {
-    if (!engine::IdValidator::IsValid(graphID)) return {};
-    return engine::Paths::Current().data / (graphID + "t.png");
-}
-
 bool VTCloudDataManager::SaveOneGraphToLocal(VTDBGraph cloudGraph) {
     if (!CheckCloudGraph(cloudGraph)) return false;
     const std::string id = cloudGraph.GraphID;
@@ -216,16 +211,17 @@ bool VTCloudDataManager::SaveOneGraphToLocal(VTDBGraph cloudGraph) {
     DataManager::data->AddGraph(record);
     DataManager::SaveGraphData();
 
-    if (RenderSnapshot) RenderSnapshot(id, record->ListBlock);
-    // The cloud's small thumbnail is not the picture's snapshot (which is rendered from the
-    // picture itself): it is kept beside it, and goes up again while no snapshot exists.
-    const std::string& thumbnail = cloudGraph.Thumbnail();
-    if (!thumbnail.empty()) {
-        auto* bytes = reinterpret_cast<const std::uint8_t*>(thumbnail.data());
-        if (!engine::ImageConversion::Decode(bytes, thumbnail.size()))
-            engine::Log::Warning("SaveOneGraphToLocal " + id + ": the thumbnail is no image");
-        else if (!engine::WriteFileAtomic(ThumbnailPath(id), thumbnail))
-            engine::Log::Error("SaveOneGraphToLocal " + id + ": cannot keep the thumbnail");
+    // The cloud's thumbnail becomes the picture's snapshot, so its cells show the player's
+    // colours; a snapshot drawn from the fill order replaces it where the painting layer can.
+    if (RenderSnapshot) {
+        RenderSnapshot(id, record->ListBlock);
+    } else if (const std::string& thumbnail = cloudGraph.Thumbnail(); !thumbnail.empty()) {
+        auto* content = TKGameManager::ShareInstance.Get();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(thumbnail.data());
+        if (!content)
+            Log("SaveOneGraphToLocal " + LogId(id) + ": no content layer for the thumbnail");
+        else
+            content->SaveByteToLocalCSprite(id, {bytes, bytes + thumbnail.size()});
     }
     return true;
 }
@@ -243,8 +239,6 @@ std::optional<VTDBGraph> VTCloudDataManager::LoadGraph(const std::string& graphI
         auto small = TKGameManager::GetCompressedThumbnail(
             std::vector<std::uint8_t>(png->begin(), png->end()));
         graph.FileByte.assign(small.begin(), small.end());
-    } else if (auto kept = engine::ReadFile(ThumbnailPath(graphID))) {
-        graph.FileByte = std::move(*kept);
     }
     return graph;
 }

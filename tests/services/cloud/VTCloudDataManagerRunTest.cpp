@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
+#include "content/TKGameManager.h"
 #include "data/DataManager.h"
 #include "data/LocalFileManager.h"
 #include "data/LocalStore.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/storage/Files.h"
 #include "framework/TKHelper.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/services/cloud/FakeTables.h"
@@ -170,8 +172,7 @@ TEST_F(CloudRun, DownloadedPictureReplacesOnlyWhenAhead) {
     EXPECT_FLOAT_EQ(DataManager::LoadGraphData("p", false)->CompletePercent, 0.61f);
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("p"), (std::vector<int>{5, 6, 7}))
         << "region ids are taken once each";
-    EXPECT_TRUE(fs::exists(h.dataDir() / "pt.png")) << "the thumbnail is kept as a thumbnail";
-    EXPECT_FALSE(fs::exists(h.dataDir() / "pc.png")) << "and does not become the snapshot";
+    EXPECT_FALSE(fs::exists(h.dataDir() / "pc.png")) << "the rendered snapshot stands";
     EXPECT_FLOAT_EQ(IndexOf("p"), 0.61f);
 
     // Cloud data that would name a file or overfill a picture is refused.
@@ -182,6 +183,28 @@ TEST_F(CloudRun, DownloadedPictureReplacesOnlyWhenAhead) {
         EXPECT_FALSE(cloud->SaveOneGraphToLocal(bad)) << bad.GraphID;
     }
     EXPECT_EQ(DataManager::LoadGraphData("q", false), nullptr);
+}
+
+// Without a renderer the cloud's thumbnail becomes the picture's snapshot, on disk and in the
+// texture cache, so the home cells show the player's colours; bytes that are no image leave
+// the snapshot there was.
+TEST_F(CloudRun, DownloadedThumbnailBecomesTheSnapshot) {
+    cloud->UUID = "player-a";
+    cloud->UserData.emplace();
+    auto* content = engine::GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
+    h.Step();
+    const std::vector<std::uint8_t> png = engine::ImageConversion::EncodePNG(
+        2, 2, std::vector<engine::Color32>(4, engine::Color32{255, 0, 0, 255}));
+    VTDBGraph ahead = CloudGraph("p", 0.5f, {1, 2});
+    ahead.FileByte.assign(png.begin(), png.end());
+    ASSERT_TRUE(cloud->SaveOneGraphToLocal(ahead));
+    EXPECT_EQ(engine::ReadFile(h.dataDir() / "pc.png"), std::string(png.begin(), png.end()));
+    EXPECT_NE(content->GetTexture2DFromList("p"), nullptr);
+
+    VTDBGraph broken = CloudGraph("p", 0.8f, {1, 2, 3});
+    broken.FileByte = "not a png";
+    EXPECT_TRUE(cloud->SaveOneGraphToLocal(broken)) << "the progress still comes down";
+    EXPECT_EQ(engine::ReadFile(h.dataDir() / "pc.png"), std::string(png.begin(), png.end()));
 }
 
 TEST_F(CloudRun, NewPlayerGetsARecordAndTheCheckSendsLocalPictures) {
