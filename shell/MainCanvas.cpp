@@ -184,6 +184,10 @@ void InstallServiceHooks(UIManager* ui) {
     Calderwyn::ScorllZoom::TabletLayout = [uiRef] { return uiRef && uiRef->GetCanvasScale() > 0; };
     Calderwyn::ScorllZoom::GetCGraphData = EntryOf;
     Calderwyn::TestAllSVG::GetCGraphData = EntryOf;
+    Calderwyn::TestAllSVG::HasGraphTexture = [](const std::string& id) {
+        TKGameManager* content = TKGameManager::ShareInstance.Get();
+        return content && content->GetTexture2DFromList(id) != nullptr;
+    };
     Calderwyn::TestAllSVG::HideCoverAndGraphPanel = [uiRef] {
         if (!uiRef) return;
         uiRef->CloseCoverPanel();
