@@ -1,0 +1,241 @@
+// Every panel the UI root opens, in the whole main scene: each comes up from its template, goes
+// again the way a player closes it, and neither step logs an error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Scenes.h"
+#include "data/DataManager.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Paths.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/TKHelper.h"
+#include "screens/account/RateUSPanel.h"
+#include "screens/account/UAchievementPanel.h"
+#include "screens/account/USignInPanel.h"
+#include "screens/home/calendar/UCalendarPanel.h"
+#include "screens/home/gift/UDailyGiftPanel.h"
+#include "screens/home/theme/ThemeItem.h"
+#include "screens/home/theme/ThemePanel.h"
+#include "screens/widgets/NoAdsPanel.h"
+#include "shell/MainCanvas.h"
+#include "shell/UIManager.h"
+#include "tests/app/NoUpdateNotes.h"
+
+namespace {
+
+using engine::GameObject;
+
+GameObject* Up(GameObject* o) {
+    return o && o->activeInHierarchy() && !o->IsDestroying() ? o : nullptr;
+}
+
+template <class T>
+GameObject* Up(const engine::Ref<T>& r) {
+    return r ? Up(r->gameObject()) : nullptr;
+}
+
+// The live panel of type T under `parent`.
+template <class T>
+GameObject* Under(const engine::Ref<GameObject>& parent) {
+    if (!parent) return nullptr;
+    for (T* panel : parent->GetComponentsInChildren<T>())
+        if (GameObject* o = Up(panel->gameObject())) return o;
+    return nullptr;
+}
+
+// The showing object of that name below `root`.
+GameObject* Showing(GameObject* root, const std::string& name) {
+    GameObject* found = nullptr;
+    root->VisitSubtree(
+        [&](GameObject& o) {
+            if (!found && o.name() == name) found = Up(&o);
+        },
+        false);
+    return found;
+}
+
+// The first card of the theme list, which the theme tab fills.
+ThemeItem* FirstThemeCard(UIManager* ui) {
+    if (GameObject* tab = TKHelper::FindDeepChild(ui->uCoverPanel->gameObject(), "BtnTheme"))
+        tab->GetComponent<engine::Button>()->onClick.Invoke();
+    ThemePanel* page = ThemePanel::ShareInstance.Get();
+    if (!page) return nullptr;
+    auto cards = page->gameObject()->GetComponentsInChildren<ThemeItem>();
+    return cards.empty() ? nullptr : cards.front();
+}
+
+std::string Path(GameObject* o) {
+    std::string path = o->name();
+    for (GameObject* p = o->Parent(); p; p = p->Parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+std::string Errors(const engine::LogCapture& log) {
+    std::string found;
+    for (const auto& e : log.Entries())
+        if (e.type == engine::LogType::Error || e.type == engine::LogType::Exception)
+            found += "\n  " + e.message;
+    return found;
+}
+
+struct Panel {
+    const char* name;
+    std::function<void(UIManager*)> open;
+    // The panel's root while it is up, else null.
+    std::function<GameObject*(UIManager*)> shown;
+    // The button a player closes it with, else the game's own way to close it.
+    const char* closeButton;
+    std::function<void(UIManager*)> close = nullptr;
+    bool once = false;  // shown once per version or player
+};
+
+class PanelTable : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
+            GTEST_SKIP() << "the built-in pictures were not imported";
+        engine::Log::SetEcho(false);
+        RegisterScenes(h.engine().Scenes());
+        h.engine().Scenes().LoadScene(0);
+        ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
+        ui = UIManager::ShareInstance.Get();
+        DataManager::SetGuide(100);
+        DataManager::DailyGiftGet(DailyGiftType::Ordinary);  // no gift over the home screen
+        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
+        h.Step(240);  // the logo has faded and the pages are in
+    }
+    void TearDown() override { engine::Log::SetEcho(true); }
+
+    // A press and release in the middle of the object, as a mouse click; fails when something
+    // else lies over it there.
+    ::testing::AssertionResult Click(GameObject* o) {
+        auto* rt = engine::RectOf(o);
+        const engine::Vector3 at =
+            rt->TransformPoint({rt->rect().center().x, rt->rect().center().y, 0});
+        auto hits = engine::EventSystem::Get().RaycastAll({at.x, at.y});
+        GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+        if (!top || (top != o && !top->IsChildOf(o)))
+            return ::testing::AssertionFailure()
+                   << Path(o) << " is covered by " << (top ? Path(top) : "nothing");
+        input.Press({at.x, at.y});
+        h.Step();
+        input.Release({at.x, at.y});
+        h.Step();
+        return ::testing::AssertionSuccess();
+    }
+
+    engine::test::Harness h;
+    NoUpdateNotes notes;
+    engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    UIManager* ui = nullptr;
+};
+
+TEST_F(PanelTable, EveryPanelOpensFromItsTemplateAndClosesWithoutAnError) {
+    const std::vector<Panel> panels = {
+        // Made on first use and kept: its views show it again.
+        {"the picture card",
+         [](UIManager* u) {
+             if (GraphPanel* card = u->UGraphPanel()) card->gameObject()->SetActive(true);
+         },
+         [](UIManager* u) { return Up(u->_UGraphPanel); }, nullptr,
+         [](UIManager*) { BackKey::GoBack(); }},
+        {"the picture loading overlay", [](UIManager* u) { u->ShowLoadingGraphPanel(); },
+         [](UIManager* u) { return Up(u->LoadingGraph); }, nullptr,
+         [](UIManager* u) { u->HideLoadingGraphPanel(); }},
+        {"the confirm dialog",
+         [](UIManager* u) { u->ShowConfirmPanel(ConfirmType::CT_Restart, [] {}); },
+         [](UIManager* u) { return Up(u->UConfirmPanel); }, "BtnCancel"},
+        {"a tip", [](UIManager* u) { u->ShowTipPanel(TipType::NonEnoughDiamond, {}); },
+         [](UIManager* u) { return Up(u->UTipPanel); }, "BtnClose"},
+        {"the theme buy pop-up",
+         [](UIManager* u) { u->ShowThemeBuy(DataManager::GetThemeData("theme_patterns")); },
+         [](UIManager* u) { return Up(u->UThemeBuyPanel); }, "BtnClosed"},
+        {"the shop", [](UIManager* u) { u->ShowShopPanel(); },
+         [](UIManager* u) { return Up(u->ShopPanel_NewVersion); }, "BtnClosed"},
+        {"the no-ads notice", [](UIManager* u) { u->ShowNoAdsPanel(); },
+         [](UIManager* u) { return Under<NoAdsPanel>(u->Parent_NoAdsPanel); }, "BtnOk"},
+        {"the no-network notice", [](UIManager* u) { u->CantGetNetWork(); },
+         [](UIManager* u) { return Under<NoNetwork>(u->Parent_NoAdsPanel); }, "BtnOk"},
+        {"the achievements", [](UIManager* u) { u->ShowAchievementPanel(); },
+         [](UIManager* u) { return Under<UAchievementPanel>(u->Parent_AchievementPanel); },
+         "BtnBack"},
+        {"the rating request", [](UIManager* u) { u->ShowuRateUsPanel(); },
+         [](UIManager* u) { return Under<RateUSPanel>(u->TopCanvas); }, "BtnClose"},
+        {"the sign-in page", [](UIManager* u) { u->ShowSignInPanel(); },
+         [](UIManager* u) { return Under<USignInPanel>(u->TopCanvas); }, "BtnClose"},
+        {"the calendar", [](UIManager* u) { u->ShowCalendarPanel(); },
+         [](UIManager* u) { return Under<UCalendarPanel>(u->parentCalendarPanel); }, "BtnClose"},
+        {"the daily gift", [](UIManager* u) { u->ShowDailyGiftPanel(); },
+         [](UIManager* u) { return Under<UDailyGiftPanel>(u->Parent_DailyGiftPanel); },
+         "BtnClosed"},
+        {"a theme's page",
+         [](UIManager* u) {
+             u->ShowOneThemePanel(FirstThemeCard(u), ThemeItemClickFrom::ThemePanel);
+         },
+         [](UIManager* u) { return Up(u->UOneThemePanel); }, "BtnBack"},
+        {"the update notes",
+         [](UIManager* u) {
+             u->UpdatePanel->Version = 1;
+             u->ShowUpdatePanel();
+         },
+         [](UIManager* u) { return Up(u->UpdatePanel); }, "Btn", nullptr, true},
+        // Closing them hands out their one-time reward.
+        {"the update notes' reward", [](UIManager*) {},
+         [](UIManager* u) { return Up(u->UTipPanel); }, "BtnGet", nullptr, true},
+        {"the loading mask", [](UIManager* u) { u->ShowMask(0.5f, nullptr); },
+         [](UIManager* u) { return Up(u->MaskInactive.Get()); }, nullptr,
+         [](UIManager* u) { u->CloseMask(0.25f, nullptr); }},
+        {"the input blocker", [](UIManager* u) { u->ShowInputMask(true); },
+         [](UIManager* u) { return Up(u->InputMaskPanel.Get()); }, nullptr,
+         [](UIManager* u) { u->ShowInputMask(false); }},
+        {"the privacy terms", [](UIManager* u) { u->ShowPrivacypanel(); },
+         [](UIManager* u) { return Up(u->uPrivacypanel); }, "BtnAgree", nullptr, true},
+    };
+    // Twice round: a panel opens again after it closed.
+    for (int round = 1; round <= 2; ++round)
+        for (const Panel& panel : panels) {
+            if (panel.once && round > 1) continue;
+            SCOPED_TRACE(std::string(panel.name) + ", round " + std::to_string(round));
+            engine::LogCapture log;
+            panel.open(ui);
+            GameObject* root = nullptr;
+            ASSERT_TRUE(h.StepUntil([&] { return (root = panel.shown(ui)) != nullptr; }, 60 * 6))
+                << "it does not come up";
+            engine::Ref<GameObject> shown(root);
+            h.StepSeconds(1.5);  // its entrance has played
+            ASSERT_TRUE(Up(shown.Get())) << "it went by itself";
+            if (panel.closeButton) {
+                GameObject* button = Showing(shown.Get(), panel.closeButton);
+                ASSERT_TRUE(Up(button)) << "no " << panel.closeButton;
+                ASSERT_TRUE(Click(button));
+            } else {
+                panel.close(ui);
+            }
+            EXPECT_TRUE(h.StepUntil([&] { return !Up(shown.Get()) && !panel.shown(ui); }, 60 * 5))
+                << "it does not close";
+            h.Step(10);
+            EXPECT_FALSE(log.Contains("Failed to load resource"));
+            EXPECT_FALSE(log.Contains("找不到资源")) << "a sprite it shows is missing";
+            EXPECT_EQ(Errors(log), "");
+        }
+}
+
+// The painting engine is no panel: it loads once from its template and stays for every picture.
+TEST_F(PanelTable, ThePaintingEngineLoadsOnceFromItsTemplate) {
+    engine::LogCapture log;
+    auto* engine = ui->GameManager();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(ui->GameManager(), engine);
+    h.Step(10);
+    EXPECT_EQ(Errors(log), "");
+}
+
+}  // namespace
