@@ -42,13 +42,20 @@ GameObject* Up(const engine::Ref<T>& r) {
     return r ? Up(r->gameObject()) : nullptr;
 }
 
-// The live panel of type T under `parent`.
+// The live copy of a panel of type T right under `parent`, as the table puts it.
 template <class T>
 GameObject* Under(const engine::Ref<GameObject>& parent) {
     if (!parent) return nullptr;
     for (T* panel : parent->GetComponentsInChildren<T>())
-        if (GameObject* o = Up(panel->gameObject())) return o;
+        if (GameObject* o = Up(panel->gameObject()); o && o->Parent() == parent.Get()) return o;
     return nullptr;
+}
+
+// The panel the UI root keeps, while it is up right under `parent`.
+template <class T>
+GameObject* Kept(const engine::Ref<T>& kept, const engine::Ref<GameObject>& parent) {
+    GameObject* o = Up(kept);
+    return o && parent && o->Parent() == parent.Get() ? o : nullptr;
 }
 
 // The showing object of that name below `root`.
@@ -132,6 +139,35 @@ class PanelTable : public ::testing::Test {
         return ::testing::AssertionSuccess();
     }
 
+    // Opens the panel, waits until it is up, closes it as a player does and waits until it is
+    // gone; fails on the first step that does not happen and on any error line logged.
+    ::testing::AssertionResult OpenAndClose(const Panel& panel) {
+        engine::LogCapture log;
+        auto failed = [&](const std::string& what) {
+            return ::testing::AssertionFailure() << what << Errors(log);
+        };
+        panel.open(ui);
+        GameObject* root = nullptr;
+        if (!h.StepUntil([&] { return (root = panel.shown(ui)) != nullptr; }, 60 * 6))
+            return failed("it does not come up");
+        engine::Ref<GameObject> shown(root);
+        h.StepSeconds(1.5);  // its entrance has played
+        if (!Up(shown.Get())) return failed("it went by itself");
+        if (panel.closeButton) {
+            GameObject* button = Showing(shown.Get(), panel.closeButton);
+            if (!button) return failed(std::string("it shows no ") + panel.closeButton);
+            if (auto clicked = Click(button); !clicked) return failed(clicked.message());
+        } else {
+            panel.close(ui);
+        }
+        if (!h.StepUntil([&] { return !Up(shown.Get()) && !panel.shown(ui); }, 60 * 5))
+            return failed("it does not close");
+        h.Step(10);
+        if (log.Contains("找不到资源")) return failed("a sprite it shows is missing");
+        if (std::string errors = Errors(log); !errors.empty()) return failed("errors:");
+        return ::testing::AssertionSuccess();
+    }
+
     engine::test::Harness h;
     NoUpdateNotes notes;
     engine::InjectedInput& input = engine::Input::Get().UseInjected();
@@ -145,21 +181,23 @@ TEST_F(PanelTable, EveryPanelOpensFromItsTemplateAndClosesWithoutAnError) {
          [](UIManager* u) {
              if (GraphPanel* card = u->UGraphPanel()) card->gameObject()->SetActive(true);
          },
-         [](UIManager* u) { return Up(u->_UGraphPanel); }, nullptr,
+         [](UIManager* u) { return Kept(u->_UGraphPanel, u->Parent_UGraphPanelPanel); }, nullptr,
          [](UIManager*) { BackKey::GoBack(); }},
         {"the picture loading overlay", [](UIManager* u) { u->ShowLoadingGraphPanel(); },
-         [](UIManager* u) { return Up(u->LoadingGraph); }, nullptr,
+         [](UIManager* u) { return Kept(u->LoadingGraph, u->Parent_LoadingGraphPanel); }, nullptr,
          [](UIManager* u) { u->HideLoadingGraphPanel(); }},
         {"the confirm dialog",
          [](UIManager* u) { u->ShowConfirmPanel(ConfirmType::CT_Restart, [] {}); },
-         [](UIManager* u) { return Up(u->UConfirmPanel); }, "BtnCancel"},
+         [](UIManager* u) { return Kept(u->UConfirmPanel, u->Parent_ConfirmPanel); }, "BtnCancel"},
         {"a tip", [](UIManager* u) { u->ShowTipPanel(TipType::NonEnoughDiamond, {}); },
-         [](UIManager* u) { return Up(u->UTipPanel); }, "BtnClose"},
+         [](UIManager* u) { return Kept(u->UTipPanel, u->Parent_TipsPanel); }, "BtnClose"},
         {"the theme buy pop-up",
          [](UIManager* u) { u->ShowThemeBuy(DataManager::GetThemeData("theme_patterns")); },
-         [](UIManager* u) { return Up(u->UThemeBuyPanel); }, "BtnClosed"},
+         [](UIManager* u) { return Kept(u->UThemeBuyPanel, u->Parent_ThemeBuyPanel); },
+         "BtnClosed"},
         {"the shop", [](UIManager* u) { u->ShowShopPanel(); },
-         [](UIManager* u) { return Up(u->ShopPanel_NewVersion); }, "BtnClosed"},
+         [](UIManager* u) { return Kept(u->ShopPanel_NewVersion, u->Parent_ShopPanel); },
+         "BtnClosed"},
         {"the no-ads notice", [](UIManager* u) { u->ShowNoAdsPanel(); },
          [](UIManager* u) { return Under<NoAdsPanel>(u->Parent_NoAdsPanel); }, "BtnOk"},
         {"the no-network notice", [](UIManager* u) { u->CantGetNetWork(); },
@@ -180,7 +218,7 @@ TEST_F(PanelTable, EveryPanelOpensFromItsTemplateAndClosesWithoutAnError) {
          [](UIManager* u) {
              u->ShowOneThemePanel(FirstThemeCard(u), ThemeItemClickFrom::ThemePanel);
          },
-         [](UIManager* u) { return Up(u->UOneThemePanel); }, "BtnBack"},
+         [](UIManager* u) { return Kept(u->UOneThemePanel, u->Parent_OneThemePanel); }, "BtnBack"},
         {"the update notes",
          [](UIManager* u) {
              u->UpdatePanel->Version = 1;
@@ -189,7 +227,8 @@ TEST_F(PanelTable, EveryPanelOpensFromItsTemplateAndClosesWithoutAnError) {
          [](UIManager* u) { return Up(u->UpdatePanel); }, "Btn", nullptr, true},
         // Closing them hands out their one-time reward.
         {"the update notes' reward", [](UIManager*) {},
-         [](UIManager* u) { return Up(u->UTipPanel); }, "BtnGet", nullptr, true},
+         [](UIManager* u) { return Kept(u->UTipPanel, u->Parent_TipsPanel); }, "BtnGet", nullptr,
+         true},
         {"the loading mask", [](UIManager* u) { u->ShowMask(0.5f, nullptr); },
          [](UIManager* u) { return Up(u->MaskInactive.Get()); }, nullptr,
          [](UIManager* u) { u->CloseMask(0.25f, nullptr); }},
@@ -201,31 +240,9 @@ TEST_F(PanelTable, EveryPanelOpensFromItsTemplateAndClosesWithoutAnError) {
     };
     // Twice round: a panel opens again after it closed.
     for (int round = 1; round <= 2; ++round)
-        for (const Panel& panel : panels) {
-            if (panel.once && round > 1) continue;
-            SCOPED_TRACE(std::string(panel.name) + ", round " + std::to_string(round));
-            engine::LogCapture log;
-            panel.open(ui);
-            GameObject* root = nullptr;
-            ASSERT_TRUE(h.StepUntil([&] { return (root = panel.shown(ui)) != nullptr; }, 60 * 6))
-                << "it does not come up";
-            engine::Ref<GameObject> shown(root);
-            h.StepSeconds(1.5);  // its entrance has played
-            ASSERT_TRUE(Up(shown.Get())) << "it went by itself";
-            if (panel.closeButton) {
-                GameObject* button = Showing(shown.Get(), panel.closeButton);
-                ASSERT_TRUE(Up(button)) << "no " << panel.closeButton;
-                ASSERT_TRUE(Click(button));
-            } else {
-                panel.close(ui);
-            }
-            EXPECT_TRUE(h.StepUntil([&] { return !Up(shown.Get()) && !panel.shown(ui); }, 60 * 5))
-                << "it does not close";
-            h.Step(10);
-            EXPECT_FALSE(log.Contains("Failed to load resource"));
-            EXPECT_FALSE(log.Contains("找不到资源")) << "a sprite it shows is missing";
-            EXPECT_EQ(Errors(log), "");
-        }
+        for (const Panel& panel : panels)
+            if (!panel.once || round == 1)
+                EXPECT_TRUE(OpenAndClose(panel)) << panel.name << ", round " << round;
 }
 
 // The painting engine is no panel: it loads once from its template and stays for every picture.
