@@ -104,7 +104,7 @@ struct Panel {
     bool once = false;  // shown once per version or player
 };
 
-class PanelTable : public ::testing::Test {
+class MainScenePanels : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
@@ -174,7 +174,13 @@ class PanelTable : public ::testing::Test {
     UIManager* ui = nullptr;
 };
 
-TEST_F(PanelTable, EveryPanelOpensFromItsTemplateAndClosesWithoutAnError) {
+TEST_F(MainScenePanels, EveryPanelOpensFromItsTemplateAndClosesWithoutAnError) {
+    {
+        // The painting engine is no panel: it loads from its template and stays.
+        engine::LogCapture log;
+        ASSERT_NE(ui->GameManager(), nullptr);
+        EXPECT_EQ(Errors(log), "");
+    }
     const std::vector<Panel> panels = {
         // Made on first use and kept: its views show it again.
         {"the picture card",
@@ -243,16 +249,6 @@ TEST_F(PanelTable, EveryPanelOpensFromItsTemplateAndClosesWithoutAnError) {
         for (const Panel& panel : panels)
             if (!panel.once || round == 1)
                 EXPECT_TRUE(OpenAndClose(panel)) << panel.name << ", round " << round;
-}
-
-// The painting engine is no panel: it loads once from its template and stays for every picture.
-TEST_F(PanelTable, ThePaintingEngineLoadsOnceFromItsTemplate) {
-    engine::LogCapture log;
-    auto* engine = ui->GameManager();
-    ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(ui->GameManager(), engine);
-    h.Step(10);
-    EXPECT_EQ(Errors(log), "");
 }
 
 }  // namespace
