@@ -24,6 +24,7 @@ void DropperPanel::OnEnable() {
     if (BtnBack) BtnBack->SetInteractable(true);
     if (FingerAnimation) FingerAnimation->SetActive(true);
     if (CompleteParticle) CompleteParticle->SetActive(false);
+    engine::Log::Info("DropperPanel: waiting for a pick");
 }
 
 void DropperPanel::OnPointerDown(engine::PointerEventData&) {

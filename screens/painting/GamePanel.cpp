@@ -256,6 +256,7 @@ void GamePanel::ShowAdsTool() {
         return;
     }
     frame->gameObject()->SetActive(true);
+    engine::Log::Info("GamePanel: the tool offer of " + ToolTypeName(ToolOf(kind)) + " slides in");
     RectTransform* pulse = nullptr;
     for (const auto& row : ListDoubleAdsRewardConfigure) {
         if (!row.FrameRoot) continue;
@@ -373,7 +374,9 @@ void GamePanel::ShowAdsDoubleRewardAnimation(E_AdsGetRewardType rewardType, bool
             break;
         }
     auto grant = [tool, number, doubleAds, numberFrame] {
-        DataManager::ChangeToolCount(tool, number);
+        const int count = DataManager::ChangeToolCount(tool, number);
+        engine::Log::Info("GamePanel: the tool offer granted " + std::to_string(number) + " " +
+                          ToolTypeName(tool) + ", now " + std::to_string(count));
         if (TKAnalytics* a = TKAnalytics::instance.Get()) {
             if (doubleAds)
                 a->EventHintAdsTwo();

@@ -1,6 +1,9 @@
 #include "screens/painting/ToolBtn.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
@@ -36,7 +39,10 @@ void ToolBtn::OnDestroy() {
 }
 
 void ToolBtn::Reflash() {
-    if (TextValue) TextValue->SetText(std::to_string(DataManager::GetToolCount(tool)));
+    if (engine::Text* text = TextValue.Get()) {
+        text->SetText(std::to_string(DataManager::GetToolCount(tool)));
+        FitBadge(*text);
+    }
     bool shown = true;
     if (!DataManager::IsCompleteGameGuide() &&
         (tool == ToolType::Brush || tool == ToolType::Dropper))
@@ -45,6 +51,17 @@ void ToolBtn::Reflash() {
     if (ToolGuide* guide = ToolGuide::ShareInstance.Get(); guide && !guide->MayShow(this))
         shown = false;
     gameObject()->SetActive(shown);
+}
+
+void ToolBtn::FitBadge(engine::Text& text) {
+    if (badgeFontSize_ == 0) badgeFontSize_ = text.fontSize();
+    text.SetFontSize(badgeFontSize_);
+    // Three digits and more would spill out of the round badge: they shrink until they leave
+    // a rim of a tenth of the badge on either side.
+    const float room = 0.8f * text.rectTransform()->rect().width;
+    const float width = text.preferredWidth();
+    if (room > 0 && width > room)
+        text.SetFontSize(std::max(1, static_cast<int>(badgeFontSize_ * room / width)));
 }
 
 void ToolBtn::ShowBtn() {
@@ -57,6 +74,8 @@ void ToolBtn::HideBtn() {
 
 void ToolBtnSwitch::OnClick() {
     flag_status = !flag_status;
+    engine::Log::Info(flag_status ? "ToolBtnSwitch: the tool buttons are shown"
+                                  : "ToolBtnSwitch: the tool buttons are hidden");
     for (const engine::Ref<ToolBtn>& b : ListBtn) {
         if (!b) continue;
         if (flag_status)

@@ -28,7 +28,9 @@ class ToolBtn : public engine::Behaviour {
 
   private:
     void doEventReflashTool(const Torvesk::Notification&) { Reflash(); }
+    void FitBadge(engine::Text& text);
     bool listening_ = false;
+    int badgeFontSize_ = 0;  // the count's size as built, before any shrinking
 };
 
 class ToolBtnSwitch : public engine::Behaviour {

@@ -60,7 +60,7 @@ TEST(PaintingToolsShot, ToolBarOfferLadderAndTouchRewardInBothLanguages) {
         ASSERT_NE(ui, nullptr);
         if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->SetCompleteGuide();
         DataManager::SetToolCount(ToolType::Hint, 3);
-        DataManager::SetToolCount(ToolType::Bucket, 12);
+        DataManager::SetToolCount(ToolType::Bucket, 125);  // three digits in a round badge
         DataManager::SetToolCount(ToolType::Dropper, 2);
         DataManager::SetToolCount(ToolType::Brush, 5);
 
@@ -96,8 +96,9 @@ TEST(PaintingToolsShot, ToolBarOfferLadderAndTouchRewardInBothLanguages) {
             EXPECT_TRUE(renderer.SaveScreenshot(dir / ("tools_" + what + "_" + tag + ".png")));
         };
 
-        // The tool bar: every shown button's count badge stays clear of the next button, and
-        // the counts are written.
+        // The tool bar: every shown button's count badge stays clear of the next button, the
+        // counts are written, and each fits inside its badge: one or two digits at the size
+        // built, three shrunk to fit.
         std::vector<ToolBtn*> shown;
         for (ToolBtn* b : panel->gameObject()->GetComponentsInChildren<ToolBtn>())
             if (b->gameObject()->activeInHierarchy()) shown.push_back(b);
@@ -111,6 +112,11 @@ TEST(PaintingToolsShot, ToolBarOfferLadderAndTouchRewardInBothLanguages) {
             const float r =
                 badge->TransformPoint({badge->rect().width * badge->pivot().x, 0, 0}).x - centre.x;
             const engine::Rect drawn{centre.x - r, centre.y - r, 2 * r, 2 * r};
+            // A tenth of the badge each side stays clear of the digits.
+            EXPECT_LE(a->TextValue->preferredWidth(), 0.8f * badge->rect().width)
+                << a->gameObject()->name() << "'s count " << a->TextValue->text();
+            if (a->TextValue->text().size() < 3)
+                EXPECT_EQ(a->TextValue->fontSize(), 36) << a->gameObject()->name();
             for (ToolBtn* b : shown)
                 if (a != b)
                     EXPECT_FALSE(Overlap(drawn, ScreenRect(engine::RectOf(b))))
