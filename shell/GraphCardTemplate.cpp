@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/painting/GraphPanel.h"
 #include "shell/LoadManager.h"
@@ -35,6 +36,7 @@ engine::Text* TermLabel(GameObject* parent, const std::string& term, int size, e
     GameObject* o = engine::CreateUIObject("Text", parent);
     Centered(o, box, at);
     engine::Text* text = engine::AddLabel(o, term, size, c);
+    o->AddComponent<FontLocalize>();
     o->AddComponent<Localize>()->SetTerm(term);
     return text;
 }

@@ -123,6 +123,40 @@ void BuildLoadingMask(UIManager* ui, GameObject* root) {
     ui->MaskText = engine::AddLabel(text, "Loading...", 52, engine::Color::white());
 }
 
+// The download progress bar: hidden until a download starts it; its object stays active so
+// that it is the bar every caller reaches (the picture opening ends it on a failed download).
+void BuildProgressLoading(GameObject* root) {
+    GameObject* o = engine::CreateStretchedUIObject("ProgressLoading", root);
+    auto* bar = o->AddComponent<ProgressLoading>();
+    GameObject* loading = engine::CreateUIObject("LoadingRoot", o);
+    Centered(loading, {800, 220}, {0, -560});
+    bar->LoadingRoot = loading;
+    GameObject* slot = engine::CreateUIObject("BarSlot", loading);
+    Centered(slot, {800, 36}, {0, -40});
+    bar->BarSlot = slot->AddComponent<engine::Image>();
+    bar->BarSlot->SetColor({1, 1, 1, 0.25f});
+    auto* fill =
+        engine::CreateStretchedUIObject("ProgressBar", slot)->AddComponent<engine::Image>();
+    fill->SetColor(engine::Color::white());
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
+    bar->ProgressBar = fill;
+    GameObject* percent = engine::CreateUIObject("TextProgress", loading);
+    Centered(percent, {300, 60}, {0, -100});
+    bar->TextProgress = engine::AddLabel(percent, "", 40, engine::Color::white());
+    // The description images roll upwards through a window one image high.
+    GameObject* window = engine::CreateUIObject("Des", loading);
+    Centered(window, {800, 80}, {0, 50});
+    window->AddComponent<engine::RectMask2D>();
+    for (int i = 0; i < 4; ++i) {
+        GameObject* des = engine::CreateStretchedUIObject("Des" + std::to_string(i), window);
+        auto* image = des->AddComponent<engine::Image>();
+        image->raycastTarget = false;
+        bar->ListDes.emplace_back(image);
+    }
+}
+
 // The snapshot canvas: world space, seen only by the capture camera, which the snapshot
 // service places over the picture. The painting screen moves onto it for a snapshot.
 void BuildCapCanvas(UIManager* ui) {
@@ -459,6 +493,7 @@ UIManager* BuildMainCanvas() {
     // The loading mask lies over the logo: the first picture may open while the logo fades.
     ui->uLogoLoading = BuildLogoScreen(design);
     BuildLoadingMask(ui, design);
+    BuildProgressLoading(design);
     GameObject* inputMask = engine::CreateStretchedUIObject("InputMaskPanel", design);
     inputMask->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     ui->InputMaskPanel = inputMask;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/home/HomePanels.h"
 #include "screens/home/theme/OneThemePanelTemplate.h"
@@ -16,6 +17,7 @@
 #include "shell/GraphCardTemplate.h"
 #include "shell/LoadingAnimation.h"
 #include "shell/ScreenLayout.h"
+#include "shell/TipSounds.h"
 #include "shell/UIManager.h"
 
 using engine::GameObject;
@@ -39,6 +41,7 @@ GameObject* BuildLoadingGraph(GameObject* parent) {
     auto* overlay = o->AddComponent<ULoadingGraph>();
     overlay->Wait = MakeSpinner(o, 180)->gameObject();
     overlay->text = Label(o, "", 52, engine::Color::white(), {900, 90}, {0, -170});
+    overlay->text->gameObject()->AddComponent<FontLocalize>();
     overlay->text->gameObject()->AddComponent<Localize>()->SetTerm("loading_picture");
     return o;
 }
@@ -63,6 +66,6 @@ void RegisterPanelTemplates() {
     templates.Register(kPanels + "OneGraphPanel", BuildGraphCard);
     templates.Register(kPanels + "Loadding_GraphPanel", BuildLoadingGraph);
     RegisterWidgetTemplates();
-    RegisterTipPanelTemplate();
+    RegisterTipPanelTemplate(&PlaceTipSounds);
     OneThemePanelTemplate::Register();
 }

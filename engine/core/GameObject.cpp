@@ -70,9 +70,15 @@ void GameObject::OnHierarchyActivation(bool nowActive) {
             }
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) {
-        GameObject* child = children_[i].get();
-        if (child->activeSelf_ && activeInHierarchy() == nowActive)
+    // The children as they were: a child that moves itself among its siblings (or away) in
+    // its OnEnable must not make the walk skip or repeat one.
+    std::vector<Ref<GameObject>> children;
+    children.reserve(children_.size());
+    for (auto& child : children_) children.emplace_back(child.get());
+    for (auto& ref : children) {
+        GameObject* child = ref.Get();
+        if (child && child->parent_ == this && child->activeSelf_ &&
+            activeInHierarchy() == nowActive)
             child->OnHierarchyActivation(nowActive);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 
 namespace HolidayUI {
@@ -27,6 +28,7 @@ inline engine::RectTransform* Box(engine::GameObject* parent, const std::string&
 inline engine::Text* Label(engine::GameObject* o, const std::string& term, int size,
                            engine::Color color = engine::Color::white()) {
     engine::Text* t = engine::AddLabel(o, "", size, color);
+    o->AddComponent<FontLocalize>();
     if (!term.empty()) o->AddComponent<Localize>()->SetTerm(term);
     return t;
 }

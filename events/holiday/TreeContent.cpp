@@ -23,6 +23,7 @@
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
 #include "events/holiday/TreeVFXController.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "framework/TextIds.h"
 
@@ -88,6 +89,7 @@ Text* Label(GameObject* parent, const std::string& term, int size) {
     t->SetAlignment(TextAnchor::MiddleCenter);
     t->SetColor(Color::white());
     t->raycastTarget = false;
+    o->AddComponent<FontLocalize>();
     if (!term.empty()) o->AddComponent<Localize>()->SetTerm(term);
     return t;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Templates.h"
 #include "framework/ButtonSpine.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/home/GraphCellTemplates.h"
 #include "screens/home/HomeLook.h"
@@ -136,6 +137,7 @@ GameObject* BuildDot(GameObject* parent) {
     dot->Bg = bg;
     engine::Text* text = TermLabel(o, "", 36, kInk);
     dot->Text = text;
+    text->gameObject()->AddComponent<FontLocalize>();
     dot->localize = text->gameObject()->AddComponent<Localize>();
     engine::Ref<DotItem> ref(dot);
     o->AddComponent<engine::Button>()->onClick.AddListener([ref] {

@@ -1,5 +1,6 @@
 #include "screens/home/HomeLook.h"
 
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 
 namespace home_look {
@@ -18,6 +19,7 @@ engine::Text* TermLabel(engine::GameObject* parent, const std::string& term, int
                         engine::Color color, const std::string& name) {
     engine::GameObject* o = engine::CreateStretchedUIObject(name, parent);
     engine::Text* text = engine::AddLabel(o, "", fontSize, color);
+    o->AddComponent<FontLocalize>();
     if (!term.empty()) o->AddComponent<Localize>()->SetTerm(term);
     return text;
 }

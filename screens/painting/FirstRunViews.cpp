@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 
 using engine::GameObject;
@@ -28,6 +29,7 @@ engine::Text* Term(GameObject* parent, const std::string& term, int size, engine
     GameObject* o = engine::CreateUIObject("Text", parent);
     PlaceAt(o, {0.5f, 0.5f}, box, at);
     engine::Text* text = engine::AddLabel(o, "", size, color);
+    o->AddComponent<FontLocalize>();
     o->AddComponent<Localize>()->SetTerm(term);
     return text;
 }
@@ -161,6 +163,7 @@ UPrivacypanel* BuildPrivacyPanel(GameObject* parent) {
     GameObject* link = engine::CreateUIObject("Link", card);
     PlaceAt(link, {0.5f, 0.5f}, {700, 80}, {0, -120});
     engine::Text* linkText = engine::AddLabel(link, "", 38, kBrand);
+    link->AddComponent<FontLocalize>();
     link->AddComponent<Localize>()->SetTerm("set_privacy");
     linkText->raycastTarget = true;
     link->AddComponent<engine::Button>()->onClick.AddListener([ref] {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "framework/MsgEvent.h"
 #include "services/TKAnalytics.h"
@@ -65,6 +66,7 @@ GameGuideItem* GameGuideItem::Build(engine::GameObject* parent, const std::strin
     engine::GameObject* label = engine::CreateStretchedUIObject("Text", bubble);
     item->TextContent = engine::AddLabel(label, "", 50, engine::Color::white());
     // The term follows the player's language, as every other text of the screen does.
+    label->AddComponent<FontLocalize>();
     label->AddComponent<Localize>()->SetTerm(item->GuideStringID);
     return item;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "painting/CWSVGManager.h"
 #include "painting/ScorllZoom.h"
@@ -39,6 +40,7 @@ engine::Text* TermLabel(GameObject* parent, const std::string& term, int size,
                         engine::Color color = engine::Color::white()) {
     GameObject* o = engine::CreateStretchedUIObject("Label", parent);
     engine::Text* text = engine::AddLabel(o, "", size, color);
+    o->AddComponent<FontLocalize>();
     o->AddComponent<Localize>()->SetTerm(term);
     return text;
 }

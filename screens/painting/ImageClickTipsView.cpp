@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 
 using engine::GameObject;
@@ -27,6 +28,7 @@ GameObject* SheetButton(GameObject* parent, const std::string& name, const std::
     b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
     GameObject* label = engine::CreateStretchedUIObject("Text", b);
     engine::AddLabel(label, "", 52, engine::Color::white());
+    label->AddComponent<FontLocalize>();
     label->AddComponent<Localize>()->SetTerm(term);
     return b;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/HudPlacing.h"
@@ -28,6 +29,7 @@ RectTransform* Disc(const char* name, GameObject* parent, float width, engine::C
 GameObject* Term(GameObject* parent, const std::string& term, int size, engine::Color color) {
     GameObject* o = engine::CreateStretchedUIObject("Label", parent);
     engine::AddLabel(o, "", size, color)->raycastTarget = false;
+    o->AddComponent<FontLocalize>();
     o->AddComponent<Localize>()->SetTerm(term);
     return o;
 }

@@ -165,7 +165,7 @@ void BuildManyReward(Builder& b) {
     });
 }
 
-GameObject* BuildTipPanel(GameObject* parent) {
+GameObject* BuildTipPanel(GameObject* parent, const std::function<void(TipPanel*)>& finish) {
     GameObject* o = engine::CreateStretchedUIObject("TipPanel", parent);
     auto* bg = o->AddComponent<engine::Image>();
     bg->SetColor({0, 0, 0, 0});
@@ -227,11 +227,14 @@ GameObject* BuildTipPanel(GameObject* parent) {
         Button(card, "BtnCancel", "btn_cancel", {560, 110}, {0, -210}, kGrey,
                b.Call(&TipPanel::OnClickClosed));
     }
+    if (finish) finish(panel);
     return o;
 }
 
 }  // namespace
 
-void RegisterTipPanelTemplate() {
-    engine::Templates::Get().Register("Prefabs/UI/Panel/TipPanel", BuildTipPanel);
+void RegisterTipPanelTemplate(std::function<void(TipPanel*)> finish) {
+    engine::Templates::Get().Register(
+        "Prefabs/UI/Panel/TipPanel",
+        [finish = std::move(finish)](GameObject* parent) { return BuildTipPanel(parent, finish); });
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/painting/HudPlacing.h"
 #include "screens/painting/TokenRewardInGame.h"
@@ -31,6 +32,7 @@ engine::Text* Term(GameObject* parent, const std::string& term, int size, engine
     GameObject* o = engine::CreateStretchedUIObject("Label", parent);
     engine::Text* text = engine::AddLabel(o, "", size, color);
     text->raycastTarget = false;
+    o->AddComponent<FontLocalize>();
     o->AddComponent<Localize>()->SetTerm(term);
     return text;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CircleImage.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "painting/CWSVGManager.h"
 #include "painting/TKDrawLine.h"
@@ -29,6 +30,7 @@ using engine::PlaceAt;
 void TermLabel(GameObject* parent, const std::string& term, int size) {
     GameObject* label = engine::CreateStretchedUIObject("Label", parent);
     engine::AddLabel(label, "", size)->raycastTarget = false;
+    label->AddComponent<FontLocalize>();
     label->AddComponent<Localize>()->SetTerm(term);
 }
 

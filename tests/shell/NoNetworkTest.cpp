@@ -1,7 +1,8 @@
-// A server picture whose bundle does not come: the card and the loading panel go, and the
-// player is back home with the no-network notice.
+// A server picture whose bundle does not come: the card, the loading panel and the download bar
+// go, and the player is back home with the no-network notice.
 #include <gtest/gtest.h>
 
+#include "shell/ProgressLoading.h"
 #include "tests/shell/UIRootFixture.h"
 
 namespace {
@@ -28,8 +29,12 @@ TEST(NoNetwork, AServerPictureWithoutItsBundleTakesTheCardAndTheLoadingPanelAway
     EXPECT_EQ(asked, std::vector<std::string>{"far"});
     root.harness.Step(10);  // the download fails half a second later
     ASSERT_TRUE(ui->LoadingGraph) << "the loading panel is up meanwhile";
+    ProgressLoading* bar = ProgressLoading::ShareInstance.Get();
+    ASSERT_NE(bar, nullptr) << "the canvas has its download bar";
+    bar->StartProgress();
     answer(nullptr);
     root.harness.Step(20);  // one second: the loading panel fades out
+    EXPECT_FALSE(bar->gameObject()->activeSelf()) << "the download bar ended";
     ASSERT_NE(ui->_UGraphPanel.Get(), nullptr);
     EXPECT_FALSE(ui->_UGraphPanel->gameObject()->activeSelf()) << "the card is gone";
     EXPECT_FALSE(ui->LoadingGraph) << "the loading panel is gone";

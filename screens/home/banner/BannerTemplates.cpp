@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Templates.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/home/ConverItem.h"
 #include "screens/home/CoverPanelBuilder.h"
@@ -65,7 +66,9 @@ void Register() {
         BannerItem::InitThemeInBanner = [](GameObject* card, const ThemeDataPtr& theme) {
             // The theme's title, in the interface language.
             GameObject* title = theme ? card->Find("Title") : nullptr;
-            if (title) title->AddComponent<Localize>()->SetTerm(theme->NameID);
+            if (!title) return;
+            title->AddComponent<FontLocalize>();
+            title->AddComponent<Localize>()->SetTerm(theme->NameID);
         };
 }
 

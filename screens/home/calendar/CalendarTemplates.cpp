@@ -4,6 +4,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Templates.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/home/HomeLook.h"
 #include "screens/home/calendar/UCalendarDailyPanel.h"
@@ -96,6 +97,7 @@ GameObject* BuildMonthCell(GameObject* parent) {
     Stretch(name);
     cell->textMonth = engine::AddLabel(name, "", 40, kInk);
     cell->textMonth->SetAlignment(engine::TextAnchor::MiddleLeft);
+    name->AddComponent<FontLocalize>();
     name->AddComponent<Localize>();
     GameObject* count = engine::CreateUIObject("textProgress", countAt);
     Stretch(count);

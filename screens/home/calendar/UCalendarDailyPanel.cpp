@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "framework/CWNotificationDelegateCenter.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "framework/MsgEvent.h"
 #include "screens/home/daily/DailyHooks.h"
@@ -152,7 +153,10 @@ void UCalendarDailyPanel::DisplayCalendar(int year, int month, int day, bool cur
         engine::Text* t = place(LocalizationManager::GetTranslation(name).value_or(name), 1);
         if (!t) continue;
         auto* term = t->gameObject()->GetComponent<Localize>();
-        if (!term) term = t->gameObject()->AddComponent<Localize>();
+        if (!term) {
+            t->gameObject()->AddComponent<FontLocalize>();
+            term = t->gameObject()->AddComponent<Localize>();
+        }
         term->SetTerm(name);
     }
     const int f = GetWeekDay(year, month, 1);

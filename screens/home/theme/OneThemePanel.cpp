@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "framework/MsgEvent.h"
 #include "screens/home/theme/ThemePageHooks.h"
@@ -210,7 +211,10 @@ void OneThemePanel::ShowTheme(ThemeItem* themeItem, ThemeItemClickFrom themeItem
     if (auto* text = TextTheme.Get()) {
         text->SetColor(engine::Color::white());
         auto* term = text->gameObject()->GetComponent<Localize>();
-        if (!term) term = text->gameObject()->AddComponent<Localize>();
+        if (!term) {
+            text->gameObject()->AddComponent<FontLocalize>();
+            term = text->gameObject()->AddComponent<Localize>();
+        }
         term->SetTerm(themeItem->Data->NameID);
     }
 

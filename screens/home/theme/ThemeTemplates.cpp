@@ -8,6 +8,7 @@
 #include "engine/ui/Templates.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/home/HomeLook.h"
 #include "screens/home/theme/ThemeBuyPanel.h"
@@ -82,6 +83,7 @@ GameObject* BuildThemeItem(GameObject* parent) {
     engine::Text* title =
         Plain(titleRoot, "TextTitle", "", 52, kInk, {0, 0.5f}, {640, 120}, {40, 0});
     title->SetAlignment(engine::TextAnchor::MiddleLeft);
+    title->gameObject()->AddComponent<FontLocalize>();
     auto* term = title->gameObject()->AddComponent<Localize>();
     ThemeItemTypeObject token = TokenBlock(titleRoot, {1, 0.5f}, {-30, 0});
     token.TargetObject->GetComponent<engine::Image>()->raycastTarget = true;
@@ -127,6 +129,7 @@ GameObject* BuildThemeBuyPanel(GameObject* parent) {
     GameObject* spinner = SpinnerObject(mask, 120);
 
     engine::Text* title = Plain(frame, "TitleText", "", 60, kInk, {0.5f, 1}, {840, 110}, {0, -470});
+    title->gameObject()->AddComponent<FontLocalize>();
     auto* term = title->gameObject()->AddComponent<Localize>();
     GameObject* hint = engine::CreateUIObject("Hint", frame);
     Place(hint, {0.5f, 1}, {840, 90}, {0, -580});

@@ -60,6 +60,30 @@ TEST(Lifecycle, InactiveObjectWakesAtFirstActivation) {
     EXPECT_EQ(calls.back(), "C.OnDisable") << "a disabled component gets no Start or Update";
 }
 
+namespace {
+// Moves its object behind its siblings when shown, as a counter that must stay on top does.
+struct ToBack : Recorder {
+    using Recorder::Recorder;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        gameObject()->SetAsLastSibling();
+    }
+};
+}  // namespace
+
+TEST(Lifecycle, AChildThatMovesItselfWhenShownMakesTheParentSkipNoSibling) {
+    std::vector<std::string> calls;  // outlives the harness, which destroys the recorders
+    test::Harness h;
+    auto* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    GameObject::Create("A", parent)->AddComponent<ToBack>(&calls);
+    GameObject::Create("B", parent)->AddComponent<Recorder>(&calls);
+    GameObject::Create("C", parent)->AddComponent<Recorder>(&calls);
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",
+                                               "C.Awake", "C.OnEnable"}));
+}
+
 TEST(Lifecycle, ConstructionScopeDefersAwakeUntilAllComponentsExist) {
     std::vector<std::string> calls;  // outlives the harness, which destroys the recorders
     test::Harness h;
