@@ -17,6 +17,7 @@
 #include "events/holiday/ChristmasTemplates.h"
 #include "framework/LanaguageConfigure.h"
 #include "framework/ListLayout.h"
+#include "framework/TKHelper.h"
 #include "framework/UIResolution.h"
 #include "framework/UTextLink.h"
 #include "painting/PaintingHooks.h"
@@ -40,7 +41,6 @@
 #include "screens/widgets/WidgetTemplates.h"
 #include "services/CWAdsMediation.h"
 #include "shell/AccountScreens.h"
-#include "shell/ShopScreens.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DailyScreens.h"
 #include "shell/DebugModeManager.h"
@@ -53,6 +53,7 @@
 #include "shell/ParticleEffects.h"
 #include "shell/ProgressLoading.h"
 #include "shell/ScreenLayout.h"
+#include "shell/ShopScreens.h"
 #include "shell/TKAudio.h"
 #include "shell/ThemeScreens.h"
 
@@ -205,6 +206,10 @@ void InstallServiceHooks(UIManager* ui) {
         if (uiRef) uiRef->ShowNoAdsPanel();
     };
     DebugModeManager::CantGetNetWork = [uiRef] {
+        if (uiRef) uiRef->CantGetNetWork();
+    };
+    // A server picture rendered for sharing or download that cannot be fetched.
+    TKHelper::GraphSource.CantGetNetWork = [uiRef] {
         if (uiRef) uiRef->CantGetNetWork();
     };
     ListScreenShape::GetCanvasScale = [uiRef] { return uiRef ? uiRef->GetCanvasScale() : 0.0f; };
