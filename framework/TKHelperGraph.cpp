@@ -16,7 +16,7 @@ constexpr int kMaxRenderSize = 8192;
 constexpr int kDefaultRenderSize = 2048;
 constexpr int kMaxLayers = 100;
 
-// Calls back exactly once and releases the bundle exactly once, whatever happens between.
+// Calls back at most once and releases the bundle exactly once, whatever happens between.
 class GraphRender {
   public:
     GraphRender(std::string id, CallBackWithTexture2d callBack)
@@ -24,6 +24,8 @@ class GraphRender {
     ~GraphRender() { Finish(nullptr); }
 
     void Hold(Torvesk::AssetBundle bundle) { bundle_ = std::move(bundle); }
+    // The no-connection panel answers instead: the caller hears nothing.
+    void Drop() { done_ = true; }
     void Finish(engine::Texture2DPtr texture) {
         if (!done_) {
             done_ = true;
@@ -83,6 +85,8 @@ void TKHelper::SVGGraphToTexture2d(const std::string& id, engine::MaterialPtr ma
                 engine::Log::Error("SVGGraphToTexture2d GetGraphData " + id + " Internet is null");
                 if (GraphSource.CantGetNetWork)
                     engine::Guarded("CantGetNetWork", [] { GraphSource.CantGetNetWork(); });
+                render->Drop();
+                return;
             }
             render->Finish(nullptr);
             return;

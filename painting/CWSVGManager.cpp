@@ -45,6 +45,9 @@ void CWSVGManager::Awake() {
     GraphRoot = engine::CreateStretchedUIObject("GraphRoot", TargetRoot);
     NumberParent = engine::CreateStretchedUIObject("NumberParent", TargetRoot);
     NumberParent->AddComponent<engine::LabelBatch>()->SetFontSize(64);
+    engine::GameObject* dots = engine::CreateStretchedUIObject("DotImage", TargetRoot);
+    DotImage = dots->AddComponent<CWSVGDot>();
+    dots->SetActive(false);
     SetHooks();
     Init();
     ResetAll();
@@ -61,6 +64,7 @@ void CWSVGManager::OnDestroy() {
         CWSVGMask::MoreMaskForever = nullptr;
         CWSVGMask::GraphID = nullptr;
         ToolPanel::Tool_Dropper_TouchPosition = nullptr;
+        CWSVGDot::ReadDot = nullptr;
     }
 }
 
@@ -75,6 +79,9 @@ void CWSVGManager::SetHooks() {
     CWSVGMask::MoreMaskForever = [self] { return self && self->MoreMaskForever; };
     ToolPanel::Tool_Dropper_TouchPosition = [self](Vector2 p) {
         if (self) self->Tool_Dropper_TouchPosition(p.x, p.y);
+    };
+    CWSVGDot::ReadDot = [self](CWSVGDot& dots) {
+        if (self && self->DotImage.Get() == &dots) self->ReadDot();
     };
     CWSVGMask::GraphID = [self] {
         return self && self->cGraphData ? self->cGraphData->GraphID : std::string();
@@ -103,6 +110,7 @@ void CWSVGManager::ResetAll() {
     flag_GraphBG = flag_ReadImage = flag_ReadDot = false;
     svgGroupDataFromServer.reset();
     ListSVG.clear();
+    ListDot.clear();
     BlockCount = 0;
     read_count = 0;
     NumberParent->SetActive(true);
@@ -263,6 +271,22 @@ engine::Routine CWSVGManager::Ie_ReadImage() {
     co_await engine::WaitSeconds(0.25);
     flag_ReadImage = true;
     WriteNumber();
+}
+
+void CWSVGManager::ReadDot() {
+    CWSVGDot* dots = DotImage.Get();
+    if (!dots || dots->flag_FirstRead) return;
+    ListDot = DotLabelPoints(*dots);
+    StartRoutine(Ie_HideDotImage());
+    flag_ReadDot = true;
+    // With the label search on, the layers' read already numbered the picture; a second
+    // numbering would place every label twice.
+    if (!Flag_CalcDot) WriteNumber();
+}
+
+engine::Routine CWSVGManager::Ie_HideDotImage() {
+    co_await engine::WaitSeconds(0.1);
+    if (CWSVGDot* dots = DotImage.Get()) dots->gameObject()->SetActive(false);
 }
 
 void CWSVGManager::WriteNumber() {

@@ -14,6 +14,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "painting/CWSVG.h"
 #include "painting/SVGGraphData.h"
 #include "painting/SVGLayer.h"
 #include "painting/SVGRecords.h"
@@ -103,6 +104,8 @@ class CWSVGManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> BackgroundImage;
     engine::Ref<engine::GameObject> CompleteRoot, CompleteImage, CompleteMaskImage;
     engine::Ref<engine::GameObject> CompleteFrame, CompleteLight;
+    // The older dot-marker layer, off: it reads only when asked (CWSVGDot::ReadData).
+    engine::Ref<CWSVGDot> DotImage;
 
     // The open picture.
     CGraphDataPtr cGraphData;
@@ -122,6 +125,7 @@ class CWSVGManager : public engine::Behaviour {
     bool flag_hasShowWin = false;
     double StartTime = 0;
     std::shared_ptr<SVGGraphData> svgGroupDataFromServer;
+    std::vector<DotData> ListDot;  // the marker layer's label points
     engine::AssetBundlePtr _AssetBundle;
     // Probe points and candidates of the last tap, reused.
     std::vector<engine::Vector2> ListDetectPos;
@@ -134,6 +138,9 @@ class CWSVGManager : public engine::Behaviour {
     void ResetAll();
     void PlayGraph(CGraphDataPtr data, OpenCallback callBackFunction, bool showWin);
     void ReadImage();
+    // The marker layer has read its sprite: its black regions are the label points, and when
+    // the labels are not searched its read is the go-ahead for numbering.
+    void ReadDot();
     void WriteNumber();
     void MergePathGroup();
     SVGColorGroup* FindGroup(Color color, int layerId) const;
@@ -207,6 +214,7 @@ class CWSVGManager : public engine::Behaviour {
 
   private:
     engine::Routine Ie_ReadImage();
+    engine::Routine Ie_HideDotImage();
     engine::Routine Ie_WriteNumberAndStart();
     engine::Routine Ie_WaitLabels(bool jobs);
     engine::Routine Ie_FillFull(bool animated);

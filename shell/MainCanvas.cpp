@@ -17,6 +17,7 @@
 #include "events/holiday/ChristmasTemplates.h"
 #include "framework/LanaguageConfigure.h"
 #include "framework/ListLayout.h"
+#include "framework/TKHelper.h"
 #include "framework/UIResolution.h"
 #include "framework/UTextLink.h"
 #include "painting/PaintingHooks.h"
@@ -243,6 +244,10 @@ void InstallServiceHooks(UIManager* ui) {
         if (uiRef) uiRef->ShowNoAdsPanel();
     };
     DebugModeManager::CantGetNetWork = [uiRef] {
+        if (uiRef) uiRef->CantGetNetWork();
+    };
+    // A server picture rendered for sharing or download that cannot be fetched.
+    TKHelper::GraphSource.CantGetNetWork = [uiRef] {
         if (uiRef) uiRef->CantGetNetWork();
     };
     ListScreenShape::GetCanvasScale = [uiRef] { return uiRef ? uiRef->GetCanvasScale() : 0.0f; };

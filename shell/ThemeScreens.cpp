@@ -4,8 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/TKHelper.h"
+#include "screens/home/CoverPanel.h"
 #include "screens/home/CoverPanelBuilder.h"
 #include "screens/home/HomeLook.h"
+#include "screens/home/banner/BannerItem.h"
+#include "screens/home/banner/BannerTemplates.h"
 #include "screens/home/theme/ThemeHooks.h"
 #include "screens/home/theme/ThemeItem.h"
 #include "screens/home/theme/ThemePageHooks.h"
@@ -19,6 +22,20 @@ using engine::GameObject;
 
 void AddThemeTab() {
     ThemeTemplates::Register();
+    // A theme banner carries the list's theme card; the banner action taps it, which opens
+    // the theme page out of it.
+    BannerTemplates::ThemeCardTemplate = ThemeTemplates::kThemeItem;
+    BannerItem::InitThemeInBanner = [](GameObject* card, const ThemeDataPtr& theme) {
+        if (auto* item = card ? card->GetComponent<ThemeItem>() : nullptr)
+            item->InitThemeInBanner(theme);
+    };
+    CoverPanel::OpenBannerTheme = [](BannerItem* banner) {
+        GameObject* card = banner ? banner->ScriptThemeItem.Get() : nullptr;
+        auto* item = card ? card->GetComponent<ThemeItem>() : nullptr;
+        if (!item) return;
+        card->SetActive(true);
+        item->OnClickTheme();
+    };
     CoverPanelBuilder::AddTab(
         {"BtnTheme", "tab_themes", CoverPanelBuilder::kOrderTheme,
          [](GameObject* home) { return ThemeTemplates::BuildThemePanel(home); }, nullptr});

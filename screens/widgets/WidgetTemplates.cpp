@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Templates.h"
+#include "screens/widgets/CompletePanel.h"
 #include "screens/widgets/ConfirmPanel.h"
 #include "screens/widgets/HolidayItems.h"
 #include "screens/widgets/NoAdsPanel.h"
@@ -161,8 +162,31 @@ UManyRewardsAnimation* BuildManyRewardsAnimation(GameObject* parent) {
     return animation;
 }
 
+namespace {
+
+// The finished-picture view: a square picture root across the screen holding its replay.
+GameObject* BuildCompletePanel(GameObject* parent) {
+    GameObject* o = engine::CreateStretchedUIObject("CompletePanel", parent);
+    auto* panel = o->AddComponent<CompletePanel>();
+    GameObject* root = engine::CreateUIObject("GraphRoot", o);
+    Centered(root, {900, 900});
+    panel->GraphRoot = engine::RectOf(root);
+    panel->ImageTemplate = kCompleteImage;
+    GameObject* image = engine::Templates::Get().Instantiate(kCompleteImage, root);
+    if (image) panel->iHSVGImage = image->GetComponent<Calderwyn::CWSVGImageInPanel>();
+    return o;
+}
+
+}  // namespace
+
 void RegisterWidgetTemplates() {
     auto& templates = engine::Templates::Get();
+    templates.Register(kCompleteImage, [](GameObject* parent) {
+        GameObject* o = engine::CreateStretchedUIObject("CompleteImage", parent);
+        o->AddComponent<Calderwyn::CWSVGImageInPanel>()->raycastTarget = false;
+        return o;
+    });
+    templates.Register(kCompletePanel, BuildCompletePanel);
     templates.Register(kPanels + "ConfirmPanel", BuildConfirm);
     templates.Register(kPanels + "NoAdsPanel", [](GameObject* parent) {
         return BuildNotice<NoAdsPanel>("NoAdsPanel", "tip_no_ads", parent);

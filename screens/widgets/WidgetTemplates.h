@@ -1,11 +1,17 @@
 #pragma once
 // The templates of the shared dialogs ("Prefabs/UI/Panel/ConfirmPanel", "NoAdsPanel",
-// "NoNetworkPanel"), and builders of the counter bar and the reward fly-in panel.
+// "NoNetworkPanel"), the finished-picture view and its replay image, and builders of the
+// counter bar and the reward fly-in panel.
+#include <string>
+
 namespace engine {
 class GameObject;
 }
 class UHUD;
 class UManyRewardsAnimation;
+
+inline const std::string kCompletePanel = "Prefabs/UI/Panel/CompletePanel";
+inline const std::string kCompleteImage = "Prefabs/UI/Item/CompleteImage";
 
 void RegisterWidgetTemplates();
 

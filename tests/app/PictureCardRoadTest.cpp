@@ -25,6 +25,7 @@
 #include "screens/widgets/ConfirmPanel.h"
 #include "sdk/Gallery.h"
 #include "shell/UIManager.h"
+#include "tests/app/NoUpdateNotes.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/shell/ScreenshotFiles.h"
 
@@ -43,6 +44,7 @@ bool Packaged() {
 struct CardRoad : ::testing::Test {
     engine::test::Harness h;
     int width = 360, height = 640;
+    bool takeGift = false;  // today's gift taken, so that its panel covers nothing
     UIManager* ui = nullptr;
     GraphPanel* card = nullptr;
     fs::path dir;
@@ -69,6 +71,7 @@ struct CardRoad : ::testing::Test {
         ASSERT_TRUE(h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600));
         ui = UIManager::ShareInstance.Get();
         DataManager::SetGuide(100);  // past the tutorial: the game starts at home
+        if (takeGift) DataManager::DailyGiftGet(DailyGiftType::Ordinary);
         ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
         h.Step(150);
         card = ui->UGraphPanel();
@@ -293,7 +296,8 @@ TEST_F(CardRoad, RestartReopensThePictureEmptyDeleteClearsItAndCancelDoesNothing
 // folder in the system temp folder). Full-size frames are slow to draw here: the test runs
 // when a folder is asked for.
 struct CardShots : CardRoad {
-    CardShots() { width = 1080, height = 1920; }
+    NoUpdateNotes noNotes;  // nor do the update notes
+    CardShots() { width = 1080, height = 1920, takeGift = true; }
     void SetUp() override {
         if (!std::getenv("TESSERA_SCREENSHOT_DIR")) GTEST_SKIP() << "no TESSERA_SCREENSHOT_DIR";
         CardRoad::SetUp();

@@ -148,7 +148,9 @@ TEST_F(SVGGraphRender, LayersAreRenderedMergedAndRepairedUpToTheFirstMissingOne)
     ExpectReleased("rendered");
 }
 
-TEST_F(SVGGraphRender, EveryFailureCallsBackOnceWithNoneAndReleasesTheBundle) {
+// A failure calls back once with none, except a server picture that cannot be fetched: the
+// no-connection panel answers that one. The bundle is released either way.
+TEST_F(SVGGraphRender, EveryFailureCallsBackWithNoneOrOpensTheNoConnectionPanel) {
     StartRenderer();
     graphs["noZero"].bytes = Bundle({Layer("1", {{0, 0, 8, 4, kRed}})});
     graphs["textZero"].bytes = Bundle({Layer("1", {{0, 0, 8, 4, kRed}})}, true);
@@ -158,24 +160,26 @@ TEST_F(SVGGraphRender, EveryFailureCallsBackOnceWithNoneAndReleasesTheBundle) {
     graphs["lost"] = {Bundle({Layer("0", {{0, 0, 8, 4, kRed}})}), false, true};
     struct Case {
         const char* id;
-        int panels;
+        int calls, panels;
         const char* line;
     } cases[] = {
-        {"noZero", 0, nullptr},
-        {"textZero", 0, nullptr},
-        {"huge", 0, "render size 100000x4 refused"},
-        {"damaged", 0, nullptr},
-        {"damagedServer", 1, "SVGGraphToTexture2d GetGraphData damagedServer Internet is null"},
-        {"lost", 0, nullptr},
-        {"unknown", 0, nullptr},
+        {"noZero", 1, 0, nullptr},
+        {"textZero", 1, 0, nullptr},
+        {"huge", 1, 0, "render size 100000x4 refused"},
+        {"damaged", 1, 0, nullptr},
+        {"damagedServer", 0, 1, "SVGGraphToTexture2d GetGraphData damagedServer Internet is null"},
+        {"lost", 1, 0, nullptr},
+        {"unknown", 1, 0, nullptr},
     };
     for (const Case& c : cases) {
         LogCapture log;
         given = nullptr;
         panels = 0;
         Texture2DPtr out = Texture2D::Create(1, 1);
-        EXPECT_EQ(Render(c.id, out), 1) << c.id;
-        EXPECT_EQ(out, nullptr) << c.id;
+        EXPECT_EQ(Render(c.id, out), c.calls) << c.id;
+        if (c.calls) {
+            EXPECT_EQ(out, nullptr) << c.id;
+        }
         EXPECT_EQ(panels, c.panels) << c.id;
         if (c.line) {
             EXPECT_TRUE(log.Contains(c.line)) << c.id;

@@ -77,6 +77,7 @@ TEST_F(LoadManagerTest, InitLoadsTheBuiltInTablesOnce) {
     ASSERT_TRUE(spinner);
     EXPECT_GT(spinner->texture()->width(), 0);
     EXPECT_TRUE(LoadManager::GetSpriteWithName("set_privacy")) << "a settings row title";
+    EXPECT_TRUE(LoadManager::GetSpriteWithName("replay")) << "the replay button's icon";
     for (const auto& a : AchievmentConfigureManager::ListData)
         EXPECT_TRUE(LoadManager::GetSpriteWithName(a->ID)) << "badge of " << a->ID;
     EXPECT_TRUE(LoadManager::GetMskSprite(1));

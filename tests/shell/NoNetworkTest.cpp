@@ -2,6 +2,7 @@
 // go, and the player is back home with the no-network notice.
 #include <gtest/gtest.h>
 
+#include "framework/TKHelper.h"
 #include "shell/ProgressLoading.h"
 #include "tests/shell/UIRootFixture.h"
 
@@ -42,6 +43,33 @@ TEST(NoNetwork, AServerPictureWithoutItsBundleTakesTheCardAndTheLoadingPanelAway
     ASSERT_EQ(ui->Parent_NoAdsPanel->ChildCount(), 1);
     EXPECT_EQ(ui->Parent_NoAdsPanel->Child(0)->name(), "NoNetworkPanel");
     DataManager::ListGuideGraph.clear();
+}
+
+// Sharing or downloading a server picture renders it anew; without its bundle the player sees
+// the no-network notice and neither the share nor the download goes on.
+TEST(NoNetwork, ARenderOfAServerPictureWithoutItsBundleShowsTheNotice) {
+    shell_test::UIRoot root{0.05};
+    root.config->JumpGuidePanel = true;
+    UIManager* ui = root.ui;
+    ui->ShowCoverPanel();
+    root.harness.Step();
+    TKHelper::GraphSource.FindGraph = [](const std::string& id) {
+        return std::optional<TKGraphEntry>(TKGraphEntry{id, id == "far"});
+    };
+    TKHelper::GraphSource.GetGraphData =
+        [](const TKGraphEntry&, std::function<void(Torvesk::AssetBundle)> done) { done(nullptr); };
+    int answers = 0;
+    TKHelper::SVGGraphToTexture2d("near", nullptr, [&](engine::Texture2DPtr) { ++answers; });
+    EXPECT_EQ(answers, 1) << "a packaged picture answers with none";
+    EXPECT_EQ(ui->Parent_NoAdsPanel->ChildCount(), 0);
+
+    TKHelper::SVGGraphToTexture2d("far", nullptr, [&](engine::Texture2DPtr) { ++answers; });
+    root.harness.Step(5);
+    EXPECT_EQ(answers, 1) << "the notice answers instead";
+    ASSERT_EQ(ui->Parent_NoAdsPanel->ChildCount(), 1);
+    EXPECT_EQ(ui->Parent_NoAdsPanel->Child(0)->name(), "NoNetworkPanel");
+    TKHelper::GraphSource.FindGraph = nullptr;
+    TKHelper::GraphSource.GetGraphData = nullptr;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ GameObject* BuildPage(GameObject* parent) {
     auto* banner = o->AddComponent<BannerItem>();
     banner->image = image;
     banner->TodayCardTemplate = kTodayCard;
-    banner->ThemeCardTemplate = kThemeCard;
+    banner->ThemeCardTemplate = ThemeCardTemplate;
     o->AddComponent<LoopPageViewItem>();
     engine::Ref<BannerItem> ref(banner);
     o->AddComponent<engine::Button>()->onClick.AddListener([ref] {

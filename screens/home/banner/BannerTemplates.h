@@ -7,6 +7,9 @@ namespace BannerTemplates {
 
 inline const std::string kTodayCard = "Prefabs/UI/Home/BannerTodayCard";
 inline const std::string kThemeCard = "Prefabs/UI/Home/BannerThemeCard";
+// The card a theme page carries: the theme screens put their own theme card here; without
+// them a page shows the plain card above.
+inline std::string ThemeCardTemplate = kThemeCard;
 
 // Registers the page under CoverPanelBuilder::kBannerPage and the cards.
 void Register();
