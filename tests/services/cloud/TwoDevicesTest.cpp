@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "content/TKGameManager.h"
 #include "data/DataManager.h"
 #include "data/LocalFileManager.h"
 #include "data/LocalStore.h"
@@ -60,6 +61,7 @@ class TwoDevices : public ::testing::Test {
         options.wallClock = wall;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         DataManager::LoadData();
+        engine::GameObject::Create("TKGameManager")->AddComponent<TKGameManager>();
         auto* object = engine::GameObject::Create("Cloud");
         cloud = object->AddComponent<VTCloudDataManager>();
         cloud->AWSObject = [this] {
@@ -170,8 +172,7 @@ TEST_F(TwoDevices, BothDevicesEndWithTheSameProgress) {
     ASSERT_TRUE(Sync());
     EXPECT_FLOAT_EQ(Percent("P"), 0.6f);
     EXPECT_EQ(LocalFileManager::LoadPaintingProgress("P"), fills);
-    EXPECT_TRUE(fs::exists(b.dir.path() / "Pt.png")) << "the cloud thumbnail is kept";
-    EXPECT_FALSE(fs::exists(b.dir.path() / "Pc.png")) << "it is not taken for the snapshot";
+    EXPECT_TRUE(fs::exists(b.dir.path() / "Pc.png")) << "the cloud thumbnail is the snapshot";
     EXPECT_EQ(DataManager::GetToken(), 300);
     EXPECT_EQ(DataManager::gameData->ListThemeBuyRecord, std::vector<std::string>{"t1"});
 
