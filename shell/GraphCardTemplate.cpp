@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/BtnAnimations.h"
 #include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/painting/GraphPanel.h"
@@ -194,7 +195,8 @@ GameObject* BuildGraphCard(GameObject* parent) {
     Centered(ads, {0, 0});
     TermLabel(ads, "card_unlock", 44, engine::Color::white(), {860, 80}, {0, -90});
     CardButton(ads, "BtnAdsGetGraph", "btn_watch", {560, 120}, {0, -210}, kBrand,
-               engine::Color::white(), click(&GraphPanel::OnClickAdsGetGraph));
+               engine::Color::white(), click(&GraphPanel::OnClickAdsGetGraph))
+        ->AddComponent<BtnAdsHint>();  // an ad offer pulses
     panel->AdsGetRoot = ads;
     ads->SetActive(false);
 
@@ -213,6 +215,7 @@ GameObject* BuildGraphCard(GameObject* parent) {
     panel->BtnRemoveLogo =
         CardButton(complete, "BtnRemoveLogo", "card_remove_logo", {600, 104}, {0, -475},
                    {0.98f, 0.78f, 0.25f, 1}, kInk, click(&GraphPanel::OnClickRemoveLogo));
+    panel->BtnRemoveLogo->AddComponent<BtnAdsHint>();  // the watermark goes for a video
     panel->CompleteRoot = complete;
     complete->SetActive(false);
 

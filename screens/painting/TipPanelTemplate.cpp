@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Templates.h"
+#include "framework/BtnAnimations.h"
 #include "screens/painting/TipPanel.h"
 #include "screens/painting/TipsHolidayPurchased.h"
 #include "screens/widgets/WidgetLook.h"
@@ -95,6 +96,7 @@ void BuildTokenReward(Builder& b) {
                                   b.Call(&TipPanel::OnClickTokenRewardOK));
     p->TokenReward_BtnAds = Button(card, "BtnAds", "btn_watch", {560, 120}, {0, -200}, kGold,
                                    b.Call(&TipPanel::OnClickTokenRewardAdsGet));
+    p->TokenReward_BtnAds->AddComponent<BtnAdsHint>();  // an ad offer pulses
 }
 
 void BuildVersion(Builder& b) {
@@ -163,6 +165,7 @@ void BuildManyReward(Builder& b) {
     list->BtnAds = Button(card, "BtnAds", "btn_watch", {560, 120}, {0, -210}, kGold, [ref] {
         if (ref) ref->OnClickAdsGetRewards();
     });
+    list->BtnAds->AddComponent<BtnAdsHint>();
 }
 
 GameObject* BuildTipPanel(GameObject* parent, const std::function<void(TipPanel*)>& finish) {

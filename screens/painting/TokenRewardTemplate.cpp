@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/BtnAnimations.h"
 #include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/painting/HudPlacing.h"
@@ -98,6 +99,7 @@ TokenRewardInGame* BuildTokenRewardPanel(GameObject* parent) {
     watch->AddComponent<engine::Button>()->onClick.AddListener([ref] {
         if (ref) ref->OnClickWatch();
     });
+    watch->AddComponent<BtnAdsHint>();  // an ad offer pulses
     GameObject* watchLabel = engine::CreateUIObject("Watch", watch);
     CentredIn(watchLabel, {240, 110}, {-60, 0});
     Term(watchLabel, "ladder_watch", 50, kBar);

@@ -4,6 +4,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Templates.h"
+#include "framework/BtnAnimations.h"
 #include "screens/home/gift/UDailyGiftPanel.h"
 #include "screens/widgets/WidgetLook.h"
 
@@ -200,6 +201,7 @@ GameObject* BuildPanel(GameObject* parent) {
                                  kBrand, [todayRef] {
                                      if (todayRef) todayRef->OnClickAdsDoubleGetGift();
                                  });
+    panel->BtnDoubleAds->AddComponent<BtnAdsHint>();  // an ad offer pulses
     // Without the video the gift is still there, one time.
     Button(withAds, "BtnGetGift", "btn_claim", {340, 84}, {0, -300}, kGrey, claim);
     return o;
