@@ -13,9 +13,12 @@
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextSystem.h"
+#include "screens/home/CoverPanel.h"
 #include "screens/home/UGraphCategoryPageView.h"
+#include "screens/painting/GuidePanel.h"
 #include "shell/UIManager.h"
 #include "tests/app/GameShots.h"
+#include "tests/app/NoUpdateNotes.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +36,10 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
         const fs::path dir = game_shots::ShotDir(h);
         const std::string tag = game_shots::Tag(lang);
         auto& renderer = h.engine().Service<engine::Renderer>();
-        ASSERT_TRUE(game_shots::BootGame(h));
-        DataManager::SetGuide(100);
-        UIManager* ui = UIManager::ShareInstance.Get();
-        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
-        h.Step(240);  // the logo has gone, the pages and their thumbnails are in
+        // At home with the day's gift taken and no update notes: nothing covers the screens.
+        NoUpdateNotes noNotes;
+        UIManager* ui = game_shots::StartOnHome(h);
+        ASSERT_TRUE(ui);
         auto shot = [&](const std::string& what) {
             h.Step(45);
             auto frame = renderer.CaptureFrame();
@@ -58,7 +60,16 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
 
         ui->UGuidePanel->gameObject()->SetActive(true);
         shot("tiles");
+        // A chosen tile: filled by its wave, its label white.
+        ui->UGuidePanel->ListGuideItem.front().first->OnClickGuideChoose();
+        shot("tiles_chosen");
         ui->UGuidePanel->gameObject()->SetActive(false);
+
+        // My works, the in-progress side of its switch.
+        ASSERT_TRUE(ui->uCoverPanel);
+        ui->uCoverPanel->BtnCollect->Press();
+        shot("mywork");
+        ui->uCoverPanel->BtnCategory->Press();
 
         ui->ShowPrivacypanel();
         shot("consent");
