@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/holiday/ShowCaseScene.h"
+#include "framework/CWAndroid.h"
 #include "framework/FontManager.h"
 #include "framework/LanaguageConfigure.h"
 #include "framework/StartupPieces.h"
@@ -27,7 +28,6 @@
 #include "screens/account/SettingManager.h"
 #include "screens/home/popup/ContinuePopupManager.h"
 #include "screens/home/popup/ThemePopUpPanel.h"
-#include "shell/ShopScreens.h"
 #include "screens/painting/AutoPlayDriver.h"
 #include "services/CWAdsMediation.h"
 #include "services/CWFacebookSign.h"
@@ -48,6 +48,7 @@
 #include "shell/MainCanvas.h"
 #include "shell/ModuleInitializationManager.h"
 #include "shell/RecommendationModule.h"
+#include "shell/ShopScreens.h"
 #include "shell/TKAudio.h"
 #include "shell/UStartScene.h"
 #include "shell/p13.h"
@@ -143,6 +144,8 @@ void BuildBootScene(engine::Scene&) {
     tools->AddComponent<CWGameTool>();
     tools->AddComponent<FirebasePushNotification>();
     tools->AddComponent<CWRemoteConfigure>();
+    // The bridge to the phone build's own plugin; on the desktop it only says there is none.
+    tools->AddComponent<CWAndroid>();
 
     auto* manager = GameObject::Create("ModuleInitializationManager")
                         ->AddComponent<ModuleInitializationManager>();

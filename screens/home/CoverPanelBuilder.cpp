@@ -250,7 +250,10 @@ GameObject* BuildCollectView(GameObject* home) {
     root->AddComponent<engine::Image>()->SetColor(kPaper);
     auto* grid = root->AddComponent<GridView>();
     GameObject* top = Box("TopFrame", root, {0.5f, 1}, {1080, 150}, {}, kBrand);
-    TermLabel(top, "tab_mywork", 56, engine::Color::white(), "Title");
+    // The in-progress / completed switch, left of the achievements button.
+    engine::Text *painting = nullptr, *complete = nullptr;
+    USwitchButton* sw = CaptionSwitch(top, "tab_inprogress", "tab_complete", &painting, &complete);
+    RectOf(sw)->SetAnchoredPosition({-220, 26});
     engine::ScrollRect* scroll = nullptr;
     GameObject* list = ScrollView<engine::ScrollRect>("CollectScroll", root, &scroll);
     auto* lrt = RectOf(list);
@@ -277,6 +280,9 @@ GameObject* BuildCollectView(GameObject* home) {
     grid->TopFrame = RectOf(top);
     grid->Scroll = collect;
     grid->ObjectTips = empty;
+    grid->switchButton = sw;
+    grid->TextPainting = painting;
+    grid->TextComplete = complete;
     return root;
 }
 
@@ -392,6 +398,8 @@ CoverPanel* Build(GameObject* home) {
     engine::Log::Info("Home tabs:" + names);
     category->gameObject()->GetComponent<ButtonSpine>()->InitSelect = true;
     pages->buttonSpine = category->gameObject()->GetComponent<ButtonSpine>();
+    collect->GetComponent<GridView>()->buttonSpine =
+        collection->gameObject()->GetComponent<ButtonSpine>();
 
     cover->ClassGraphRoot = pages;
     cover->CollectRoot = collect;

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+class USwitchButton;
+
 namespace home_look {
 
 inline const engine::Color kBrand{38 / 255.0f, 70 / 255.0f, 140 / 255.0f, 1};
@@ -29,5 +31,10 @@ engine::Text* TermLabel(engine::GameObject* parent, const std::string& term, int
                         engine::Color color, const std::string& name = "Text");
 // A spinner object "Wait" with its image "LoadingImage"; hidden until it plays.
 engine::GameObject* SpinnerObject(engine::GameObject* parent, float side);
+// The two-state switch of a title bar: a white track at the bar's bottom, a knob and the two
+// states' captions over it (off on the left, on on the right).
+USwitchButton* CaptionSwitch(engine::GameObject* top, const std::string& offTerm,
+                             const std::string& onTerm, engine::Text** offOut,
+                             engine::Text** onOut);
 
 }  // namespace home_look

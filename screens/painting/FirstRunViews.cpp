@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/Localization.h"
+#include "framework/VT2dWave.h"
 
 using engine::GameObject;
 using engine::RectOf;
@@ -43,10 +47,43 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
     return b;
 }
 
+// A plain brand-coloured sprite: the wave shows its texture under its top edge.
+engine::SpritePtr BrandSprite() {
+    static engine::SpritePtr sprite = [] {
+        auto texture = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, "GuideWave");
+        texture->SetPixels(std::vector<engine::Color>(16, kBrand));
+        texture->Apply();
+        return engine::Sprite::Create("GuideWave", texture, {0, 0, 4, 4}, {2, 2});
+    }();
+    return sprite;
+}
+
+// A chosen tile fills with the brand colour from the bottom under a moving wave (its label
+// turns white over it); an unchosen one drains again. Empty until the first tap.
+VT2dWave* TileWave(GameObject* tile) {
+    GameObject* o = engine::CreateStretchedUIObject("Wave", tile);
+    auto* image = o->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    auto* wave = o->AddComponent<VT2dWave>();
+    wave->SrcSprite = BrandSprite();
+    wave->TagetImage = image;
+    wave->AutoPlay = false;
+    wave->InitHeight = 0;
+    wave->IntervalWidthCount = 30;
+    wave->A = wave->DA = 14;
+    wave->W = wave->DW = 0.025f;
+    wave->Speed = 240;
+    wave->SpeedUpY = wave->SpeedDownY = 900;
+    return wave;
+}
+
 GameObject* Tile(GameObject* parent, const GuideItemData& data, GuidePanel* panel) {
     GameObject* o = engine::CreateUIObject(GraphCategoryName(data.Category), parent);
+    // Sized now, before the grid's first layout: the wave takes its columns from it.
+    RectOf(o)->SetSizeDelta({panel->GuideItemWidth, panel->GuideItemHeight});
     o->AddComponent<engine::Image>()->SetColor(engine::Color::white());
     auto* item = o->AddComponent<GuideItem>();
+    item->Wave = TileWave(o);
     GameObject* cover = engine::CreateUIObject("GuideImage", o);
     PlaceAt(cover, {0.5f, 1}, {260, 260}, {0, -20});
     auto* image = cover->AddComponent<engine::Image>();

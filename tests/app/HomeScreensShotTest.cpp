@@ -13,7 +13,9 @@
 #include "engine/storage/Paths.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/TextSystem.h"
+#include "screens/home/CoverPanel.h"
 #include "screens/home/UGraphCategoryPageView.h"
+#include "screens/painting/GuidePanel.h"
 #include "shell/UIManager.h"
 #include "tests/app/GameShots.h"
 #include "tests/app/NoUpdateNotes.h"
@@ -57,7 +59,16 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
 
         ui->UGuidePanel->gameObject()->SetActive(true);
         shot("tiles");
+        // A chosen tile: filled by its wave, its label white.
+        ui->UGuidePanel->ListGuideItem.front().first->OnClickGuideChoose();
+        shot("tiles_chosen");
         ui->UGuidePanel->gameObject()->SetActive(false);
+
+        // My works, the in-progress side of its switch.
+        ASSERT_TRUE(ui->uCoverPanel);
+        ui->uCoverPanel->BtnCollect->Press();
+        shot("mywork");
+        ui->uCoverPanel->BtnCategory->Press();
 
         ui->ShowPrivacypanel();
         shot("consent");

@@ -9,9 +9,11 @@
 #include "data/DailyManager.h"
 #include "data/DataManager.h"
 #include "data/GConfigure.h"
+#include "engine/log/Log.h"
 #include "engine/storage/Config.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Templates.h"
+#include "framework/CWAndroid.h"
 #include "screens/account/SettingManager.h"
 #include "sdk/FirebaseApp.h"
 #include "sdk/LoginSdk.h"
@@ -63,6 +65,20 @@ TEST(BootScene, StartsTheAudioPlayerAndTheRecommenderAsModules) {
     EXPECT_TRUE(Torvesk::TKAudio::Instance);
     ASSERT_TRUE(PaitingRecommendationSystem::RecommendationSystem::Instance);
     EXPECT_TRUE(TKGameManager::ShareInstance) << "the main scene follows the modules";
+}
+
+TEST(BootScene, AsksForThePhonePluginWhenStarted) {
+    engine::test::Harness h;
+    engine::LogCapture log;
+    RegisterScenes(h.engine().Scenes());
+    h.engine().Scenes().LoadScene(0);
+    h.Step(2);
+    engine::GameObject* tools = h.engine().Scenes().ActiveScene()->Find("StartupTools");
+    ASSERT_TRUE(tools);
+    auto* bridge = tools->GetComponent<CWAndroid>();
+    ASSERT_TRUE(bridge);
+    EXPECT_EQ(log.Count(CWAndroid::ClassName + ".getInstance(StartupTools)"), 1);
+    EXPECT_FALSE(bridge->plunginObject) << "no plugin on the desktop";
 }
 
 // The settings page's web rows open the addresses the deployment's config gives, and nothing

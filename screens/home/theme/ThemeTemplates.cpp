@@ -23,7 +23,6 @@ namespace ThemeTemplates {
 namespace {
 
 const engine::Color kDiamond{0.25f, 0.72f, 0.95f, 1};
-const engine::Color kKnob{0.12f, 0.22f, 0.45f, 1};
 
 engine::Text* Plain(GameObject* parent, const std::string& name, const std::string& s, int size,
                     engine::Color color, engine::Vector2 anchor, engine::Vector2 box,
@@ -161,28 +160,6 @@ GameObject* BuildThemeBuyPanel(GameObject* parent) {
     return o;
 }
 
-// The two-state switch of the title bar, its labels over its track.
-USwitchButton* BuildSwitch(GameObject* top, engine::Text** lockOut, engine::Text** unlockOut) {
-    GameObject* track =
-        Box("SwitchButton", top, {0.5f, 0}, {520, 92}, {0, 26}, engine::Color::white());
-    track->GetComponent<engine::Image>()->raycastTarget = true;
-    GameObject* knob = Box("Knob", track, {0.5f, 0.5f}, {252, 80}, {}, kKnob);
-    auto* sw = track->AddComponent<USwitchButton>();
-    sw->ImageFrame = track->GetComponent<engine::Image>();
-    sw->ImageButton = knob->GetComponent<engine::Image>();
-    sw->OnFrameColor = sw->OffFrameColor = engine::Color::white();
-    sw->OnButtonColor = sw->OffButtonColor = kKnob;
-    GameObject* lock = engine::CreateUIObject("TextLock", track);
-    Place(lock, {0.25f, 0.5f}, {260, 92})->SetPivot({0.5f, 0.5f});
-    *lockOut = TermLabel(lock, "theme_locked", 40, engine::Color::white());
-    GameObject* unlock = engine::CreateUIObject("TextUnLock", track);
-    Place(unlock, {0.75f, 0.5f}, {260, 92})->SetPivot({0.5f, 0.5f});
-    *unlockOut = TermLabel(unlock, "theme_unlocked", 40, engine::Color::black());
-    (*lockOut)->raycastTarget = false;
-    (*unlockOut)->raycastTarget = false;
-    return sw;
-}
-
 }  // namespace
 
 void Register() {
@@ -230,7 +207,7 @@ GameObject* BuildThemePanel(GameObject* home) {
 
     GameObject* top = Box("TopFrame", root, {0.5f, 1}, {1080, 150}, {}, kBrand);
     engine::Text *lock = nullptr, *unlock = nullptr;
-    USwitchButton* sw = BuildSwitch(top, &lock, &unlock);
+    USwitchButton* sw = CaptionSwitch(top, "theme_locked", "theme_unlocked", &lock, &unlock);
 
     GameObject* empty = engine::CreateUIObject("EmptyTips", root);
     Place(empty, {0.5f, 0.5f}, {900, 200});

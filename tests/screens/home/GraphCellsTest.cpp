@@ -4,9 +4,14 @@
 
 #include "content/RecommendationSystem.h"
 #include "data/DataManager.h"
+#include "engine/input/InjectedInput.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Templates.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/CWSaveKey.h"
@@ -15,6 +20,7 @@
 #include "screens/home/CoverPanelBuilder.h"
 #include "screens/home/GraphCellHooks.h"
 #include "screens/home/GraphCellTemplates.h"
+#include "screens/home/HomeScrolls.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "tests/content/ContentTestSupport.h"
 
@@ -217,6 +223,55 @@ TEST_F(CategoryPages, NewComesFirstThenThePlayersOrderOnePageAFrame) {
         (std::vector<GraphCategory>{GraphCategory::New, GraphCategory::birds,
                                     GraphCategory::flowers, GraphCategory::animals}))
         << "a category the player's list lacks counts as its first place";
+}
+
+// My works: the title bar's switch flips the list between the pictures in progress and the
+// completed ones, and tapping the lit tab again brings the list back to its top.
+TEST_F(CategoryPages, MyWorksSwitchesToTheCompletedPicturesAndARepeatedTabTapScrollsUp) {
+    Progress("a1", 0.5f);
+    Progress("f1", 1);
+    canvas->AddComponent<GraphicRaycaster>();
+    EventSystem::Get();
+    GridView::GetCGraphData = [this](const std::string& id) {
+        return manager->mainGraphData->Find(id);
+    };
+    auto tap = [&](Component* c) {
+        const Vector3 p = RectOf(c)->position();
+        auto& input = Input::Get().UseInjected();
+        input.Press({p.x, p.y});
+        h.Step();
+        input.Release({p.x, p.y});
+        h.Step();
+    };
+    tap(cover->BtnCollect.Get());
+    auto* grid = cover->CollectRoot->GetComponent<GridView>();
+    ASSERT_TRUE(grid->gameObject()->activeInHierarchy());
+    auto ids = [&] {
+        std::vector<std::string> out;
+        for (auto& e : grid->Scroll->GetData()) out.push_back(e->GraphID);
+        return out;
+    };
+    EXPECT_EQ(ids(), std::vector<std::string>{"a1"});
+    ASSERT_TRUE(grid->switchButton && grid->TextPainting && grid->TextComplete);
+    EXPECT_EQ(grid->TextPainting->color(), Color::white()) << "the lit side is the knob's";
+
+    tap(grid->switchButton.Get());
+    h.StepSeconds(0.2);
+    EXPECT_TRUE(grid->switchButton->GetStatus());
+    EXPECT_EQ(ids(), std::vector<std::string>{"f1"});
+    EXPECT_EQ(grid->TextComplete->color(), Color::white());
+    EXPECT_EQ(grid->TextPainting->color(), (Color{0, 0, 0, 1}));
+
+    // Left where it is put, so that only the tab's repeat tap can bring it back.
+    grid->Scroll->scrollRect->movementType = ScrollRect::MovementType::Unrestricted;
+    const float top = grid->Scroll->GetContextOffset();
+    grid->Scroll->SetContextOffset(400);
+    h.Step();
+    ASSERT_NE(grid->Scroll->GetContextOffset(), top);
+    tap(cover->BtnCollect.Get());
+    h.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(grid->Scroll->GetContextOffset(), top) << "the tab's repeat tap";
+    GridView::GetCGraphData = nullptr;
 }
 
 TEST_F(CategoryPages, ADotTapGlidesThePagerToItsPageInFourTenths) {

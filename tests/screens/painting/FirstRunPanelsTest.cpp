@@ -154,8 +154,7 @@ TEST_F(Panels, ChosenCategoriesLeadThePageOrderAndPickTheFirstPicture) {
     ASSERT_TRUE(tile(GraphCategory::flowers) && tile(GraphCategory::animals));
     tile(GraphCategory::flowers)->OnClickGuideChoose();
     tile(GraphCategory::animals)->OnClickGuideChoose();
-    h.Step();
-    EXPECT_TRUE(panel->BtnContinue->activeSelf());
+    ASSERT_TRUE(h.StepUntil([&] { return panel->BtnContinue->activeSelf(); }, 120));
     panel->OnClickContinue();
     using G = GraphCategory;
     const std::vector<G> order = {G::flowers,     G::animals,    G::New,        G::birds,
@@ -169,14 +168,40 @@ TEST_F(Panels, ChosenCategoriesLeadThePageOrderAndPickTheFirstPicture) {
     EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
+// The tile's wave: a tap fills it from the bottom and only a full tile counts as chosen; a
+// second tap drains it and only an empty one counts as unchosen.
 TEST_F(Panels, ChoosingAndUnchoosingATileHidesContinueAfterItsShrink) {
     GuidePanel* panel = BuildGuidePanel(canvas);
     panel->gameObject()->SetActive(true);
     h.Step();
     GuideItem* item = panel->gameObject()->GetComponentsInChildren<GuideItem>(true).front();
+    VT2dWave* wave = item->Wave.Get();
+    ASSERT_TRUE(wave && wave->targetSprite) << "built over the sized tile";
+    const float height = RectOf(item)->rect().height;
+    ASSERT_GT(height, 0);
+    auto tops = [&] {
+        std::vector<float> y;
+        for (size_t i = 1; i < wave->ListVectices.size(); i += 2)
+            y.push_back(wave->ListVectices[i].y);
+        return y;
+    };
+    auto all = [&](float y) {
+        auto t = tops();
+        return std::all_of(t.begin(), t.end(), [&](float v) { return v == y; });
+    };
+    EXPECT_TRUE(all(0)) << "empty before the first tap";
     item->OnClickGuideChoose();
-    h.Step();
+    h.StepSeconds(0.2);
+    EXPECT_FALSE(all(0) || all(height)) << "rising";
+    EXPECT_FALSE(panel->BtnContinue->activeSelf()) << "not chosen until full";
+    EXPECT_FALSE(item->Btn->interactable());
+    ASSERT_TRUE(h.StepUntil([&] { return item->Btn->interactable(); }, 120));
+    EXPECT_TRUE(all(height));
+    EXPECT_TRUE(panel->BtnContinue->activeSelf());
+    EXPECT_EQ(item->TextCategory->color(), Color::white()) << "white over the wave";
     item->OnClickGuideChoose();
+    ASSERT_TRUE(h.StepUntil([&] { return item->Btn->interactable(); }, 120));
+    EXPECT_TRUE(all(0)) << "drained";
     h.StepSeconds(0.45);
     EXPECT_TRUE(panel->BtnContinue->activeSelf()) << "still shrinking";
     h.StepSeconds(0.1);
