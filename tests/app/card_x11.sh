@@ -73,11 +73,8 @@ tap_until $(at $((540 - 155)) $((edge + 225))) '[ -e "$dir/opened" ]' ||
 # Escape closes the card at home; the finished picture is on the collection's completed side.
 xdotool key --window "$win" Escape
 pass_daily_gift $(at 150 80) || fail "the daily gift did not open and close at home"
-tabs=$(grep -o "Home tabs:.*" "$out" | head -n1 | sed 's/Home tabs: //')
-count=$(echo "$tabs" | wc -w)
-index=$(echo "$tabs" | tr ' ' '\n' | grep -n "^BtnCollect$" | cut -d: -f1)
-[ -n "$index" ] || fail "no collection tab among: $tabs"
-tap_until $(at $((1080 * (2 * index - 1) / (2 * count))) 1835) \
+home_tab BtnCollect
+tap_until $(at "$tab" 1835) \
   'grep -q "GridView: 0 pictures in progress" "$out"' ||
   fail "the collection tab did not show an empty in-progress side"
 xdotool mousemove --window "$win" $(at 450 78) click 1

@@ -81,12 +81,9 @@ pass_daily_gift $(at 150 80) || fail "the daily gift did not open and close afte
 
 # The started picture in the collection tab: its sheet's Replay asks first, then empties the
 # picture (its fill file goes) and opens it afresh.
-tabs=$(grep -o "Home tabs:.*" "$out" | head -n1 | sed 's/Home tabs: //')
-count=$(echo "$tabs" | wc -w)
-index=$(echo "$tabs" | tr ' ' '\n' | grep -n "^BtnCollect$" | cut -d: -f1)
-[ -n "$index" ] || fail "no collection tab among: $tabs"
+home_tab BtnCollect
 [ -e "$data/paint_$id.bin" ] || fail "the tutorial picture has no fill file"
-tap_until $(at $((1080 * (2 * index - 1) / (2 * count))) 1835) \
+tap_until $(at "$tab" 1835) \
   'grep -q "GridView: 1 pictures in progress" "$out"' ||
   fail "the collection tab did not show the started picture"
 # The top bar's switch: a click turns it to the completed side, which the started picture is
