@@ -57,6 +57,7 @@ void CWSVGManager::OnDestroy() {
     for (CWSVGIMAGE* image : ListSVG) image->CancelLabelSearch();
     if (ShareInstance == this) {
         ShareInstance.Reset();
+        DataManager::AutoColorSink = nullptr;
         CWSVGIMAGE::GraphHasBackground = nullptr;
         CWSVGIMAGE::ColorDirect = nullptr;
         CWSVGIMAGE::UpdateButtonColor = nullptr;
@@ -70,6 +71,10 @@ void CWSVGManager::OnDestroy() {
 
 void CWSVGManager::SetHooks() {
     engine::Ref<CWSVGManager> self(this);
+    // The settings' automatic next colour reaches the open picture at once.
+    DataManager::AutoColorSink = [self](bool flag) {
+        if (self) self->AutoChangeColor = flag;
+    };
     CWSVGIMAGE::GraphHasBackground = [self] { return self && self->flag_GraphBG; };
     CWSVGIMAGE::ColorDirect = [self] { return self && self->ColorDirect; };
     CWSVGIMAGE::UpdateButtonColor = [self] {

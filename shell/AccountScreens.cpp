@@ -18,7 +18,7 @@
 #include "screens/account/UUpdatePanel.h"
 #include "screens/home/CoverPanel.h"
 #include "screens/home/CoverPanelBuilder.h"
-#include "screens/home/HomeScrolls.h"
+#include "screens/home/GridView.h"
 #include "screens/painting/GamePanel.h"
 #include "screens/painting/TipPanel.h"
 #include "screens/widgets/WidgetLook.h"
@@ -94,8 +94,8 @@ void InstallHooks(UIManager* ui) {
         if (auto* panel = UAdsDiamondContinueRewardPanel::ShareInstance.Get())
             panel->ShowRewardButton();
     };
-    AccountHooks::CollectPanelComeIn = [](float) {
-        if (UIManager::CollectPanelReflash) UIManager::CollectPanelReflash();
+    AccountHooks::CollectPanelComeIn = [uiRef](float delay) {
+        if (GridView* grid = uiRef ? uiRef->CollectPanel.Get() : nullptr) grid->ComeIn(delay);
     };
     AccountHooks::SafeAreaTopHeight = [uiRef] { return uiRef ? uiRef->SafeAreaTopHeight() : 0.0f; };
     AccountHooks::SafeAreaBottomHeight = [uiRef] {

@@ -27,7 +27,7 @@
 #include "painting/ToolPanel.h"
 #include "screens/home/CoverPanelBuilder.h"
 #include "screens/home/GraphCellHooks.h"
-#include "screens/home/HomeScrolls.h"
+#include "screens/home/GridView.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "screens/home/theme/ThemePageHooks.h"
 #include "screens/painting/Cap.h"
@@ -257,6 +257,12 @@ void InstallServiceHooks(UIManager* ui) {
         return frame ? engine::RectOf(frame)->rect().height : 0.0f;
     };
     GridView::GetCGraphData = EntryOf;
+    UIManager::CollectPanelComeOut = [uiRef] {
+        if (GridView* grid = uiRef ? uiRef->CollectPanel.Get() : nullptr) grid->ComeOut();
+    };
+    UIManager::CollectPanelReflash = [uiRef] {
+        if (GridView* grid = uiRef ? uiRef->CollectPanel.Get() : nullptr) grid->Reflash();
+    };
     // The touch rewards and the tool guides read the player's progress.
     TouchGetRewardManager::IsCompleteGameGuide = &DataManager::IsCompleteGameGuide;
     TouchGetRewardManager::GraphClickCount = [] {
@@ -472,6 +478,7 @@ UIManager* BuildMainCanvas() {
     ui->uCoverPanel = CoverPanelBuilder::Build(home);
     DailyScreens::Wire(ui->uCoverPanel.Get());
     ui->BottomFrame = ui->uCoverPanel->BottomImage->gameObject();
+    ui->CollectPanel = ui->uCoverPanel->CollectRoot->GetComponent<GridView>();
     ui->UGuidePanel = BuildGuidePanel(design);
     // The tools' effects: over the painting screen, under the card and the dialogs.
     ui->Mapping_BucketCompleteParticle = BuildBucketCompleteParticle(design);

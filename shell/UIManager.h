@@ -17,10 +17,11 @@
 #include "framework/CallBackFunction.h"
 #include "painting/CWSVGManager.h"
 #include "screens/account/UUpdatePanel.h"
+#include "screens/home/GridView.h"
 #include "screens/home/HomePanels.h"
-#include "screens/home/theme/ThemeBuyPanel.h"
-#include "screens/home/theme/OneThemePanel.h"
 #include "screens/home/shop/UShopPanel.h"
+#include "screens/home/theme/OneThemePanel.h"
+#include "screens/home/theme/ThemeBuyPanel.h"
 #include "screens/painting/GraphPanel.h"
 #include "screens/painting/GuidePanel.h"
 #include "screens/painting/TipPanel.h"
@@ -47,7 +48,7 @@ class UIManager : public engine::Behaviour {
     static inline std::function<void(IR_CALLBACK_RewardVideo, const std::string&,
                                      const std::string&)>
         RewardVideo;
-    // The collection grid's entrance and refresh, set by that grid.
+    // The collection grid's exit and refresh, set with `CollectPanel`.
     static inline std::function<void()> CollectPanelComeOut, CollectPanelReflash;
     // Opens a web address in the desktop's browser; false when it could not.
     static inline std::function<bool(const std::string&)> OpenURL;
@@ -67,6 +68,7 @@ class UIManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> AdsDiamondContinueRewardPanel;
     engine::Ref<UImageClickTipsPanel> ImageClickTipsPanel;
     engine::Ref<engine::GameObject> InputMaskPanel;
+    engine::Ref<GridView> CollectPanel;  // the my-works collection of the home screen
 
     // Panels kept while their copy lives.
     engine::Ref<ConfirmPanel> UConfirmPanel;

@@ -13,4 +13,5 @@ void RegisterAccountTemplates() {
     templates.Register(panels + "SignInPanel", USignInPanel::Build);
     templates.Register(panels + "RateUsPanel", RateUSPanel::Build);
     templates.Register(panels + "AchievementPanel", UAchievementPanel::Build);
+    UAchievementPanel::RegisterItemTemplate();
 }

@@ -103,19 +103,19 @@ void UAchievementItem::MakeDots() {
 }
 
 void UAchievementItem::InitData(AchievementConfigureDataPtr data) {
-    _data = std::move(data);
+    CWScrollItem<AchievementConfigureDataPtr>::InitData(std::move(data));
     Reflash();
 }
 
 void UAchievementItem::Reflash() {
     MakeDots();
-    if (!_data) return;
-    const AchievementRecordDataPtr record = DataManager::GetRecordData(_data->ID);
-    const AchievementState state = StateOf(*_data, record.get());
+    if (!Data) return;
+    const AchievementRecordDataPtr record = DataManager::GetRecordData(Data->ID);
+    const AchievementState state = StateOf(*Data, record.get());
     const int r = state.level, v = state.progress;
-    const int n = static_cast<int>(_data->ListReward.size());
-    if (engine::Text* t = Text_Title.Get()) t->SetText(_data->TextID);
-    if (Localize* term = Title_Localize.Get()) term->SetTerm(_data->TextID);
+    const int n = static_cast<int>(Data->ListReward.size());
+    if (engine::Text* t = Text_Title.Get()) t->SetText(Data->TextID);
+    if (Localize* term = Title_Localize.Get()) term->SetTerm(Data->TextID);
     if (engine::Text* t = Text_Level.Get()) t->SetText("Lv." + std::to_string(r + 1));
     for (int i = 0; i < kDots; ++i) {
         if (GameObject* line = ListLine[i].Get()) line->SetActive(i < n && i + 1 < kDots);
@@ -135,16 +135,16 @@ void UAchievementItem::Reflash() {
         }
         return;
     }
-    const AchievementRewardData& step = _data->ListReward[r];
+    const AchievementRewardData& step = Data->ListReward[r];
     const std::string reward = "+" + std::to_string(step.Reward);
     if (engine::Text* t = TextReward.Get()) t->SetText(reward);
     if (engine::Text* t = TextReward2.Get()) t->SetText(reward);
     if (engine::Image* icon = Icon.Get())
-        if (engine::SpritePtr sprite = AccountHooks::Sprite(_data->ID)) icon->SetSprite(sprite);
+        if (engine::SpritePtr sprite = AccountHooks::Sprite(Data->ID)) icon->SetSprite(sprite);
     if (Localize* term = Des_Localize.Get()) term->SetTerm("");
     if (engine::Text* des = Text_Des.Get()) {
-        auto text = LocalizationManager::GetTranslation(_data->DesID);
-        des->SetText(Format(text ? *text : _data->DesID, std::to_string(step.Value)));
+        auto text = LocalizationManager::GetTranslation(Data->DesID);
+        des->SetText(Format(text ? *text : Data->DesID, std::to_string(step.Value)));
     }
     if (engine::Text* t = Text_Progress.Get())
         t->SetText(std::to_string(v) + "/" + std::to_string(step.Value));
@@ -157,25 +157,14 @@ void UAchievementItem::Reflash() {
     SetShown(state.claimable ? BtnReward : BtnUnComplete, true);
 }
 
-void UAchievementItem::Hide(bool flag_Deactive) {
-    if (flag_Deactive)
-        gameObject()->SetActive(false);
-    else
-        engine::RectOf(this)->SetAnchoredPosition({1e8f, 1e8f});
-}
-
-void UAchievementItem::Show() {
-    gameObject()->SetActive(true);
-}
-
 void UAchievementItem::OnClickGetReward() {
-    if (!_data) return;
-    AchievementRecordDataPtr record = DataManager::GetRecordData(_data->ID);
+    if (!Data) return;
+    AchievementRecordDataPtr record = DataManager::GetRecordData(Data->ID);
     if (!record) return;
     // Only a step that is reached pays; a second tap on the same step finds it paid.
-    if (!StateOf(*_data, record.get()).claimable) return;
+    if (!StateOf(*Data, record.get()).claimable) return;
     const int r = record->RewardIndex;
-    const AchievementRewardData step = _data->ListReward[r];
+    const AchievementRewardData step = Data->ListReward[r];
     DataManager::ChangeToken(step.Reward);
     if (TKAnalytics* analytics = TKAnalytics::ShareInstance())
         analytics->EventAchievement(record->ID, r);

@@ -7,6 +7,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Templates.h"
 #include "engine/ui/UITweens.h"
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
@@ -19,7 +20,18 @@ using namespace widget_look;
 using Torvesk::CWNotificationDelegateCenter;
 using Torvesk::CWOnNotificationDelegate;
 
+namespace {
+constexpr float kRowMargin = 20;
+}  // namespace
+
+void UAchievementPanel::RegisterItemTemplate() {
+    engine::Templates::Get().Register(UAchievementItem::kTemplate, [](GameObject* parent) {
+        return UAchievementItem::Build(parent, 1080)->gameObject();
+    });
+}
+
 GameObject* UAchievementPanel::Build(GameObject* parent) {
+    if (!engine::Templates::Get().IsRegistered(UAchievementItem::kTemplate)) RegisterItemTemplate();
     GameObject* o = engine::CreateStretchedUIObject("AchievementPanel", parent);
     o->SetActive(false);  // shown once its parts are in place
     auto* bg = o->AddComponent<engine::Image>();
@@ -36,13 +48,20 @@ GameObject* UAchievementPanel::Build(GameObject* parent) {
     list->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     GameObject* content = engine::CreateUIObject("Content", list);
     auto* contentRt = engine::RectOf(content);
-    contentRt->SetAnchors({0, 1}, {1, 1});
-    contentRt->SetPivot({0.5f, 1});
+    contentRt->SetAnchors({0, 1}, {0, 1});
+    contentRt->SetPivot({0, 1});
     auto* scroll = list->AddComponent<engine::ScrollRect>();
     scroll->content = contentRt;
     scroll->horizontal = false;
+    auto* rows = list->AddComponent<UAchievementScroll>();
+    rows->ItemObject = UAchievementItem::kTemplate;
+    rows->ColCount = rows->ColPadCount = 1;
+    rows->ItemWidth = rows->ItemPadWidth = 1080 - 2 * kRowMargin;
+    rows->ItemHeight = rows->ItemPadHeight = UAchievementItem::kHeight - kRowMargin;
+    rows->SpacingY = kRowMargin;
+    rows->TopPadding = rows->BottomPadding = kRowMargin;
     panel->List = listRt;
-    panel->Scroll = scroll;
+    panel->Scroll = rows;
 
     GameObject* top = engine::CreateUIObject("TopAnimation", o);
     auto* topRt = engine::RectOf(top);
@@ -94,6 +113,8 @@ void UAchievementPanel::SetUp() {
         list->SetSizeDelta({0, pageHeight - TopFrameHeight()});
         list->SetAnchoredPosition({0, -TopFrameHeight()});
     }
+    if (UAchievementScroll* scroll = Scroll.Get())
+        scroll->SetContextWidth(engine::RectOf(this)->rect().width);
 }
 
 void UAchievementPanel::SortList(std::vector<AchievementConfigureDataPtr>& list) {
@@ -123,29 +144,12 @@ void UAchievementPanel::Reflash() {
     }
     auto& list = AchievmentConfigureManager::ListData;
     SortList(list);
-    engine::ScrollRect* scroll = Scroll.Get();
-    engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
-    if (!content) return;
-    const float width = engine::RectOf(this)->rect().width;
-    // Rows are kept and rebound in the new order; extra ones are parked.
-    while (ListItem.size() < list.size())
-        ListItem.emplace_back(UAchievementItem::Build(content->gameObject(), width));
-    float y = -20;
-    for (size_t i = 0; i < ListItem.size(); ++i) {
-        UAchievementItem* item = ListItem[i].Get();
-        if (!item) continue;
-        if (i >= list.size()) {
-            item->Hide(true);
-            continue;
-        }
-        item->Show();
-        engine::RectOf(item)->SetAnchoredPosition({0, y});
-        item->InitData(list[i]);
-        y -= UAchievementItem::kHeight;
-    }
-    content->SetSizeDelta({0, -y + 20});
-    content->SetAnchoredPosition({0, 0});
-    scroll->StopMovement();
+    UAchievementScroll* scroll = Scroll.Get();
+    if (!scroll) return;
+    scroll->CleanData();
+    for (auto& entry : list) scroll->AddData(entry);
+    scroll->InitData();
+    scroll->SetScrollTop(0);
 }
 
 void UAchievementPanel::OnEnable() {

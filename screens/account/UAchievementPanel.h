@@ -11,20 +11,22 @@
 #include "framework/Localization.h"
 #include "framework/Notification.h"
 #include "screens/account/UAchievementItem.h"
+#include "screens/account/UAchievementScroll.h"
 
 class UAchievementPanel : public engine::Behaviour {
   public:
     static constexpr float kTopFrameHeight = 220;
 
     engine::Ref<engine::RectTransform> TopFrame, TopAnimation, List;
-    engine::Ref<engine::ScrollRect> Scroll;
+    engine::Ref<UAchievementScroll> Scroll;
     engine::Ref<engine::Image> Bg;
     engine::Ref<engine::GameObject> BtnBack;
     engine::Ref<engine::Text> Text_Sum;
     engine::Ref<Localize> Sum_Localize;
-    std::vector<engine::Ref<UAchievementItem>> ListItem;
 
     static engine::GameObject* Build(engine::GameObject* parent);
+    // The row template of the list.
+    static void RegisterItemTemplate();
     // Sorts the configured list in place: claimable, in progress by value, finished; stable.
     static void SortList(std::vector<AchievementConfigureDataPtr>& list);
 

@@ -12,9 +12,10 @@
 #include "framework/ButtonSpine.h"
 #include "framework/FontManager.h"
 #include "framework/Localization.h"
+#include "screens/home/CollectGraphItem.h"
 #include "screens/home/GraphCellTemplates.h"
+#include "screens/home/GridView.h"
 #include "screens/home/HomeLook.h"
-#include "screens/home/HomeScrolls.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "screens/widgets/RedDotTips.h"
 
@@ -251,17 +252,26 @@ GameObject* BuildCollectView(GameObject* home) {
     GameObject* root = engine::CreateStretchedUIObject("CollectRoot", home);
     root->AddComponent<engine::Image>()->SetColor(kPaper);
     auto* grid = root->AddComponent<GridView>();
-    GameObject* top = Box("TopFrame", root, {0.5f, 1}, {1080, 150}, {}, kBrand);
+    // The top frame clips its bar, which slides down out of it while the achievements page
+    // lies over the collection.
+    GameObject* top = engine::CreateUIObject("TopFrame", root);
+    Place(top, {0.5f, 1}, {1080, 150});
+    top->AddComponent<engine::RectMask2D>();
+    GameObject* bar = engine::CreateStretchedUIObject("TopAnimation", top);
+    bar->AddComponent<engine::Image>()->SetColor(kBrand);
     // The in-progress / completed switch, left of the achievements button.
     engine::Text *painting = nullptr, *complete = nullptr;
-    USwitchButton* sw = CaptionSwitch(top, "tab_inprogress", "tab_complete", &painting, &complete);
+    USwitchButton* sw = CaptionSwitch(bar, "tab_inprogress", "tab_complete", &painting, &complete);
     RectOf(sw)->SetAnchoredPosition({-220, 26});
+    // The back button of the bar stays hidden: the achievements page has its own.
+    GameObject* back = Box("BtnBack", bar, {0, 0}, {100, 100}, {20, 25}, {1, 1, 1, 0});
+    back->SetActive(false);
     engine::ScrollRect* scroll = nullptr;
     GameObject* list = ScrollView<engine::ScrollRect>("CollectScroll", root, &scroll);
     auto* lrt = RectOf(list);
     lrt->SetAnchors({0.5f, 1}, {0.5f, 1});
     lrt->SetPivot({0.5f, 1});
-    auto* collect = list->AddComponent<CollectGraphScroll>();
+    auto* collect = list->AddComponent<MainGraphScroll>();
     SetGrid(collect, kCollectItem);
     collect->TopPadding = 30;
     GameObject* empty = engine::CreateUIObject("ObjectTips", root);
@@ -269,7 +279,7 @@ GameObject* BuildCollectView(GameObject* home) {
     TermLabel(empty, "mywork_empty", 44, kGrey);
     // The achievements button at the bar's right end, with its badge dot.
     GameObject* achievement =
-        Box("BtnAchievement", top, {1, 0.5f}, {300, 100}, {-30, 0}, {1, 1, 1, 0.18f});
+        Box("BtnAchievement", bar, {1, 0}, {300, 100}, {-30, 25}, {1, 1, 1, 0.18f});
     achievement->GetComponent<engine::Image>()->raycastTarget = true;
     TermLabel(achievement, "achv_page_title", 40, engine::Color::white());
     engine::Ref<GridView> gridRef(grid);
@@ -280,6 +290,8 @@ GameObject* BuildCollectView(GameObject* home) {
     dot->AddComponent<RedDotTips>()->ListTips = {ERedTips::Achievement};
     grid->BtnAchievement = RectOf(achievement);
     grid->TopFrame = RectOf(top);
+    grid->TopAnimation = RectOf(bar);
+    grid->BtnBack = back->GetComponent<engine::Image>();
     grid->Scroll = collect;
     grid->ObjectTips = empty;
     grid->switchButton = sw;

@@ -102,7 +102,9 @@ MainGraphScroll::Item* MainGraphScroll::SpawnItemDataObject() {
 }
 
 void MainGraphScroll::Show(Item* item, const CGraphDataPtr&) {
-    auto* cell = static_cast<MainGraphItem*>(item);
+    // The collection's cells keep their parts together: nothing to align.
+    auto* cell = dynamic_cast<MainGraphItem*>(item);
+    if (!cell) return;
     const engine::Vector2 at = engine::RectOf(cell)->anchoredPosition();
     for (auto* part : {cell->GraphImage.Get(), cell->LoadingImage.Get()})
         if (part) engine::RectOf(part)->SetAnchoredPosition(at);

@@ -64,10 +64,17 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
         shot("tiles_chosen");
         ui->UGuidePanel->gameObject()->SetActive(false);
 
-        // My works, the in-progress side of its switch.
+        // My works, the in-progress side of its switch, then the completed side with a
+        // finished picture.
         ASSERT_TRUE(ui->uCoverPanel);
         ui->uCoverPanel->BtnCollect->Press();
         shot("mywork");
+        const auto& shown = pages->ListPerGraph.front()->GetData();
+        ASSERT_GE(shown.size(), 2u);
+        DataManager::CreateGraphData(shown[1]->GraphID)->CompletePercent = 1;
+        ui->CollectPanel->switchButton->SetStatus(true, false);
+        shot("mywork_complete");
+        ui->CollectPanel->switchButton->SetStatus(false, true);
         ui->uCoverPanel->BtnCategory->Press();
 
         ui->ShowPrivacypanel();

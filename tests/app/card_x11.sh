@@ -3,7 +3,8 @@
 # (xdotool): a tap on the home grid opens the first picture, the debug canvas's "Quick
 # complete" finishes it, the card celebrates and replays it; the reward tip's collect adds 5
 # tokens, download fills the album, and share hands "<id>hdlogo.png" to the desktop opener (a
-# stub that records its argument). Skips (77) without Xvfb, xdotool or a working window.
+# stub that records its argument). Back home, the collection's completed side lists the picture.
+# Skips (77) without Xvfb, xdotool or a working window.
 set -euo pipefail
 tessera=$1
 name=card-x11
@@ -27,7 +28,9 @@ chmod +x "$dir/bin/xdg-open"
 export PATH="$dir/bin:$PATH"
 export XDG_PICTURES_DIR="$pictures"
 
-start_game card --debug --data-dir "$data" --size 540x960
+# This release's update notes would cover the home screen at the end.
+echo '{"UpdateNotesVersion": 0}' >"$dir/config.json"
+start_game card --debug --data-dir "$data" --config "$dir/config.json" --size 540x960
 expect "uLogoLoading Cloded" 30 "the logo screen did not close"
 win=$(game_window)
 
@@ -66,5 +69,15 @@ tap_until $(at $((540 - 155)) $((edge + 225))) '[ -e "$dir/opened" ]' ||
 [ "$(cat "$dir/opened")" = "$data/${id}hdlogo.png" ] ||
   fail "share opened $(cat "$dir/opened")"
 [ -s "$data/${id}hdlogo.png" ] || fail "the shared image is empty"
+
+# Escape closes the card at home; the finished picture is on the collection's completed side.
+xdotool key --window "$win" Escape
+pass_daily_gift $(at 150 80) || fail "the daily gift did not open and close at home"
+home_tab BtnCollect
+tap_until $(at "$tab" 1835) \
+  'grep -q "GridView: 0 pictures in progress" "$out"' ||
+  fail "the collection tab did not show an empty in-progress side"
+xdotool mousemove --window "$win" $(at 450 78) click 1
+await "GridView: 1 pictures completed" 20 || fail "the finished picture is not on the completed side"
 stop_game
 echo "card-x11: ok"

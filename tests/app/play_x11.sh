@@ -2,7 +2,8 @@
 # A new player's first run in a real window under Xvfb, with real X input (xdotool): from an
 # empty data folder the logo gives way to a tutorial picture, opened under the black overlay
 # through the picture card; a palette colour is picked, the wheel zooms and taps fill regions;
-# Escape goes back to the home screen, whose first page is "New", which saves the fill. Skips
+# Escape goes back to the home screen, whose first page is "New", which saves the fill; the
+# collection's switch shows the completed side and the started one again. Skips
 # (77) without Xvfb, xdotool or a working window.
 set -euo pipefail
 tessera=$1
@@ -80,13 +81,18 @@ pass_daily_gift $(at 150 80) || fail "the daily gift did not open and close afte
 
 # The started picture in the collection tab: its sheet's Replay asks first, then empties the
 # picture (its fill file goes) and opens it afresh.
-tabs=$(grep -o "Home tabs:.*" "$out" | head -n1 | sed 's/Home tabs: //')
-count=$(echo "$tabs" | wc -w)
-index=$(echo "$tabs" | tr ' ' '\n' | grep -n "^BtnCollect$" | cut -d: -f1)
-[ -n "$index" ] || fail "no collection tab among: $tabs"
+home_tab BtnCollect
 [ -e "$data/paint_$id.bin" ] || fail "the tutorial picture has no fill file"
-tap_until $(at $((1080 * (2 * index - 1) / (2 * count))) 1835) 'grep -q "GridView: 1 pictures" "$out"' ||
+tap_until $(at "$tab" 1835) \
+  'grep -q "GridView: 1 pictures in progress" "$out"' ||
   fail "the collection tab did not show the started picture"
+# The top bar's switch: a click turns it to the completed side, which the started picture is
+# not on, and another back to the pictures in progress. A click toggles, so each is clicked
+# once and waited for.
+xdotool mousemove --window "$win" $(at 450 78) click 1
+await "GridView: 0 pictures completed" 20 || fail "the switch did not show the completed side"
+xdotool mousemove --window "$win" $(at 190 78) click 1
+await "GridView: tab in progress" 20 || fail "the switch did not go back to the started pictures"
 tap_until $(at 190 340) 'grep -q "UImageClickTipsPanel: options of $id" "$out"' ||
   fail "the collection cell of $id showed no options"
 # The sheet's buttons from the bottom: Delete, Replay, Continue (120 high, 24 apart, 40 in).

@@ -100,3 +100,14 @@ pass_daily_gift() {
   await "UDailyGiftPanel: shown" 30 || return 1
   tap_until "$1" "$2" 'grep -q "UDailyGiftPanel: closed" "$out"'
 }
+
+# home_tab NAME: sets $tab to the design x of the home bar's tab NAME (the tabs share the bar
+# evenly, in the order of the game's "Home tabs:" line).
+home_tab() {
+  local tabs count index
+  tabs=$(grep -o "Home tabs:.*" "$out" | head -n1 | sed 's/Home tabs: //')
+  count=$(echo "$tabs" | wc -w)
+  index=$(echo "$tabs" | tr ' ' '\n' | grep -n "^$1$" | cut -d: -f1)
+  [ -n "$index" ] || fail "no $1 tab among: $tabs"
+  tab=$((1080 * (2 * index - 1) / (2 * count)))
+}

@@ -66,6 +66,17 @@ TEST(PaletteFeed, WithoutAutoColourTheSelectionStaysOnTheFinishedColour) {
     EXPECT_EQ(s.Current(), s.Numbered(1));
 }
 
+// The settings' switch turned while the picture is open applies to the next finished colour.
+TEST(PaletteFeed, TheAutoColourSwitchReachesTheOpenPictureAtOnce) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        PaletteScene s(/*autoColor=*/!on);
+        DataManager::SetGameData(CWSaveKey::Key_AutoColor, on);
+        s.Finish(2);
+        EXPECT_EQ(s.Current(), s.Numbered(on ? 2 : 1));
+    }
+}
+
 TEST(PaletteFeed, FillingEveryRegionOfAMosaicByTapsAsksForTheCompletionOnce) {
     PaintingScene s;
     DataManager::SetGameData(CWSaveKey::Key_LayerColor, false);

@@ -60,7 +60,7 @@ TEST(AccountScreens, TheSettingsTabShowsTheSettingsPageAndTheCollectionOpensAchi
     // The collection tab, then its achievements button.
     h.Press(h.ui->uCoverPanel->BtnCollect->gameObject());
     EXPECT_FALSE(settings->gameObject()->activeInHierarchy());
-    h.Press(h.home->Find("CollectRoot/TopFrame/BtnAchievement"));
+    h.Press(h.home->Find("CollectRoot/TopFrame/TopAnimation/BtnAchievement"));
     h.root.harness.StepSeconds(1);
     UAchievementPanel* page =
         h.ui->Parent_AchievementPanel->GetComponentInChildren<UAchievementPanel>();

@@ -11,7 +11,7 @@
 #include "painting/PaintingHooks.h"
 #include "painting/ScorllZoom.h"
 #include "painting/TestAllSVG.h"
-#include "screens/home/HomeScrolls.h"
+#include "screens/home/GridView.h"
 #include "screens/painting/Cap.h"
 #include "screens/painting/GamePanel.h"
 #include "services/CWAdsMediation.h"

@@ -45,6 +45,12 @@ class Achievements : public ::testing::Test {
         }
         return entry;
     }
+    // The view showing the list's row `i`, or null when it is out of view.
+    static UAchievementItem* Row(UAchievementPanel* panel, size_t i) {
+        auto& bounds = panel->Scroll->ListItemBound;
+        return i < bounds.size() ? static_cast<UAchievementItem*>(bounds[i]->ItemObject.Get())
+                                 : nullptr;
+    }
     std::vector<std::string> Order() {
         std::vector<std::string> ids;
         for (auto& e : AchievmentConfigureManager::ListData) ids.push_back(e->ID);
@@ -115,9 +121,35 @@ TEST_F(Achievements, TheTotalCountsStepsAndTheRebuildMovesFinishedLast) {
     EXPECT_EQ(panel->Text_Sum->text().find('3') != std::string::npos, true)
         << panel->Text_Sum->text();
     EXPECT_EQ(Order().front(), "last");
-    panel->ListItem[0]->OnClickGetReward();
+    Row(panel, 0)->OnClickGetReward();
     EXPECT_EQ(Order().back(), "last") << "finished after the claim's rebuild";
     EXPECT_NE(panel->Text_Sum->text().find('4'), std::string::npos);
+    UAchievementItem* lastRow = Row(panel, 2);
+    ASSERT_TRUE(lastRow);
+    EXPECT_EQ(lastRow->Data->ID, "last");
+    EXPECT_TRUE(lastRow->SucceedObject->activeSelf());
+}
+
+// The rows are views of the recycling list: only those in the page's view exist, and a
+// scroll shows the later achievements in the views that left it.
+TEST_F(Achievements, OnlyTheRowsInViewAreMadeAndScrollingReusesThem) {
+    for (int i = 0; i < 40; ++i) Add("a" + std::to_string(i), {100}, 99 - i);
+    GameObject* page = UAchievementPanel::Build(canvas);
+    h.Step(100);
+    auto* panel = page->GetComponent<UAchievementPanel>();
+    UAchievementScroll* scroll = panel->Scroll.Get();
+    ASSERT_EQ(scroll->ListItemBound.size(), 40u);
+    const size_t made = scroll->ListItemObjectPool.size();
+    EXPECT_LT(made, 10u) << "a page shows about six rows";
+    EXPECT_EQ(Row(panel, 0)->Data->ID, "a0") << "the highest progress first";
+    scroll->SetContextOffset(UAchievementItem::kHeight * 30);
+    scroll->OnValueChange();
+    EXPECT_EQ(Row(panel, 0), nullptr) << "scrolled out";
+    ASSERT_TRUE(Row(panel, 32));
+    EXPECT_EQ(Row(panel, 32)->Data->ID, "a32");
+    EXPECT_EQ(Row(panel, 32)->Text_Progress->text(), "67/100");
+    EXPECT_LE(scroll->ListItemObjectPool.size(), made + 1)
+        << "the views were reused (one more where rows touch both edges)";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "screens/home/CoverPanelBuilder.h"
 #include "screens/home/GraphCellHooks.h"
 #include "screens/home/GraphCellTemplates.h"
-#include "screens/home/HomeScrolls.h"
+#include "screens/home/GridView.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "tests/content/ContentTestSupport.h"
 

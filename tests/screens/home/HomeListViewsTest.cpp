@@ -9,7 +9,7 @@
 #include "framework/CWNotificationDelegateCenter.h"
 #include "framework/MsgEvent.h"
 #include "screens/home/ConverItem.h"
-#include "screens/home/HomeScrolls.h"
+#include "screens/home/MainGraphScroll.h"
 #include "screens/home/PScroll.h"
 #include "screens/home/PageViews.h"
 #include "screens/home/UGraphCategoryPageView.h"
@@ -394,73 +394,6 @@ TEST_F(LoopPageViewTest, OnlyAFlickFasterThan200PixelsASecondChoosesANeighbour) 
         else
             EXPECT_NE(chosen, middle) << v;
     }
-}
-
-// ---- The collection panel
-
-TEST(GridView, TheTabsShowPicturesInProgressOrCompletedAndAnEmptyTabShowsTheHint) {
-    ListScene scene(600, 1000);
-    Log::SetEcho(false);
-    ListScreenShape::GetCanvasScale = [] { return 0.f; };
-    Templates::Get().Register("Test/GraphItem", [](GameObject* parent) {
-        auto* cell = CreateUIObject("GraphItem", parent);
-        cell->AddComponent<CollectGraphItem>()->Cover = cell->AddComponent<ConverItem>();
-        return cell;
-    });
-    DataManager::data = std::make_shared<SavaData>();
-    DataManager::CData = std::make_shared<MainGraphData>();
-    GridView::GetCGraphData = [](const std::string& id) {
-        auto g = std::make_shared<CGraphData>();
-        g->GraphID = id;
-        return id == "gone" ? nullptr : g;
-    };
-    auto* panel = CreateUIObject("Collect", scene.canvas);
-    RectOf(panel)->SetSizeDelta({600, 1200});
-    panel->SetActive(false);
-    auto* grid = panel->AddComponent<GridView>();
-    scene.list->SetParent(panel);
-    auto* list = scene.list->AddComponent<CollectGraphScroll>();
-    list->ItemObject = "Test/GraphItem";
-    list->ColCount = 2;
-    list->ItemWidth = list->ItemHeight = 250;
-    grid->Scroll = list;
-    grid->ObjectTips = CreateUIObject("Tips", panel);
-    auto* switchObject = CreateUIObject("Switch", panel);
-    auto* sw = switchObject->AddComponent<USwitchButton>();
-    sw->ImageFrame = switchObject->AddComponent<Image>();
-    sw->ImageButton = CreateUIObject("Knob", switchObject)->AddComponent<Image>();
-    grid->switchButton = sw;
-
-    panel->SetActive(true);
-    EXPECT_TRUE(grid->ObjectTips->activeSelf()) << "nothing in progress yet";
-    for (auto [id, p] : {std::pair{"a", 0.5f}, std::pair{"b", 1.f}, std::pair{"c", 0.f},
-                         std::pair{"gone", 0.2f}}) {
-        auto g = std::make_shared<GraphData>();
-        g->GraphID = id;
-        g->CompletePercent = p;
-        DataManager::data->ListGraphData.push_back(g);
-    }
-    grid->Reflash();
-    ASSERT_EQ(grid->ListData.size(), 2u);
-    EXPECT_EQ(list->GetData().size(), 1u) << "a record without a catalogue entry is skipped";
-    EXPECT_EQ(list->GetData()[0]->GraphID, "a");
-    EXPECT_FALSE(grid->ObjectTips->activeSelf());
-
-    grid->switchButton->SetStatus(true, true);
-    grid->Reflash();
-    ASSERT_EQ(list->GetData().size(), 1u);
-    EXPECT_EQ(list->GetData()[0]->GraphID, "b") << "the completed picture, only here";
-    ASSERT_TRUE(list->ListItemBound[0]->ItemObject);
-    EXPECT_EQ(list->ListItemBound[0]
-                  ->ItemObject->gameObject()
-                  ->GetComponent<ConverItem>()
-                  ->cGraphData->GraphID,
-              "b");
-
-    DataManager::data.reset();
-    DataManager::CData.reset();
-    GridView::GetCGraphData = nullptr;
-    ListScreenShape::GetCanvasScale = nullptr;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "framework/FontManager.h"
 #include "framework/Localization.h"
 #include "screens/home/ConverItem.h"
-#include "screens/home/HomeScrolls.h"
+#include "screens/home/MainGraphScroll.h"
 #include "screens/home/PageViews.h"
 #include "screens/home/UGraphCategoryPageView.h"
 #include "tests/engine/text/TextFixture.h"

@@ -1,4 +1,4 @@
-#include "screens/home/HomeScrolls.h"
+#include "screens/home/GridView.h"
 
 #include "data/DataManager.h"
 #include "engine/log/Log.h"
@@ -12,27 +12,12 @@
 using engine::RectOf;
 using Torvesk::CWNotificationDelegateCenter;
 
-void CollectGraphItem::InitData(CGraphDataPtr data) {
-    CWScrollItem<CGraphDataPtr>::InitData(data);
-    if (!Cover) Cover = gameObject()->GetComponent<ConverItem>();
-    if (auto* cover = Cover.Get()) cover->InitItem(Data);
+namespace {
+void StopSlides(engine::RectTransform* top, engine::Image* back) {
+    engine::Tween::KillTarget(top);
+    if (back) engine::Tween::KillTarget(back);
 }
-
-void CollectGraphItem::Hide(bool flag_Deactive) {
-    if (!gameObject() || gameObject()->IsDestroying()) return;
-    if (auto* cover = Cover.Get(); cover && flag_Deactive) {
-        cover->Hide();
-        return;
-    }
-    CWScrollItem<CGraphDataPtr>::Hide(flag_Deactive);
-}
-
-void CollectGraphItem::Show() {
-    if (auto* cover = Cover.Get())
-        cover->Show();
-    else
-        CWScrollItem<CGraphDataPtr>::Show();
-}
+}  // namespace
 
 CGraphDataPtr GridView::Lookup(const std::string& id) {
     if (GetCGraphData) return GetCGraphData(id);
@@ -91,7 +76,7 @@ void GridView::Init() {
 void GridView::ReflashData() {
     if (!DataManager::data) return;
     ListData.clear();
-    const bool complete = switchButton && switchButton->GetStatus();
+    const bool complete = Completed();
     const engine::Color white = engine::Color::white(), black{0, 0, 0, 1};
     if (auto* t = TextComplete.Get()) t->SetColor(complete ? white : black);
     if (auto* t = TextPainting.Get()) t->SetColor(complete ? black : white);
@@ -114,7 +99,13 @@ void GridView::Reflash() {
         scroll->InitData();
     }
     if (auto* tips = ObjectTips.Get()) tips->SetActive(ListData.empty());
-    engine::Log::Info("GridView: " + std::to_string(ListData.size()) + " pictures");
+    engine::Log::Info("GridView: " + std::to_string(ListData.size()) + " pictures" +
+                      (Completed() ? " completed" : " in progress"));
+}
+
+void GridView::OnClickSwitchButton(bool flag) {
+    engine::Log::Info(std::string("GridView: tab ") + (flag ? "completed" : "in progress"));
+    Reflash();
 }
 
 void GridView::ComeIn(float delay) {
@@ -122,7 +113,10 @@ void GridView::ComeIn(float delay) {
     auto* back = BtnBack.Get();
     if (!top) return;
     engine::Ref<engine::Image> backRef(back);
+    // A slide still running (the page closed right after it opened) gives way to this one.
+    StopSlides(top, back);
     auto sequence = engine::Sequence::Create();
+    sequence->SetTarget(top);
     sequence->AppendInterval(delay);
     sequence->Append(engine::UITweens::AnchorPosY(top, 0, 0.35f)->SetEase(engine::Ease::InOutSine));
     if (back)
@@ -136,6 +130,7 @@ void GridView::ComeOut() {
     auto* top = TopAnimation.Get();
     if (!top) return;
     const float h = TopFrame ? TopFrame->rect().height : 0;
+    StopSlides(top, BtnBack.Get());
     engine::UITweens::AnchorPosY(top, -h, 0.35f)->SetEase(engine::Ease::InOutSine);
     if (auto* back = BtnBack.Get())
         engine::UITweens::Fade(back, 1, 0.5f)->SetEase(engine::Ease::InOutSine);

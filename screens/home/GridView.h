@@ -1,36 +1,19 @@
 #pragma once
-// The home screen's recycling lists, in their least form: the screens add their cells. The
-// collection panel (GridView) shows the player's pictures in progress or completed.
+// The my-works collection panel: a switch between the pictures in progress and the completed
+// ones over a recycling list of their covers, a hint when the chosen side is empty, and a top
+// bar that slides away while the achievements page lies over the panel.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "data/AchievementConfigure.h"
 #include "data/CGraphData.h"
 #include "data/GraphData.h"
-#include "data/MonthDailyData.h"
-#include "data/ThemeData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ButtonSpine.h"
-#include "framework/CWScrollView.h"
 #include "framework/Notification.h"
 #include "framework/USwitchButton.h"
-#include "screens/home/ConverItem.h"
 #include "screens/home/MainGraphScroll.h"
-
-// A collection cell: the list's item over a ConverItem.
-class CollectGraphItem : public CWScrollItem<CGraphDataPtr> {
-  public:
-    engine::Ref<ConverItem> Cover;
-    void InitData(CGraphDataPtr data) override;
-    void Hide(bool flag_Deactive) override;
-    void Show() override;
-};
-
-class CollectGraphScroll : public CWScrollView<CGraphDataPtr> {};
-
-class UAchievementScroll : public CWScrollView<AchievementConfigureDataPtr> {};
 
 class GridView : public engine::Behaviour {
   public:
@@ -45,7 +28,7 @@ class GridView : public engine::Behaviour {
     engine::Ref<engine::RectTransform> TopFrame;
     engine::Ref<engine::RectTransform> TopAnimation;
     engine::Ref<engine::GameObject> ObjectTips;
-    engine::Ref<CollectGraphScroll> Scroll;
+    engine::Ref<MainGraphScroll> Scroll;
     engine::Ref<ButtonSpine> buttonSpine;
     engine::Ref<USwitchButton> switchButton;
     engine::Ref<engine::Text> TextPainting, TextComplete;
@@ -62,12 +45,10 @@ class GridView : public engine::Behaviour {
     void Init();
     void ReflashData();
     void Reflash();
+    // The top bar slides back in after `delay` seconds; ComeOut slides it away.
     void ComeIn(float delay);
     void ComeOut();
-    void OnClickSwitchButton(bool flag) {
-        (void)flag;
-        Reflash();
-    }
+    void OnClickSwitchButton(bool flag);
     void doEventUpdateItem(const Torvesk::Notification&) { Reflash(); }
     void OnClickAchievement() {
         if (ShowAchievementPanel) ShowAchievementPanel();
@@ -75,5 +56,6 @@ class GridView : public engine::Behaviour {
 
   private:
     static CGraphDataPtr Lookup(const std::string& id);
+    bool Completed() const { return switchButton && switchButton->GetStatus(); }
     bool listening_ = false;
 };
