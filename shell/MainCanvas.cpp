@@ -40,7 +40,6 @@
 #include "screens/widgets/WidgetTemplates.h"
 #include "services/CWAdsMediation.h"
 #include "shell/AccountScreens.h"
-#include "shell/ShopScreens.h"
 #include "shell/AnimatedGraphics.h"
 #include "shell/DailyScreens.h"
 #include "shell/DebugModeManager.h"
@@ -53,6 +52,7 @@
 #include "shell/ParticleEffects.h"
 #include "shell/ProgressLoading.h"
 #include "shell/ScreenLayout.h"
+#include "shell/ShopScreens.h"
 #include "shell/TKAudio.h"
 #include "shell/ThemeScreens.h"
 
@@ -479,6 +479,9 @@ bool BackKey::GoBack() {
         return true;
     }
     if (auto* card = ui->_UGraphPanel.Get(); card && card->gameObject()->activeSelf()) {
+        // A card that is opening its picture is on its way to the painting screen, under the
+        // opening overlay: closing it would leave the overlay over the home for good.
+        if (card->Current == GraphPanel::View::Loading) return true;
         card->Close();
         ui->ShowCoverPanel();
         return true;

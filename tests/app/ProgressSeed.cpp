@@ -1,0 +1,36 @@
+// Gives a data folder that the game has already painted in a player's standing: past the
+// tutorial, with the privacy terms agreed and 500 tokens. The pictures themselves are started
+// and completed by the game's own auto-play before this runs.
+#include <cstdio>
+#include <memory>
+
+#include "data/DataManager.h"
+#include "engine/core/Clocks.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/Settings.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: progress_seed DATA_DIR\n");
+        return 2;
+    }
+    engine::EngineOptions options;
+    options.paths.data = argv[1];
+    options.frameClock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+    engine::Engine engine(std::move(options));
+    DataManager::LoadData();
+    if (!DataManager::gameData || DataManager::GetGraphDataLength() == 0) {
+        std::fprintf(stderr, "progress_seed: the folder holds no pictures\n");
+        return 1;
+    }
+    DataManager::SetGuide(100);
+    DataManager::AgreePrivacy();
+    DataManager::SetToken(500);
+    DataManager::DailyGiftGet(DailyGiftType::Ordinary);
+    DataManager::SaveAll();
+    engine.Prefs().Save();
+    std::printf("progress_seed: %d pictures, %d completed, %d tokens\n",
+                DataManager::GetGraphDataLength(), DataManager::GetCompleteGraphCount(),
+                DataManager::GetToken());
+    return 0;
+}
