@@ -9,6 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/Settings.h"
 
+namespace {
+constexpr const char* kStarted = "builtin_owl";
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: progress_seed DATA_DIR\n");
@@ -23,6 +27,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "progress_seed: the folder holds no pictures\n");
         return 1;
     }
+    auto started = DataManager::CreateGraphData(kStarted);
+    for (int id = 0; id < 30; ++id) started->AddBlockID(id);
+    started->CompletePercent = 0.4f;
+    if (!DataManager::SaveSinglePainting(started)) return 1;
     DataManager::SetGuide(100);
     DataManager::AgreePrivacy();
     DataManager::SetToken(500);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A seeded random player in a real window under Xvfb: for SECONDS it clicks, drags, turns the
 # wheel and presses Escape at random points (tests/app/random_player.py), on a fresh data
-# folder or on one with progress (a picture completed and one started by the game's own
-# auto-play, past the tutorial, the day's gift taken, 500 tokens). It passes when the game
+# folder or on one with progress (a picture completed by the game's own auto-play, one
+# started, past the tutorial, the day's gift taken, 500 tokens). It passes when the game
 # never crashes and exits cleanly when stopped, logs no error line of its own ("[error] ",
 # "[exception] ") and no missing template, and then starts again on the same folder up to its
 # home without an error. The seed and every action are in ACTIONS_DIR/<test>.actions.txt, the
@@ -39,6 +39,8 @@ printf '#!/bin/sh\necho "$@" >>"%s/opened.txt"\n' "$dir" >"$dir/bin/xdg-open"
 chmod +x "$dir/bin/xdg-open"
 export PATH="$dir/bin:$PATH"
 export XDG_PICTURES_DIR="$dir/pictures"
+# Under AddressSanitizer a leak fails the exit; the session bus library's own is not the game's.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # The game's outputs are kept beside the actions, for a replay.
 runs=()
@@ -63,17 +65,10 @@ faults() {
 
 if [ "$mode" = progress ]; then
   mkdir -p "$data"
-  # autoplay ID [ARGS]: the game paints picture ID headless; --frames stops it half-way.
-  autoplay() {
-    local id=$1
-    shift
-    "$tessera" --headless --size 270x480 --data-dir "$data" --config "$dir/config.json" \
-      --autoplay="$id" "$@" >"$dir/seed-$id.txt" 2>&1 ||
-      fail "auto-play of $id failed: $(tail -5 "$dir/seed-$id.txt")"
-  }
-  autoplay builtin_mandala_7
-  autoplay builtin_owl --frames 1200
-  [ -s "$data/paint_builtin_owl.bin" ] || fail "the started picture has no fill file"
+  # The game paints a picture to its completion headless.
+  "$tessera" --headless --size 270x480 --data-dir "$data" --config "$dir/config.json" \
+    --autoplay=builtin_mandala_7 >"$dir/seed-autoplay.txt" 2>&1 ||
+    fail "auto-play failed: $(tail -5 "$dir/seed-autoplay.txt")"
   "$progress_seed" "$data" >"$dir/seed.txt" 2>&1 || fail "seeding failed: $(cat "$dir/seed.txt")"
 fi
 
@@ -85,6 +80,7 @@ part=0
 while :; do
   part=$((part + 1))
   runs+=("play$part")
+  : >"$dir/play$part.txt"
   start_game "play$part" --data-dir "$data" --config "$dir/config.json" --size $size \
     --screenshot "$actions_dir/$name.play$part.png"
   expect "uLogoLoading Cloded" 60 "the logo screen did not close"
@@ -123,6 +119,7 @@ done
 # The folder it leaves loads cleanly: a headless start reaches the home's pages, and stops
 # cleanly.
 runs+=(reload)
+: >"$dir/reload.txt"
 start_game reload --headless --size 270x480 --data-dir "$data" --config "$dir/config.json"
 await "Ie_CreateGRaphCategoryPageView:" 60 ||
   keep_and_fail "the start on the played folder did not reach the home"
