@@ -16,6 +16,7 @@
 #include "screens/home/UGraphCategoryPageView.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/GraphPanel.h"
 #include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
 #include "tests/app/NoUpdateNotes.h"
@@ -190,6 +191,58 @@ TEST(HomeToPainting, ASidewaysSwipeTurnsTheCategoryPageAndAnUpwardOneScrollsTheG
         EXPECT_EQ(gridY(c.page) > before + 50, c.scrolled) << c.what;
         h.StepSeconds(1);  // an elastic grid settles
     }
+}
+
+// Escape while the card is still opening its picture: the opening goes on to the painting
+// screen and its overlay goes, instead of the card closing under an overlay that then covers
+// the home for good.
+TEST(HomeToPainting, EscapeWhileTheCardOpensItsPictureLetsTheOpeningFinish) {
+    if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
+        GTEST_SKIP() << "the built-in pictures were not imported";
+    engine::test::Harness h;
+    NoUpdateNotes notes;
+    auto& input = engine::Input::Get().UseInjected();
+    UIManager* ui = LoadMainScene(h);
+    ASSERT_NE(ui, nullptr);
+    DataManager::SetGuide(100);
+    DataManager::DailyGiftGet(DailyGiftType::Ordinary);
+    ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
+    h.Step(150);
+    auto* pages = UGraphCategoryPageView::ShareInstance.Get();
+    ASSERT_TRUE(pages && !pages->ListPerGraph.empty());
+    MainGraphScroll* page = pages->ListPerGraph.front().Get();
+    ASSERT_GE(page->ListItemBound.size(), 2u);
+    auto* pick = static_cast<MainGraphItem*>(page->ListItemBound[1]->ItemObject.Get());
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(h.StepUntil([&] { return !pick->Waiting(); }, 600));
+    const std::string id = pick->Data->GraphID;
+    engine::Vector3 p = engine::RectOf(pick)->position();
+    input.Press({p.x, p.y});
+    h.Step();
+    input.Release({p.x, p.y});
+    GraphPanel* card = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            card = ui->_UGraphPanel.Get();
+            return card && card->gameObject()->activeSelf() &&
+                   card->Current == GraphPanel::View::Loading;
+        },
+        600));
+
+    input.KeyDown(engine::Keys::Escape);
+    h.Step();
+    input.KeyUp(engine::Keys::Escape);
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return Painting(id) && !card->gameObject()->activeSelf() && !ui->LoadingGraph; },
+        60 * 30))
+        << "the picture opens for painting and the overlay goes";
+
+    // Back from the painting screen still leads home.
+    input.KeyDown(engine::Keys::Escape);
+    h.Step();
+    input.KeyUp(engine::Keys::Escape);
+    EXPECT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 60 * 5));
+    EXPECT_FALSE(ui->LoadingGraph);
 }
 
 }  // namespace
