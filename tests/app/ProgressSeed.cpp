@@ -1,13 +1,13 @@
-// Gives a data folder that the game has already painted in a player's standing: past the
-// tutorial, with the privacy terms agreed and 500 tokens. The pictures themselves are started
-// and completed by the game's own auto-play before this runs.
+// Gives a data folder in a player's standing: past the tutorial, the privacy terms agreed,
+// today's gift taken, 500 tokens, and one picture started (its first region ids filled; ids it
+// lacks are dropped when it opens). The completed pictures come from the game's own auto-play
+// before this runs.
 #include <cstdio>
 #include <memory>
 
 #include "data/DataManager.h"
-#include "engine/core/Clocks.h"
-#include "engine/core/Engine.h"
 #include "engine/storage/Settings.h"
+#include "tests/app/SeedFolder.h"
 
 namespace {
 constexpr const char* kStarted = "builtin_owl";
@@ -18,11 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: progress_seed DATA_DIR\n");
         return 2;
     }
-    engine::EngineOptions options;
-    options.paths.data = argv[1];
-    options.frameClock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
-    engine::Engine engine(std::move(options));
-    DataManager::LoadData();
+    auto engine = OpenSeedFolder(argv[1]);
     if (!DataManager::gameData || DataManager::GetGraphDataLength() == 0) {
         std::fprintf(stderr, "progress_seed: the folder holds no pictures\n");
         return 1;
@@ -36,7 +32,7 @@ int main(int argc, char** argv) {
     DataManager::SetToken(500);
     DataManager::DailyGiftGet(DailyGiftType::Ordinary);
     DataManager::SaveAll();
-    engine.Prefs().Save();
+    engine->Prefs().Save();
     std::printf("progress_seed: %d pictures, %d completed, %d tokens\n",
                 DataManager::GetGraphDataLength(), DataManager::GetCompleteGraphCount(),
                 DataManager::GetToken());
