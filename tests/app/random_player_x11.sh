@@ -5,10 +5,10 @@
 # started, past the tutorial, the day's gift taken, 500 tokens). It passes when the game
 # never crashes and exits cleanly when stopped, logs no error line of its own ("[error] ",
 # "[exception] ") and no missing template, and then starts again on the same folder up to its
-# home without an error. The seed and every action are in ACTIONS_DIR/<test>.actions.txt, the
-# game's outputs and its last frame beside them. A player's own way out of the game (refusing
-# the privacy terms) is no fault: the game starts again on its folder and the same stream of
-# actions goes on.
+# first screen without an error. The seed and every action are in
+# ACTIONS_DIR/<test>.actions.txt, the game's outputs and its last frame beside them. A
+# player's own way out of the game (refusing the privacy terms) is no fault: the game starts
+# again on its folder and the same stream of actions goes on.
 # Skips (77) without Xvfb, xdotool, python3 or a working window.
 #
 # usage: random_player_x11.sh TESSERA SEED fresh|progress PROGRESS_SEED ACTIONS_DIR [SECONDS]
@@ -116,13 +116,13 @@ for run in "${runs[@]}"; do
 $found"
 done
 
-# The folder it leaves loads cleanly: a headless start reaches the home's pages, and stops
-# cleanly.
+# The folder it leaves loads cleanly: a headless start reaches the player's first screen, the
+# home's pages, or the tutorial picture for a player who never left it, and stops cleanly.
 runs+=(reload)
 : >"$dir/reload.txt"
 start_game reload --headless --size 270x480 --data-dir "$data" --config "$dir/config.json"
-await "Ie_CreateGRaphCategoryPageView:" 60 ||
-  keep_and_fail "the start on the played folder did not reach the home"
+await "Ie_CreateGRaphCategoryPageView:\|the picture's opening overlay is gone" 60 ||
+  keep_and_fail "the start on the played folder did not reach its first screen"
 kill -TERM "$game"
 exit_status=0
 wait "$game" || exit_status=$?
