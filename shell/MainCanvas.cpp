@@ -533,6 +533,9 @@ bool BackKey::GoBack() {
         return true;
     }
     if (auto* card = ui->_UGraphPanel.Get(); card && card->gameObject()->activeSelf()) {
+        // A card that is opening its picture is on its way to the painting screen, under the
+        // opening overlay: closing it would leave the overlay over the home for good.
+        if (card->Current == GraphPanel::View::Loading) return true;
         card->Close();
         ui->ShowCoverPanel();
         return true;

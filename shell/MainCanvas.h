@@ -7,7 +7,8 @@
 // Builds the canvas in the scene being built and returns its UI root.
 UIManager* BuildMainCanvas();
 
-// Goes back one step on Escape: out of the painting screen, the tips or the picture card.
+// Goes back one step on Escape: out of the painting screen, the tips or the picture card (not
+// while the card opens its picture).
 class BackKey : public engine::Behaviour {
   public:
     void Update() override;

@@ -16,6 +16,7 @@
 #include "screens/home/UGraphCategoryPageView.h"
 #include "screens/painting/ColorButton.h"
 #include "screens/painting/GamePanel.h"
+#include "screens/painting/GraphPanel.h"
 #include "screens/painting/UBtnScroll.h"
 #include "shell/UIManager.h"
 #include "tests/app/NoUpdateNotes.h"
@@ -29,48 +30,66 @@ bool Painting(const std::string& id) {
            manager->cGraphData->GraphID == id && !manager->Opening() && !manager->ListSVG.empty();
 }
 
-// Loads the game's scenes up to the UI root; null when it does not come.
-UIManager* LoadMainScene(engine::test::Harness& h) {
-    RegisterScenes(h.engine().Scenes());
-    h.engine().Scenes().LoadScene(0);
-    h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600);
-    return UIManager::ShareInstance.Get();
-}
+// The game's scenes loaded up to the UI root, past the tutorial (the game starts at home) and
+// with today's gift taken (its panel does not cover the home grid).
+struct HomeToPainting : ::testing::Test {
+    engine::test::Harness h;
+    NoUpdateNotes notes;
+    engine::InjectedInput& input = engine::Input::Get().UseInjected();
+    UIManager* ui = nullptr;
+    long mainSceneFrame = 0;  // the frame the UI root came at
+
+    void SetUp() override {
+        if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
+            GTEST_SKIP() << "the built-in pictures were not imported";
+        RegisterScenes(h.engine().Scenes());
+        h.engine().Scenes().LoadScene(0);
+        h.StepUntil([] { return UIManager::ShareInstance.Get() != nullptr; }, 600);
+        ui = UIManager::ShareInstance.Get();
+        ASSERT_NE(ui, nullptr);
+        DataManager::SetGuide(100);
+        DataManager::DailyGiftGet(DailyGiftType::Ordinary);
+        mainSceneFrame = h.engine().Time().frameCount;
+    }
+    bool AtHome() {
+        return h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600);
+    }
+    // The second cell of the first page ("New") with its thumbnail in, after the logo faded.
+    MainGraphItem* SecondNewCell() {
+        h.Step(150);
+        auto* pages = UGraphCategoryPageView::ShareInstance.Get();
+        if (!pages || pages->ListPerGraph.empty()) return nullptr;
+        MainGraphScroll* page = pages->ListPerGraph.front().Get();
+        if (page->graphCategory != GraphCategory::New || page->ListItemBound.size() < 2)
+            return nullptr;
+        auto* cell = static_cast<MainGraphItem*>(page->ListItemBound[1]->ItemObject.Get());
+        if (!cell || !h.StepUntil([&] { return !cell->Waiting(); }, 600)) return nullptr;
+        return cell;
+    }
+    void Tap(engine::Vector3 p) {
+        input.Press({p.x, p.y});
+        h.Step();
+        input.Release({p.x, p.y});
+    }
+    void Escape() {
+        input.KeyDown(engine::Keys::Escape);
+        h.Step();
+        input.KeyUp(engine::Keys::Escape);
+    }
+};
 
 // The whole road of a start: the home grid after the logo, a tap on a cell opens its picture,
 // a tap on a palette colour picks it, a click on one of its numbers fills the region, and
 // Escape goes back home, where the cell shows the progress.
-TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
-    if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
-        GTEST_SKIP() << "the built-in pictures were not imported";
-    engine::test::Harness h;
-    NoUpdateNotes notes;
-    auto& input = engine::Input::Get().UseInjected();
-    UIManager* ui = LoadMainScene(h);
-    ASSERT_NE(ui, nullptr);
-    DataManager::SetGuide(100);  // past the tutorial: the game starts at home
-    // Today's gift was taken, so its panel does not cover the home grid.
-    DataManager::DailyGiftGet(DailyGiftType::Ordinary);
-    const long mainSceneFrame = h.engine().Time().frameCount;
-    ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
+TEST_F(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
+    ASSERT_TRUE(AtHome());
     EXPECT_NEAR((h.engine().Time().frameCount - mainSceneFrame) / 60.0, 2.1, 0.05)
         << "the home screen follows the logo";
-    h.Step(150);  // the logo has faded
-
-    auto* pages = UGraphCategoryPageView::ShareInstance.Get();
-    ASSERT_TRUE(pages && !pages->ListPerGraph.empty());
-    MainGraphScroll* page = pages->ListPerGraph.front().Get();
-    ASSERT_EQ(page->graphCategory, GraphCategory::New);
-    ASSERT_GE(page->ListItemBound.size(), 2u);
-    MainGraphItem* pick = static_cast<MainGraphItem*>(page->ListItemBound[1]->ItemObject.Get());
-    ASSERT_NE(pick, nullptr);
-    ASSERT_TRUE(h.StepUntil([&] { return !pick->Waiting(); }, 600)) << "the thumbnail arrives";
+    MainGraphItem* pick = SecondNewCell();
+    ASSERT_NE(pick, nullptr) << "the thumbnail arrives";
     EXPECT_FALSE(pick->TextProgress->gameObject()->activeSelf()) << "a new picture has no progress";
     EXPECT_EQ(engine::RectOf(pick)->rect().width > 100, true) << "cells are laid out";
-    engine::Vector3 p = engine::RectOf(pick)->position();
-    input.Press({p.x, p.y});
-    h.Step();
-    input.Release({p.x, p.y});
+    Tap(engine::RectOf(pick)->position());
     const std::string id = pick->Data->GraphID;
     ASSERT_TRUE(h.StepUntil([&] { return Painting(id); }, 60 * 30)) << id;
     EXPECT_FALSE(ui->uCoverPanel->gameObject()->activeSelf());
@@ -87,9 +106,7 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     ColorButton* first = bar->ButtonOf(bar->ListBtnData[0]->Group);
     ASSERT_NE(first, nullptr);
     engine::Vector3 swatch = first->rt->position();
-    input.Press({swatch.x, swatch.y});
-    h.Step();
-    input.Release({swatch.x, swatch.y});
+    Tap(swatch);
     h.Step();
     Calderwyn::SVGColorGroup* current = manager->GetCurrentSVGColorGroup();
     ASSERT_NE(current, nullptr) << "a colour is selected";
@@ -102,15 +119,11 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
     ASSERT_NE(target, nullptr);
     engine::Vector3 at = engine::RectOf(target->TextObject.Get())->position();
     const size_t before = manager->graphData->ListBlock.size();
-    input.Press({at.x, at.y});
-    h.Step();
-    input.Release({at.x, at.y});
+    Tap(at);
     h.Step(2);
     EXPECT_EQ(manager->graphData->ListBlock.size(), before + 1);
 
-    input.KeyDown(engine::Keys::Escape);
-    h.Step();
-    input.KeyUp(engine::Keys::Escape);
+    Escape();
     // The mask fades in and holds, then the snapshot is taken and the home shows.
     ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 60 * 5))
         << "Escape goes back home";
@@ -123,17 +136,8 @@ TEST(HomeToPainting, ACellTapOpensItsPictureForPaintingAndEscapeGoesBack) {
 
 // A sideways swipe over a category grid turns the pager a page either way; an upward swipe
 // scrolls the grid and leaves the page where it is.
-TEST(HomeToPainting, ASidewaysSwipeTurnsTheCategoryPageAndAnUpwardOneScrollsTheGrid) {
-    if (!std::filesystem::exists(engine::Paths::Current().streamingAssets / "android/svg/svg"))
-        GTEST_SKIP() << "the built-in pictures were not imported";
-    engine::test::Harness h;
-    NoUpdateNotes notes;
-    auto& input = engine::Input::Get().UseInjected();
-    UIManager* ui = LoadMainScene(h);
-    ASSERT_NE(ui, nullptr);
-    DataManager::SetGuide(100);
-    DataManager::DailyGiftGet(DailyGiftType::Ordinary);  // no gift panel over the pages
-    ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
+TEST_F(HomeToPainting, ASidewaysSwipeTurnsTheCategoryPageAndAnUpwardOneScrollsTheGrid) {
+    ASSERT_TRUE(AtHome());
     auto* pages = UGraphCategoryPageView::ShareInstance.Get();
     ASSERT_TRUE(pages);
     ASSERT_TRUE(
@@ -190,6 +194,36 @@ TEST(HomeToPainting, ASidewaysSwipeTurnsTheCategoryPageAndAnUpwardOneScrollsTheG
         EXPECT_EQ(gridY(c.page) > before + 50, c.scrolled) << c.what;
         h.StepSeconds(1);  // an elastic grid settles
     }
+}
+
+// Escape while the card is still opening its picture: the opening goes on to the painting
+// screen and its overlay goes, instead of the card closing under an overlay that then covers
+// the home for good.
+TEST_F(HomeToPainting, EscapeWhileTheCardOpensItsPictureLetsTheOpeningFinish) {
+    ASSERT_TRUE(AtHome());
+    MainGraphItem* pick = SecondNewCell();
+    ASSERT_NE(pick, nullptr);
+    const std::string id = pick->Data->GraphID;
+    Tap(engine::RectOf(pick)->position());
+    GraphPanel* card = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            card = ui->_UGraphPanel.Get();
+            return card && card->gameObject()->activeSelf() &&
+                   card->Current == GraphPanel::View::Loading;
+        },
+        600));
+
+    Escape();
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return Painting(id) && !card->gameObject()->activeSelf() && !ui->LoadingGraph; },
+        60 * 30))
+        << "the picture opens for painting and the overlay goes";
+
+    // Back from the painting screen still leads home.
+    Escape();
+    EXPECT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 60 * 5));
+    EXPECT_FALSE(ui->LoadingGraph);
 }
 
 }  // namespace

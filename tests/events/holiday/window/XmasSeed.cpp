@@ -6,11 +6,11 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Clocks.h"
-#include "engine/core/Engine.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "tests/app/SeedFolder.h"
 #include "tests/events/holiday/SeasonSnapshot.h"
 
 int main(int argc, char** argv) {
@@ -18,11 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: xmas_seed DATA_DIR\n");
         return 2;
     }
-    engine::EngineOptions options;
-    options.paths.data = argv[1];
-    options.frameClock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
-    engine::Engine engine(std::move(options));
-    DataManager::LoadData();
+    auto engine = OpenSeedFolder(argv[1]);
     if (!DataManager::CData || DataManager::CData->ListAllData.size() < 12) {
         std::fprintf(stderr, "xmas_seed: no catalogue\n");
         return 1;
@@ -39,6 +35,6 @@ int main(int argc, char** argv) {
         std::printf("%s\n", id.c_str());
     }
     DataManager::SaveAll();
-    engine.Prefs().Save();
+    engine->Prefs().Save();
     return 0;
 }
