@@ -232,31 +232,30 @@ namespace {
 
 // A stored app-update record older than the app shows nothing; one that is newer greets the
 // player with the version tip at home start, the suggesting or the forcing form.
-TEST(HomeToPainting, ANewerAppVersionShowsTheVersionTipAtHomeStart) {
-    struct Case {
-        float current, support;
-        bool tip, force;
-    } cases[] = {{0.5f, 0.1f, false, false}, {99, 0.1f, true, false}, {99, 98, true, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.current);
-        engine::test::Harness h;
-        NoUpdateNotes notes;
-        UIManager* ui = LoadMainScene(h);
-        ASSERT_NE(ui, nullptr);
-        DataManager::SetGuide(100);
-        DataManager::DailyGiftGet(DailyGiftType::Ordinary);
-        DataManager::SetVersionController({c.current, "v2 is out", false, c.support});
-        ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 600));
-        h.Step(120);
-        TipPanel* tip = ui->UTipPanel.Get();
-        const bool shown =
-            tip && tip->gameObject()->activeInHierarchy() && tip->Tip == TipType::VersionUpdateTips;
-        ASSERT_EQ(shown, c.tip);
-        if (!shown) continue;
-        EXPECT_EQ(tip->ForceRoot->activeSelf(), c.force);
-        EXPECT_EQ(tip->SuggestRoot->activeSelf(), !c.force);
-        EXPECT_EQ(tip->TextDescription1->text(), "v2 is out");
-    }
+struct VersionCase {
+    float current, support;
+    bool tip, force;
+};
+struct HomeVersionTip : HomeToPainting, ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(HomeVersionTip, ShowsAtHomeStartWhenTheAppIsOlder) {
+    const VersionCase c = GetParam();
+    DataManager::SetVersionController({c.current, "v2 is out", false, c.support});
+    ASSERT_TRUE(AtHome());
+    h.Step(120);
+    TipPanel* tip = ui->UTipPanel.Get();
+    const bool shown =
+        tip && tip->gameObject()->activeInHierarchy() && tip->Tip == TipType::VersionUpdateTips;
+    ASSERT_EQ(shown, c.tip);
+    if (!shown) return;
+    EXPECT_EQ(tip->ForceRoot->activeSelf(), c.force);
+    EXPECT_EQ(tip->SuggestRoot->activeSelf(), !c.force);
+    EXPECT_EQ(tip->TextDescription1->text(), "v2 is out");
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, HomeVersionTip,
+                         ::testing::Values(VersionCase{0.5f, 0.1f, false, false},
+                                           VersionCase{99, 0.1f, true, false},
+                                           VersionCase{99, 98, true, true}));
 
 }  // namespace

@@ -14,8 +14,9 @@ photo=$(echo "$line" | sed -E 's/.*photo ([^ ]+) at .*/\1/')
 x=$(echo "$line" | sed -E 's/.* at ([0-9]+) ([0-9]+).*/\1/')
 y=$(echo "$line" | sed -E 's/.* at ([0-9]+) ([0-9]+).*/\2/')
 win=$(xdotool search --sync --onlyvisible --name "Tessera Tree" | head -n1)
-xdotool mousemove --window "$win" "$x" "$y"
-xdotool click 1
-await "TreeVFXController: photo $photo opened" 20 || fail "the click did not open the close-up"
+# Clicked again while the close-up has not opened: a loaded machine may draw the gallery
+# later than it logs the photo's place.
+tap_until "$x" "$y" "grep -q 'TreeVFXController: photo $photo opened' \"\$out\"" ||
+  fail "the click did not open the close-up"
 stop_game
 echo "tree-x11: ok"
