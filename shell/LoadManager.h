@@ -31,7 +31,7 @@ class LoadManager {
     static inline std::function<int()> LanaguageSystemLanguage;
 
     static inline const std::vector<std::string> kAtlasNames = {"Loading", "UICommon", "EnCommon",
-                                                                "Achievement"};
+                                                                "Achievement", "Banner"};
 
     static void Init();
 

@@ -68,7 +68,7 @@ TEST_F(LoadManagerTest, InitLoadsTheBuiltInTablesOnce) {
     EXPECT_EQ(LoadManager::ListMsk[2].MskID, 2);
     EXPECT_FALSE(AchievmentConfigureManager::ListData.empty());
     EXPECT_TRUE(DataManager::gameData) << "the local state loads last";
-    ASSERT_EQ(LoadManager::ListAtlas.size(), 4u) << "one entry per atlas, missing or not";
+    ASSERT_EQ(LoadManager::ListAtlas.size(), 5u) << "one entry per atlas, missing or not";
     EXPECT_TRUE(log.Contains("BeforeSceneLoad init complete"));
 
     if (!Resources::Exists("Atlas/Loading")) GTEST_SKIP() << "atlases not built (rsvg-convert)";
@@ -78,6 +78,8 @@ TEST_F(LoadManagerTest, InitLoadsTheBuiltInTablesOnce) {
     EXPECT_GT(spinner->texture()->width(), 0);
     EXPECT_TRUE(LoadManager::GetSpriteWithName("set_privacy")) << "a settings row title";
     EXPECT_TRUE(LoadManager::GetSpriteWithName("replay")) << "the replay button's icon";
+    for (const char* banner : {"banner_garden", "banner_tiger", "banner_patterns"})
+        EXPECT_TRUE(LoadManager::GetSpriteWithName(banner)) << "the top banner " << banner;
     for (const auto& a : AchievmentConfigureManager::ListData)
         EXPECT_TRUE(LoadManager::GetSpriteWithName(a->ID)) << "badge of " << a->ID;
     EXPECT_TRUE(LoadManager::GetMskSprite(1));
@@ -112,7 +114,7 @@ TEST_F(LoadManagerTest, BrokenAndMissingTables) {
     EXPECT_TRUE(log.Contains("row 3 has no column 1"));
     EXPECT_TRUE(LoadManager::ListMsk.empty());
     EXPECT_FALSE(LoadManager::GetMskSprite(0));
-    ASSERT_EQ(LoadManager::ListAtlas.size(), 4u);
+    ASSERT_EQ(LoadManager::ListAtlas.size(), 5u);
     for (const auto& atlas : LoadManager::ListAtlas) EXPECT_FALSE(atlas);
     EXPECT_FALSE(LoadManager::GetSpriteWithName("load1"));
     EXPECT_TRUE(log.Contains("<color = red> 找不到资源 load1</color>"));

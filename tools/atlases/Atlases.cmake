@@ -1,6 +1,7 @@
 # The built-in sprite atlases ("Atlas/Loading", "Atlas/UICommon", "Atlas/EnCommon",
-# "Atlas/Achievement") and the unpainted-area patterns ("Msk/msk0", ...): drawn as SVG here,
-# rasterised with rsvg-convert and packed by make-atlas into resources/Resources at build time.
+# "Atlas/Achievement", "Atlas/Banner") and the unpainted-area patterns ("Msk/msk0", ...):
+# drawn as SVG here, rasterised with rsvg-convert and packed by make-atlas into
+# resources/Resources at build time.
 # Without rsvg-convert the game starts without them (each missing atlas is an empty entry).
 find_program(RSVG_CONVERT rsvg-convert)
 set(atlas_src ${CMAKE_CURRENT_LIST_DIR})
@@ -60,6 +61,25 @@ foreach(pair "set_music|Sound" "set_vibrate|Vibration" "set_autocolor|Next colou
   file(CONFIGURE OUTPUT ${generated}/EnCommon/${name}.svg CONTENT "${body}" @ONLY)
 endforeach()
 
+# The top banners of the built-in pictures: a picture's artwork on a coloured page. librsvg
+# reads an image only from the drawing's folder or below, so the artwork is copied beside it.
+file(READ ${atlas_src}/templates/banner.svg.in banner_template)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${atlas_src}/templates/banner.svg.in)
+foreach(row "banner_tiger|#f6c453|animals/mammals/big_cats/tigre03_architetto_franc_01.svg"
+            "banner_garden|#9ccc65|plants/flowers/geranium_ganson.svg")
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 NAME)
+  list(GET fields 1 COLOUR)
+  list(GET fields 2 artwork)
+  set(art /usr/share/openclipart/svg/${artwork})
+  if(NOT EXISTS ${art})
+    continue()
+  endif()
+  configure_file(${art} ${generated}/Banner/art/${NAME}.svg COPYONLY)
+  string(CONFIGURE "${banner_template}" body @ONLY)
+  file(CONFIGURE OUTPUT ${generated}/Banner/${NAME}.svg CONTENT "${body}" @ONLY)
+endforeach()
+
 # Rasterises every SVG of `folders` into PNGs under the work folder; the PNG list in `out`.
 function(rasterise out subdir)
   set(pngs)
@@ -80,7 +100,7 @@ function(rasterise out subdir)
 endfunction()
 
 set(outputs)
-foreach(atlas Loading UICommon EnCommon Achievement)
+foreach(atlas Loading UICommon EnCommon Achievement Banner)
   rasterise(pngs ${atlas} ${atlas_src}/${atlas} ${generated}/${atlas})
   set(bundle ${resources}/Atlas/${atlas}.bundle)
   add_custom_command(OUTPUT ${bundle}
