@@ -44,8 +44,6 @@ using GameAssets::ShowCase::_2025_Christmas::Scripts::ChristmasSceneController;
 
 namespace {
 
-using game_shots::Colours;
-
 void WriteSnapshot(const fs::path& dir, const std::string& id, int k) {
     auto png = SeasonSnapshotPng(id, k);
     ASSERT_TRUE(engine::WriteFileAtomic(dir / (id + "c.png"),
@@ -63,9 +61,6 @@ TEST(ChristmasShowcaseShot, HomeButtonPopupTreeGiftAndRewardInBothLanguages) {
         setenv("LANG", lang, 1);
         // 15 December 2025, 10:00 in Asia/Shanghai; 15 frames a second keep the 3D frames few.
         engine::test::Harness h(1.0 / 15.0, 1765764000);
-        const fs::path dir = game_shots::ShotDir(h);
-        const std::string tag = game_shots::Tag(lang);
-        auto& renderer = h.engine().Service<engine::Renderer>();
         ASSERT_TRUE(game_shots::BootGame(h));
         DataManager::SetGuide(100);
         DataManager::DailyGiftGet(DailyGiftType::Ordinary);  // no gift panel over the home
@@ -85,13 +80,7 @@ TEST(ChristmasShowcaseShot, HomeButtonPopupTreeGiftAndRewardInBothLanguages) {
         UIManager* ui = UIManager::ShareInstance.Get();
         ASSERT_TRUE(h.StepUntil([&] { return ui->uCoverPanel->gameObject()->activeSelf(); }, 1200));
         h.StepSeconds(4);  // the logo has gone, the pages and their thumbnails are in
-        auto shot = [&](const std::string& what) {
-            h.Step(2);
-            auto frame = renderer.CaptureFrame();
-            ASSERT_NE(frame, nullptr);
-            EXPECT_GT(Colours(*frame), 6) << what;
-            EXPECT_TRUE(renderer.SaveScreenshot(dir / ("xmas_" + what + "_" + tag + ".png")));
-        };
+        const game_shots::Shots shot(h, "xmas", lang, 2);
 
         auto* manager = h.engine().Scenes().GetSceneByBuildIndex(1)->Find("ChristmasEventManager");
         ASSERT_TRUE(manager);

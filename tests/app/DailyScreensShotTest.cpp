@@ -37,9 +37,6 @@ TEST(DailyScreensShot, MonthListPinnedHeaderCalendarAndMonthPageInBothLanguages)
         SCOPED_TRACE(lang);
         setenv("LANG", lang, 1);
         engine::test::Harness h(1.0 / 60.0, engine::WallClock::FromLocal(2026, 3, 15, 9));
-        const fs::path dir = game_shots::ShotDir(h);
-        const std::string tag = game_shots::Tag(lang);
-        auto& renderer = h.engine().Service<engine::Renderer>();
         UIManager* ui = game_shots::StartOnHome(h);  // with the day's gift taken
         ASSERT_TRUE(ui);
         // A few finished days for the checks, and February at its target for the gift.
@@ -53,13 +50,7 @@ TEST(DailyScreensShot, MonthListPinnedHeaderCalendarAndMonthPageInBothLanguages)
         for (int i : {1, 4, 8})
             DataManager::CreateGraphData(mar->ListGraph[i]->GraphID)->CompletePercent = 1;
 
-        auto shot = [&](const std::string& what) {
-            h.Step(30);
-            auto frame = renderer.CaptureFrame();
-            ASSERT_NE(frame, nullptr);
-            EXPECT_GT(game_shots::Colours(*frame), 6) << what;
-            EXPECT_TRUE(renderer.SaveScreenshot(dir / ("daily_" + what + "_" + tag + ".png")));
-        };
+        const game_shots::Shots shot(h, "daily", lang, 30);
         engine::GameObject* tab = ui->uCoverPanel->gameObject()->Find("BottomImage/BtnDaily");
         ASSERT_TRUE(tab);
         tab->GetComponent<engine::Button>()->onClick.Invoke();

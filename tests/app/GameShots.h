@@ -57,6 +57,33 @@ inline int Colours(const engine::Texture2D& frame) {
     return static_cast<int>(seen.size());
 }
 
+// The shots of one screen area in one language: each steps `settle` frames, checks that the
+// frame is not blank and writes it as "<area>_<what>_<language tag>.png" in the shot folder.
+class Shots {
+  public:
+    Shots(engine::test::Harness& h, const std::string& area, const char* locale, int settle)
+        : h_(h),
+          renderer_(h.engine().Service<engine::Renderer>()),
+          dir_(ShotDir(h)),
+          prefix_(area + "_"),
+          suffix_("_" + Tag(locale) + ".png"),
+          settle_(settle) {}
+    void operator()(const std::string& what) const {
+        h_.Step(settle_);
+        auto frame = renderer_.CaptureFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_GT(Colours(*frame), 6) << what;
+        EXPECT_TRUE(renderer_.SaveScreenshot(dir_ / (prefix_ + what + suffix_)));
+    }
+
+  private:
+    engine::test::Harness& h_;
+    engine::Renderer& renderer_;
+    std::filesystem::path dir_;
+    std::string prefix_, suffix_;
+    int settle_;
+};
+
 // Starts the offscreen renderer and the game's scenes and steps until the UI root exists.
 inline ::testing::AssertionResult BootGame(engine::test::Harness& h) {
     if (!h.engine().Service<engine::Renderer>().Start({true, 1080, 1920, "shots"}))

@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using game_shots::Colours;
-
 TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
     if (!game_shots::HavePictures()) GTEST_SKIP() << "the built-in pictures were not imported";
     game_shots::QuietOffscreen();
@@ -34,18 +32,9 @@ TEST(HomeScreensShot, HomeSheetTilesAndConsentInBothLanguages) {
         SCOPED_TRACE(lang);
         setenv("LANG", lang, 1);
         engine::test::Harness h;
-        const fs::path dir = game_shots::ShotDir(h);
-        const std::string tag = game_shots::Tag(lang);
-        auto& renderer = h.engine().Service<engine::Renderer>();
         UIManager* ui = game_shots::StartOnHome(h);  // with the day's gift taken
         ASSERT_NE(ui, nullptr);
-        auto shot = [&](const std::string& what) {
-            h.Step(45);
-            auto frame = renderer.CaptureFrame();
-            ASSERT_NE(frame, nullptr);
-            EXPECT_GT(Colours(*frame), 6) << what;
-            EXPECT_TRUE(renderer.SaveScreenshot(dir / ("home_" + what + "_" + tag + ".png")));
-        };
+        const game_shots::Shots shot(h, "home", lang, 45);
         shot("home");
 
         // A started picture's sheet.

@@ -53,9 +53,6 @@ TEST(PaintingToolsShot, ToolBarOfferLadderAndTouchRewardInBothLanguages) {
         setenv("LANG", lang, 1);
         engine::test::Harness h;
         NoUpdateNotes notes;
-        const fs::path dir = game_shots::ShotDir(h);
-        const std::string tag = game_shots::Tag(lang);
-        auto& renderer = h.engine().Service<engine::Renderer>();
         UIManager* ui = game_shots::StartOnHome(h);
         ASSERT_NE(ui, nullptr);
         if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->SetCompleteGuide();
@@ -88,13 +85,7 @@ TEST(PaintingToolsShot, ToolBarOfferLadderAndTouchRewardInBothLanguages) {
         if (ToolGuide* guide = ToolGuide::ShareInstance.Get()) guide->SetCompleteGuide();
         for (ToolBtn* b : panel->gameObject()->GetComponentsInChildren<ToolBtn>(true)) b->Reflash();
         h.StepSeconds(1);
-        auto shot = [&](const std::string& what) {
-            h.Step(2);
-            auto frame = renderer.CaptureFrame();
-            ASSERT_NE(frame, nullptr);
-            EXPECT_GT(game_shots::Colours(*frame), 6) << what;
-            EXPECT_TRUE(renderer.SaveScreenshot(dir / ("tools_" + what + "_" + tag + ".png")));
-        };
+        const game_shots::Shots shot(h, "tools", lang, 2);
 
         // The tool bar: every shown button's count badge stays clear of the next button, the
         // counts are written, and each fits inside its badge: one or two digits at the size

@@ -33,18 +33,9 @@ TEST(ThemeScreensShot, BothListStatesAndTheBuyPopUpInBothLanguages) {
         SCOPED_TRACE(lang);
         setenv("LANG", lang, 1);
         engine::test::Harness h;
-        const fs::path dir = game_shots::ShotDir(h);
-        const std::string tag = game_shots::Tag(lang);
-        auto& renderer = h.engine().Service<engine::Renderer>();
         UIManager* ui = game_shots::StartOnHome(h);
         ASSERT_TRUE(ui);
-        auto shot = [&](const std::string& what) {
-            h.Step(60);
-            auto frame = renderer.CaptureFrame();
-            ASSERT_NE(frame, nullptr);
-            EXPECT_GT(game_shots::Colours(*frame), 6) << what;
-            EXPECT_TRUE(renderer.SaveScreenshot(dir / ("theme_" + what + "_" + tag + ".png")));
-        };
+        const game_shots::Shots shot(h, "theme", lang, 60);
 
         engine::GameObject* tab =
             TKHelper::FindDeepChild(ui->uCoverPanel->gameObject(), "BtnTheme");
