@@ -106,12 +106,15 @@ TEST(PaintingToolsShot, ToolBarOfferLadderAndTouchRewardInBothLanguages) {
             // A tenth of the badge each side stays clear of the digits.
             EXPECT_LE(a->TextValue->preferredWidth(), 0.8f * badge->rect().width)
                 << a->gameObject()->name() << "'s count " << a->TextValue->text();
-            if (a->TextValue->text().size() < 3)
+            if (a->TextValue->text().size() < 3) {
                 EXPECT_EQ(a->TextValue->fontSize(), 36) << a->gameObject()->name();
-            for (ToolBtn* b : shown)
-                if (a != b)
+            }
+            for (ToolBtn* b : shown) {
+                if (a != b) {
                     EXPECT_FALSE(Overlap(drawn, ScreenRect(engine::RectOf(b))))
                         << a->gameObject()->name() << "'s count over " << b->gameObject()->name();
+                }
+            }
         }
         shot("toolbar");
 
