@@ -131,6 +131,11 @@ engine::Routine FontManager::Ie_Import() {
     importing_ = false;
 }
 
+Localize* AddTermText(engine::GameObject* text) {
+    text->AddComponent<FontLocalize>();
+    return text->AddComponent<Localize>();
+}
+
 void FontLocalize::OnEnable() {
     if (flag) return;
     flag = true;

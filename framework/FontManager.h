@@ -68,3 +68,11 @@ class FontLocalize : public engine::Behaviour {
     bool flag = false;
     void OnEnable() override;
 };
+
+class Localize;
+namespace engine {
+class GameObject;
+}
+// Makes a text object a term text: its term (set on the returned Localize) and the font of
+// the current language.
+Localize* AddTermText(engine::GameObject* text);

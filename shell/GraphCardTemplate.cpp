@@ -37,8 +37,7 @@ engine::Text* TermLabel(GameObject* parent, const std::string& term, int size, e
     GameObject* o = engine::CreateUIObject("Text", parent);
     Centered(o, box, at);
     engine::Text* text = engine::AddLabel(o, term, size, c);
-    o->AddComponent<FontLocalize>();
-    o->AddComponent<Localize>()->SetTerm(term);
+    AddTermText(o)->SetTerm(term);
     return text;
 }
 

@@ -41,8 +41,7 @@ GameObject* BuildLoadingGraph(GameObject* parent) {
     auto* overlay = o->AddComponent<ULoadingGraph>();
     overlay->Wait = MakeSpinner(o, 180)->gameObject();
     overlay->text = Label(o, "", 52, engine::Color::white(), {900, 90}, {0, -170});
-    overlay->text->gameObject()->AddComponent<FontLocalize>();
-    overlay->text->gameObject()->AddComponent<Localize>()->SetTerm("loading_picture");
+    AddTermText(overlay->text->gameObject())->SetTerm("loading_picture");
     return o;
 }
 

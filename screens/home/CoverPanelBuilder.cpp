@@ -138,8 +138,7 @@ GameObject* BuildDot(GameObject* parent) {
     dot->Bg = bg;
     engine::Text* text = TermLabel(o, "", 36, kInk);
     dot->Text = text;
-    text->gameObject()->AddComponent<FontLocalize>();
-    dot->localize = text->gameObject()->AddComponent<Localize>();
+    dot->localize = AddTermText(text->gameObject());
     engine::Ref<DotItem> ref(dot);
     o->AddComponent<engine::Button>()->onClick.AddListener([ref] {
         if (ref) ref->OnClick();

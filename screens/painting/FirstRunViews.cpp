@@ -33,8 +33,7 @@ engine::Text* Term(GameObject* parent, const std::string& term, int size, engine
     GameObject* o = engine::CreateUIObject("Text", parent);
     PlaceAt(o, {0.5f, 0.5f}, box, at);
     engine::Text* text = engine::AddLabel(o, "", size, color);
-    o->AddComponent<FontLocalize>();
-    o->AddComponent<Localize>()->SetTerm(term);
+    AddTermText(o)->SetTerm(term);
     return text;
 }
 
@@ -200,8 +199,7 @@ UPrivacypanel* BuildPrivacyPanel(GameObject* parent) {
     GameObject* link = engine::CreateUIObject("Link", card);
     PlaceAt(link, {0.5f, 0.5f}, {700, 80}, {0, -120});
     engine::Text* linkText = engine::AddLabel(link, "", 38, kBrand);
-    link->AddComponent<FontLocalize>();
-    link->AddComponent<Localize>()->SetTerm("set_privacy");
+    AddTermText(link)->SetTerm("set_privacy");
     linkText->raycastTarget = true;
     link->AddComponent<engine::Button>()->onClick.AddListener([ref] {
         if (ref) ref->OnClickPrivacy();

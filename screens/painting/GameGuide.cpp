@@ -66,8 +66,7 @@ GameGuideItem* GameGuideItem::Build(engine::GameObject* parent, const std::strin
     engine::GameObject* label = engine::CreateStretchedUIObject("Text", bubble);
     item->TextContent = engine::AddLabel(label, "", 50, engine::Color::white());
     // The term follows the player's language, as every other text of the screen does.
-    label->AddComponent<FontLocalize>();
-    label->AddComponent<Localize>()->SetTerm(item->GuideStringID);
+    AddTermText(label)->SetTerm(item->GuideStringID);
     return item;
 }
 

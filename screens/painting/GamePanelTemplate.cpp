@@ -40,8 +40,7 @@ engine::Text* TermLabel(GameObject* parent, const std::string& term, int size,
                         engine::Color color = engine::Color::white()) {
     GameObject* o = engine::CreateStretchedUIObject("Label", parent);
     engine::Text* text = engine::AddLabel(o, "", size, color);
-    o->AddComponent<FontLocalize>();
-    o->AddComponent<Localize>()->SetTerm(term);
+    AddTermText(o)->SetTerm(term);
     return text;
 }
 

@@ -28,8 +28,7 @@ GameObject* SheetButton(GameObject* parent, const std::string& name, const std::
     b->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
     GameObject* label = engine::CreateStretchedUIObject("Text", b);
     engine::AddLabel(label, "", 52, engine::Color::white());
-    label->AddComponent<FontLocalize>();
-    label->AddComponent<Localize>()->SetTerm(term);
+    AddTermText(label)->SetTerm(term);
     return b;
 }
 

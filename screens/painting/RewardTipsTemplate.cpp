@@ -29,8 +29,7 @@ RectTransform* Disc(const char* name, GameObject* parent, float width, engine::C
 GameObject* Term(GameObject* parent, const std::string& term, int size, engine::Color color) {
     GameObject* o = engine::CreateStretchedUIObject("Label", parent);
     engine::AddLabel(o, "", size, color)->raycastTarget = false;
-    o->AddComponent<FontLocalize>();
-    o->AddComponent<Localize>()->SetTerm(term);
+    AddTermText(o)->SetTerm(term);
     return o;
 }
 

@@ -33,8 +33,7 @@ engine::Text* Term(GameObject* parent, const std::string& term, int size, engine
     GameObject* o = engine::CreateStretchedUIObject("Label", parent);
     engine::Text* text = engine::AddLabel(o, "", size, color);
     text->raycastTarget = false;
-    o->AddComponent<FontLocalize>();
-    o->AddComponent<Localize>()->SetTerm(term);
+    AddTermText(o)->SetTerm(term);
     return text;
 }
 

@@ -30,8 +30,7 @@ using engine::PlaceAt;
 void TermLabel(GameObject* parent, const std::string& term, int size) {
     GameObject* label = engine::CreateStretchedUIObject("Label", parent);
     engine::AddLabel(label, "", size)->raycastTarget = false;
-    label->AddComponent<FontLocalize>();
-    label->AddComponent<Localize>()->SetTerm(term);
+    AddTermText(label)->SetTerm(term);
 }
 
 // An overlay of `tool`: the dimming background, the picture frame the controller lays over

@@ -67,8 +67,7 @@ void Register() {
             // The theme's title, in the interface language.
             GameObject* title = theme ? card->Find("Title") : nullptr;
             if (!title) return;
-            title->AddComponent<FontLocalize>();
-            title->AddComponent<Localize>()->SetTerm(theme->NameID);
+            AddTermText(title)->SetTerm(theme->NameID);
         };
 }
 

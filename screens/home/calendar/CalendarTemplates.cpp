@@ -97,8 +97,7 @@ GameObject* BuildMonthCell(GameObject* parent) {
     Stretch(name);
     cell->textMonth = engine::AddLabel(name, "", 40, kInk);
     cell->textMonth->SetAlignment(engine::TextAnchor::MiddleLeft);
-    name->AddComponent<FontLocalize>();
-    name->AddComponent<Localize>();
+    AddTermText(name);
     GameObject* count = engine::CreateUIObject("textProgress", countAt);
     Stretch(count);
     cell->textProgress = engine::AddLabel(count, "", 32, kInk);

@@ -154,8 +154,7 @@ void UCalendarDailyPanel::DisplayCalendar(int year, int month, int day, bool cur
         if (!t) continue;
         auto* term = t->gameObject()->GetComponent<Localize>();
         if (!term) {
-            t->gameObject()->AddComponent<FontLocalize>();
-            term = t->gameObject()->AddComponent<Localize>();
+            term = AddTermText(t->gameObject());
         }
         term->SetTerm(name);
     }

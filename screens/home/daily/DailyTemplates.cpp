@@ -81,8 +81,7 @@ UMonthHead* BuildMonthHead(GameObject* parent, float width) {
     auto* head = o->AddComponent<UMonthHead>();
     head->TextMonth = Label(o, "TextMonth", {0, 0.5f}, {200, 90}, {40, 10}, 64, kInk,
                             engine::TextAnchor::MiddleLeft);
-    head->TextMonth->gameObject()->AddComponent<FontLocalize>();
-    head->TextMonth->gameObject()->AddComponent<Localize>();
+    AddTermText(head->TextMonth->gameObject());
     head->TextMonth->SetHorizontalOverflow(engine::Text::HorizontalWrap::Overflow);
     head->TextYear = Label(o, "TextYear", {0, 0.5f}, {160, 90}, {200, 6}, 44, kGrey,
                            engine::TextAnchor::MiddleLeft);
@@ -141,8 +140,7 @@ UMonthToday* BuildMonthToday(GameObject* parent, float width) {
     engine::Text* month = Label(o, "TextMonth", {0, 1}, {600, 100}, {200, -40}, 52, kInk,
                                 engine::TextAnchor::MiddleLeft);
     today->TextMonth = month;
-    month->gameObject()->AddComponent<FontLocalize>();
-    today->Month_Localize = month->gameObject()->AddComponent<Localize>();
+    today->Month_Localize = AddTermText(month->gameObject());
     return today;
 }
 

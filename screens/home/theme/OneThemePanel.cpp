@@ -212,8 +212,7 @@ void OneThemePanel::ShowTheme(ThemeItem* themeItem, ThemeItemClickFrom themeItem
         text->SetColor(engine::Color::white());
         auto* term = text->gameObject()->GetComponent<Localize>();
         if (!term) {
-            text->gameObject()->AddComponent<FontLocalize>();
-            term = text->gameObject()->AddComponent<Localize>();
+            term = AddTermText(text->gameObject());
         }
         term->SetTerm(themeItem->Data->NameID);
     }

@@ -82,8 +82,7 @@ GameObject* BuildThemeItem(GameObject* parent) {
     engine::Text* title =
         Plain(titleRoot, "TextTitle", "", 52, kInk, {0, 0.5f}, {640, 120}, {40, 0});
     title->SetAlignment(engine::TextAnchor::MiddleLeft);
-    title->gameObject()->AddComponent<FontLocalize>();
-    auto* term = title->gameObject()->AddComponent<Localize>();
+    auto* term = AddTermText(title->gameObject());
     ThemeItemTypeObject token = TokenBlock(titleRoot, {1, 0.5f}, {-30, 0});
     token.TargetObject->GetComponent<engine::Image>()->raycastTarget = true;
     token.TargetObject->AddComponent<engine::Button>()->onClick.AddListener([ref] {
@@ -128,8 +127,7 @@ GameObject* BuildThemeBuyPanel(GameObject* parent) {
     GameObject* spinner = SpinnerObject(mask, 120);
 
     engine::Text* title = Plain(frame, "TitleText", "", 60, kInk, {0.5f, 1}, {840, 110}, {0, -470});
-    title->gameObject()->AddComponent<FontLocalize>();
-    auto* term = title->gameObject()->AddComponent<Localize>();
+    auto* term = AddTermText(title->gameObject());
     GameObject* hint = engine::CreateUIObject("Hint", frame);
     Place(hint, {0.5f, 1}, {840, 90}, {0, -580});
     TermLabel(hint, "theme_buy_hint", 40, kGrey);
