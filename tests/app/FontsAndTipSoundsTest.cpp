@@ -75,10 +75,12 @@ TEST(FontsAndTipSounds, HomeTextsTakeTheFontOfTheLanguageTheGameStartsIn) {
         UIManager* ui = StartOnHome(h);
         ASSERT_NE(ui, nullptr);
         // Every term text of the canvas, shown or not (the painting screen, the dialogs).
-        for (auto* localize : ui->gameObject()->GetComponentsInChildren<Localize>(true))
-            if (localize->gameObject()->GetComponent<engine::Text>())
+        for (auto* localize : ui->gameObject()->GetComponentsInChildren<Localize>(true)) {
+            if (localize->gameObject()->GetComponent<engine::Text>()) {
                 EXPECT_NE(localize->gameObject()->GetComponent<FontLocalize>(), nullptr)
                     << PathOf(localize->gameObject());
+            }
+        }
         const auto texts = ShownTermTexts(ui->uCoverPanel->gameObject());
         ASSERT_GE(texts.size(), 3u) << "the home shows its terms";
         for (auto* text : texts) {
@@ -120,7 +122,9 @@ TEST(FontsAndTipSounds, ATipOfAGainPlaysItsSoundWhenShown) {
         for (const char* id : {"begin", "happy", "reward", "star", "manyreward", "firework"})
             sounding += Playing(id);
         EXPECT_EQ(sounding, c.clip ? 1 : 0);
-        if (c.clip) EXPECT_EQ(Playing(c.clip), 1);
+        if (c.clip) {
+            EXPECT_EQ(Playing(c.clip), 1);
+        }
         ui->HideTipPanel();
         h.Step(240);  // the clip has ended
     }
