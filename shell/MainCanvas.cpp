@@ -243,13 +243,13 @@ void InstallServiceHooks(UIManager* ui) {
     DebugModeManager::ShowNoAdsPanel = [uiRef] {
         if (uiRef) uiRef->ShowNoAdsPanel();
     };
-    DebugModeManager::CantGetNetWork = [uiRef] {
+    // The no-network notice, for the debug action and for a server picture rendered for
+    // sharing or download that cannot be fetched.
+    auto cantGetNetWork = [uiRef] {
         if (uiRef) uiRef->CantGetNetWork();
     };
-    // A server picture rendered for sharing or download that cannot be fetched.
-    TKHelper::GraphSource.CantGetNetWork = [uiRef] {
-        if (uiRef) uiRef->CantGetNetWork();
-    };
+    DebugModeManager::CantGetNetWork = cantGetNetWork;
+    TKHelper::GraphSource.CantGetNetWork = cantGetNetWork;
     ListScreenShape::GetCanvasScale = [uiRef] { return uiRef ? uiRef->GetCanvasScale() : 0.0f; };
     GridView::SafeAreaTopHeight = [uiRef] { return uiRef ? uiRef->SafeAreaTopHeight() : 0.0f; };
     GridView::BottomFrameHeight = [uiRef] {
